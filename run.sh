@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Quorlyn in build/ and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/deps.sh run
+scripts/build.sh
+exec build/quorlyn

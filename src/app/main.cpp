@@ -1,0 +1,15 @@
+// Quorlyn: lists of people who go by several names.
+#include "storage/filecontext.h"
+#include "ui/application.h"
+#include "ui/frmmain.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    quorlyn::ui::setUpApplication(app);
+    // dir.dat lives in the directory the program was started in; nothing is read at start.
+    quorlyn::ui::frmMain window(quorlyn::FileContext::ofProcess());
+    window.show();
+    return app.exec();
+}

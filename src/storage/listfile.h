@@ -1,0 +1,32 @@
+#pragma once
+// Reading and writing a whole list file: 100 slots of 110 one-item records, nine layout
+// records and one colors record; 11,010 lines, 11,032 items.
+#include "storage/filecontext.h"
+#include "storage/listdata.h"
+
+#include <string>
+#include <string_view>
+
+namespace quorlyn {
+
+enum class LoadOutcome { Complete, LoadFailed };
+
+struct LoadResult {
+    LoadOutcome outcome = LoadOutcome::LoadFailed;
+    // On LoadFailed: every item read before the failure, fresh values after it.
+    ListData data;
+    std::string reason; // why the file could not be read ("" when it ended early)
+    bool complete() const { return outcome == LoadOutcome::Complete; }
+};
+
+// Lists are small (a full one is a few megabytes); anything far larger is not a list.
+constexpr std::size_t kMaxListFileBytes = std::size_t{256} << 20;
+
+// Decoding and encoding without the file system, for the codec's own tests and benchmarks.
+LoadResult decodeList(std::string_view bytes);
+std::string encodeList(const ListData& list);
+
+LoadResult loadList(const FileContext& ctx, std::string_view path);
+WriteResult saveList(const FileContext& ctx, std::string_view path, const ListData& list);
+
+} // namespace quorlyn

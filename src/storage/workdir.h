@@ -1,0 +1,32 @@
+#pragma once
+// dir.dat, the one-line file in the process's current directory that holds the directory of
+// the current list, and the two ways a list path is formed from that directory and a list name.
+#include "storage/filecontext.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorlyn {
+
+constexpr const char* kWorkDirFile = "dir.dat";
+constexpr char kPathSeparator = '/';
+
+// The working directory dir.dat holds (in the file system's own encoding), or nothing when
+// dir.dat is missing, unreadable, empty or holds no usable path.
+std::optional<std::string> readWorkingDirectory(const FileContext& ctx);
+
+// Writes dir.dat as one record with one quoted text: the directory, "" after New.
+WriteResult writeWorkingDirectory(const FileContext& ctx, std::string_view directory);
+
+// The directory followed by the list name, with ".lst" appended unless the joined text
+// already ends in exactly ".lst" (case-sensitive).
+std::string listFilePath(std::string_view directory, std::string_view listName);
+// The directory followed by the list name, nothing appended.
+std::string plainListPath(std::string_view directory, std::string_view listName);
+
+// A directory as the dialogs report it (no trailing separator but at the root) with one
+// separator appended: the form dir.dat stores.
+std::string withSeparator(std::string_view directory);
+
+} // namespace quorlyn

@@ -1,0 +1,19 @@
+#include "ui/application.h"
+
+#include <QFont>
+
+namespace quorlyn::ui {
+
+void setUpApplication(QApplication& app) {
+    QApplication::setApplicationName("Quorlyn");
+    QApplication::setApplicationVersion("2.1");
+    QApplication::setOrganizationName("Quorlyn");
+    QApplication::setDesktopFileName("quorlyn");
+    // The designed controls are 17 to 21 pixels high; a 7.5 point font fits them and their captions.
+    QFont font = QApplication::font();
+    font.setPointSizeF(7.5);
+    QApplication::setFont(font);
+    (void)app;
+}
+
+} // namespace quorlyn::ui

@@ -1,0 +1,327 @@
+#include "ui/frmmain.h"
+
+#include "ui/colors.h"
+#include "ui/listtext.h"
+#include "ui/units.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStatusBar>
+
+namespace quorlyn::ui {
+namespace {
+
+// The client area holds every designed control: the last field row ends at 5205 twips.
+constexpr int kClientWidthTwips = 4320;
+constexpr int kClientHeightTwips = 5325;
+
+constexpr std::array<int, 9> kFieldTops = {2040, 2400, 2760, 3120, 3480, 3840, 4200, 4560, 4920};
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+template <typename W> W* named(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+void setItems(QComboBox* box, const std::vector<std::string>& items) {
+    bool same = box->count() == static_cast<int>(items.size());
+    for (int i = 0; same && i < box->count(); ++i) same = box->itemText(i) == qs(items[i]);
+    if (same) return;
+    const QString text = box->currentText();
+    box->clear();
+    for (const auto& item : items) box->addItem(qs(item));
+    box->setEditText(text);
+}
+
+void setText(QLineEdit* edit, const std::string& text) {
+    const QString t = qs(text);
+    if (edit->text() != t) edit->setText(t);
+}
+
+void setText(QComboBox* box, const std::string& text) {
+    const QString t = qs(text);
+    if (box->currentText() != t) box->setEditText(t);
+}
+
+} // namespace
+
+frmMain::frmMain(FileContext context, QWidget* parent)
+    : QMainWindow(parent), context_(std::move(context)) {
+    setObjectName("frmMain");
+    setWindowTitle("Quorlyn 2.1");
+    buildControls();
+    buildMenus();
+    connectEvents();
+    render();
+    txtListName->setFocus();
+}
+
+void frmMain::buildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName("client");
+    client->setFixedSize(twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips));
+    setCentralWidget(client);
+
+    auto label = [client](const char* name, const char* caption, QRect r) {
+        auto* l = named(new QLabel(QString::fromUtf8(caption), client), name);
+        l->setGeometry(r);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return l;
+    };
+    auto button = [client](const char* name, const char* caption, QRect r) {
+        auto* b = named(new QPushButton(QString::fromUtf8(caption), client), name);
+        b->setGeometry(r);
+        b->setAutoDefault(false);
+        return b;
+    };
+    auto combo = [client](const char* name, QRect r) {
+        auto* c = named(new QComboBox(client), name);
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert); // Enter never adds the typed text as an item
+        c->setCompleter(nullptr);                // no inline completion
+        c->setDuplicatesEnabled(true);
+        c->setGeometry(r);
+        refuseUncarriable(c->lineEdit());
+        return c;
+    };
+
+    // The two wide labels lie behind their rows, so they are made first.
+    lblName = label("lblName", "Name", twipsRect(120, 600, 4095, 615));
+    lblAlias = label("lblAlias", "Alias'", twipsRect(120, 1320, 4095, 615));
+    lblListName = label("lblListName", "List Name", twipsRect(120, 120, 855, 255));
+
+    txtListName = named(new QLineEdit(client), "txtListName");
+    txtListName->setGeometry(twipsRect(1200, 120, 3015, 285));
+    refuseUncarriable(txtListName);
+
+    Line1 = named(new QFrame(client), "Line1");
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setFrameShadow(QFrame::Plain);
+    Line1->setGeometry(QRect(0, twipsToPixels(480), twipsToPixels(4320), 1));
+
+    cmbName = combo("cmbName", twipsRect(1200, 600, 3015, 315));
+    cmdNameAdd = button("cmdNameAdd", "Add", twipsRect(240, 960, 1215, 255));
+    cmdDeleteName = button("cmdDeleteName", "Delete", twipsRect(1560, 960, 1215, 255));
+    cmdRenameName = button("cmdRenameName", "Rename", twipsRect(2880, 960, 1215, 255));
+    cmbAlias = combo("cmbAlias", twipsRect(1200, 1320, 3015, 315));
+    cmdAddAlias = button("cmdAddAlias", "Add", twipsRect(240, 1680, 1215, 255));
+    cmdDeleteAlias = button("cmdDeleteAlias", "Delete", twipsRect(1560, 1680, 1215, 255));
+    cmdRenameAlias = button("cmdRenameAlias", "Rename", twipsRect(2880, 1680, 1215, 255));
+
+    for (int i = 0; i < 9; ++i) {
+        const QByteArray l = "lblField" + QByteArray::number(i + 1);
+        const QByteArray t = "txtField" + QByteArray::number(i + 1);
+        lblField[i] = label(l.constData(), "", twipsRect(120, kFieldTops[i], 855, 255));
+        txtField[i] = named(new QLineEdit(client), t.constData());
+        txtField[i]->setGeometry(twipsRect(1200, kFieldTops[i], 3015, 285));
+        refuseUncarriable(txtField[i]);
+    }
+
+    // Tab order: list name, the two boxes, the nine fields, then the six buttons (22 to 27).
+    QList<QWidget*> order = {txtListName, cmbName, cmbAlias};
+    for (auto* t : txtField) order << t;
+    order << cmdNameAdd << cmdDeleteName << cmdRenameName << cmdAddAlias << cmdDeleteAlias
+          << cmdRenameAlias;
+    for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+
+    statusLine = named(new QLabel(this), "statusLine");
+    statusBar()->addWidget(statusLine, 1);
+    statusBar()->setSizeGripEnabled(true);
+}
+
+QAction* frmMain::addItem(QMenu* menu, const char* objectName, const QString& caption,
+                          const QKeySequence& shortcut) {
+    auto* a = named(menu->addAction(caption), objectName);
+    if (!shortcut.isEmpty()) {
+        a->setShortcut(shortcut);
+        // Shortcuts work wherever the focus is inside the main window.
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    addAction(a);
+    return a;
+}
+
+void frmMain::buildMenus() {
+    QMenuBar* bar = menuBar();
+    menuFile = named(bar->addMenu("&File"), "menuFile");
+    menuNew = addItem(menuFile, "menuNew", "&New", QKeySequence(Qt::CTRL | Qt::Key_N));
+    menuOpen = addItem(menuFile, "menuOpen", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O));
+    menuClose = addItem(menuFile, "menuClose", "&Close");
+    named(menuFile->addSeparator(), "z1");
+    menuSave = addItem(menuFile, "menuSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
+    menuSaveAs = addItem(menuFile, "menuSaveAs", "Save &As...", QKeySequence(Qt::CTRL | Qt::Key_A));
+    menuSaveAsText = addItem(menuFile, "menuSaveAsText", "Save as T&ext");
+    named(menuFile->addSeparator(), "z2");
+    menuPrint = addItem(menuFile, "menuPrint", "&Print", QKeySequence(Qt::CTRL | Qt::Key_P));
+    named(menuFile->addSeparator(), "z3");
+    menuExit = addItem(menuFile, "menuExit", "E&xit");
+
+    menuEdit = named(bar->addMenu("&Edit"), "menuEdit");
+    menuAddName = addItem(menuEdit, "menuAddName", "&Add Name", QKeySequence(Qt::Key_F2));
+    menuDeleteName = addItem(menuEdit, "menuDeleteName", "&Delete Name", QKeySequence(Qt::Key_F3));
+    menuRenameName = addItem(menuEdit, "menuRenameName", "&Rename Name", QKeySequence(Qt::Key_F4));
+    named(menuEdit->addSeparator(), "z107");
+    menuAddAlias = addItem(menuEdit, "menuAddAlias", "A&dd Alias", QKeySequence(Qt::Key_F6));
+    menuDeleteAlias = addItem(menuEdit, "menuDeleteAlias", "De&lete Alias", QKeySequence(Qt::Key_F7));
+    menuRenameAlias = addItem(menuEdit, "menuRenameAlias", "Re&name Alias", QKeySequence(Qt::Key_F8));
+
+    menuFormat = named(bar->addMenu("F&ormat"), "menuFormat");
+    menuColors = addItem(menuFormat, "menuColors", "&Colors");
+    menuFields = addItem(menuFormat, "menuFields", "&Fields");
+    menuLayout = addItem(menuFormat, "menuLayout", "&Layout");
+
+    menuTools = named(bar->addMenu("&Tools"), "menuTools");
+    menuListInfo = addItem(menuTools, "menuListInfo", "&List Info");
+    menuSearch = addItem(menuTools, "menuSearch", "&Search");
+
+    menuHelp = named(bar->addMenu("&Help"), "menuHelp");
+    menuHelpBox = addItem(menuHelp, "menuHelpBox", "Hel&p", QKeySequence(Qt::Key_F1));
+    menuNotes = addItem(menuHelp, "menuNotes", "&Notes");
+    menuAbout = addItem(menuHelp, "menuAbout", "&About");
+}
+
+void frmMain::connectEvents() {
+    // Change: only what the user types; a text set by a command is a Change in the state.
+    connect(txtListName, &QLineEdit::textEdited, this, [this](const QString& t) {
+        state_.setListName(t.toStdString());
+        render();
+    });
+    connect(cmbName->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+        state_.setNameText(t.toStdString());
+        render();
+    });
+    connect(cmbAlias->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+        state_.setAliasText(t.toStdString());
+        render();
+    });
+    // Click: an item chosen from the list.
+    connect(cmbName, qOverload<int>(&QComboBox::activated), this, &frmMain::onNameChosen);
+    connect(cmbAlias, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        state_.chooseAlias(cmbAlias->itemText(index).toStdString());
+        render();
+    });
+    // The field boxes have no handlers; what is typed stays in the window until Save.
+    for (int i = 0; i < 9; ++i) {
+        connect(txtField[i], &QLineEdit::textEdited, this,
+                [this, i](const QString& t) { state_.field(i + 1).text = t.toStdString(); });
+    }
+
+    connect(menuNew, &QAction::triggered, this, &frmMain::onNew);
+    connect(menuOpen, &QAction::triggered, this, &frmMain::onOpen);
+    connect(menuClose, &QAction::triggered, this, &frmMain::onClose);
+    connect(menuSave, &QAction::triggered, this, &frmMain::onSave);
+    connect(menuSaveAs, &QAction::triggered, this, &frmMain::onSaveAs);
+    connect(menuSaveAsText, &QAction::triggered, this, &frmMain::onSaveAsText);
+    connect(menuPrint, &QAction::triggered, this, &frmMain::onPrint);
+    connect(menuExit, &QAction::triggered, this, &frmMain::onExit);
+    // Button and menu item of a command run the same steps.
+    connect(menuAddName, &QAction::triggered, this, &frmMain::onAddName);
+    connect(cmdNameAdd, &QPushButton::clicked, this, &frmMain::onAddName);
+    connect(menuDeleteName, &QAction::triggered, this, &frmMain::onDeleteName);
+    connect(cmdDeleteName, &QPushButton::clicked, this, &frmMain::onDeleteName);
+    connect(menuRenameName, &QAction::triggered, this, &frmMain::onRenameName);
+    connect(cmdRenameName, &QPushButton::clicked, this, &frmMain::onRenameName);
+    connect(menuAddAlias, &QAction::triggered, this, &frmMain::onAddAlias);
+    connect(cmdAddAlias, &QPushButton::clicked, this, &frmMain::onAddAlias);
+    connect(menuDeleteAlias, &QAction::triggered, this, &frmMain::onDeleteAlias);
+    connect(cmdDeleteAlias, &QPushButton::clicked, this, &frmMain::onDeleteAlias);
+    connect(menuRenameAlias, &QAction::triggered, this, &frmMain::onRenameAlias);
+    connect(cmdRenameAlias, &QPushButton::clicked, this, &frmMain::onRenameAlias);
+    connect(menuColors, &QAction::triggered, this, &frmMain::onColors);
+    connect(menuFields, &QAction::triggered, this, &frmMain::onFields);
+    connect(menuLayout, &QAction::triggered, this, &frmMain::onLayout);
+    connect(menuListInfo, &QAction::triggered, this, &frmMain::onListInfo);
+    connect(menuSearch, &QAction::triggered, this, &frmMain::onSearch);
+    connect(menuHelpBox, &QAction::triggered, this, &frmMain::onHelpBox);
+    connect(menuNotes, &QAction::triggered, this, &frmMain::onNotes);
+    connect(menuAbout, &QAction::triggered, this, &frmMain::onAbout);
+
+    // Text boxes would take Ctrl+A (select all) and the like for themselves; the window's
+    // shortcuts come first, as the menus say.
+    txtListName->installEventFilter(this);
+    cmbName->lineEdit()->installEventFilter(this);
+    cmbAlias->lineEdit()->installEventFilter(this);
+    for (auto* t : txtField) t->installEventFilter(this);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (QAction* a : actions()) {
+            if (!a->shortcut().isEmpty() && a->shortcut() == pressed) {
+                // Not accepted: the shortcut map then triggers the action (if it is enabled).
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (centred_) return;
+    centred_ = true;
+    if (QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+QAction* frmMain::actionFor(Control c) const {
+    return findChild<QAction*>(QString::fromLatin1(controlName(c)));
+}
+
+QWidget* frmMain::widgetFor(Control c) const {
+    return findChild<QWidget*>(QString::fromLatin1(controlName(c)));
+}
+
+void frmMain::render() {
+    setText(txtListName, state_.listName());
+    setItems(cmbName, state_.nameItems());
+    setText(cmbName, state_.nameText());
+    setItems(cmbAlias, state_.aliasItems());
+    setText(cmbAlias, state_.aliasText());
+
+    for (int i = 0; i < 9; ++i) {
+        const FieldRow& f = state_.field(i + 1);
+        setText(txtField[i], f.text);
+        lblField[i]->setText(qs(f.caption));
+        QRect l = lblField[i]->geometry();
+        l.setWidth(layoutUnitsToPixels(f.labelWidth));
+        lblField[i]->setGeometry(l);
+        QRect t = txtField[i]->geometry();
+        t.moveLeft(layoutUnitsToPixels(f.textboxLeft));
+        t.setWidth(layoutUnitsToPixels(f.textboxWidth));
+        txtField[i]->setGeometry(t);
+    }
+
+    const WindowColors& c = state_.colors;
+    paintBackground(centralWidget(), c.back);
+    for (QLabel* l : {lblListName, lblName, lblAlias}) paintLabel(l, c.labelBack, c.labelText);
+    for (QLabel* l : lblField) paintLabel(l, c.labelBack, c.labelText);
+    paintTextBox(txtListName, c.textboxBack, c.textboxText);
+    for (QLineEdit* t : txtField) paintTextBox(t, c.textboxBack, c.textboxText);
+
+    for (int i = 0; i < kControlCount; ++i) {
+        const auto c2 = static_cast<Control>(i);
+        if (QAction* a = actionFor(c2)) a->setEnabled(state_.enabled(c2));
+        else if (QWidget* w = widgetFor(c2)) w->setEnabled(state_.enabled(c2));
+    }
+
+    statusLine->setText(qs(state_.statusText));
+}
+
+void frmMain::onExit() {
+    // Ends at once: every window closes, nothing is saved and nothing is asked.
+    QApplication::closeAllWindows();
+    QApplication::quit();
+}
+
+} // namespace quorlyn::ui

@@ -1,0 +1,155 @@
+#pragma once
+// The main window. It owns the MainWindowState it shows, forwards every event to one core
+// step, and renders the state afterwards; it holds no list data of its own.
+#include "mainwindow/mainwindowstate.h"
+#include "storage/filecontext.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMap>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+
+#include <array>
+
+namespace quorlyn::ui {
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit frmMain(FileContext context, QWidget* parent = nullptr);
+
+    MainWindowState& state() { return state_; }
+    const MainWindowState& state() const { return state_; }
+    const FileContext& context() const { return context_; }
+
+    // Shows the state: texts, items, captions, widths, colors, enabled flags, status line.
+    void render();
+
+    // Shows the one open window of a kind, or creates it (running its Load step). A window
+    // closed by its own buttons deletes itself, so the next showing starts afresh.
+    template <typename Window, typename... Args> Window* showWindow(Args&&... args) {
+        QPointer<QWidget>& slot = windows_[Window::staticMetaObject.className()];
+        if (slot) {
+            if (slot->isMinimized()) slot->showNormal();
+            slot->show();
+            slot->raise();
+            slot->activateWindow();
+            return static_cast<Window*>(slot.data());
+        }
+        auto* w = new Window(*this, std::forward<Args>(args)...);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        slot = w;
+        w->show();
+        w->raise();
+        w->activateWindow();
+        return w;
+    }
+    // The open window of a kind, or null.
+    template <typename Window> Window* openWindow() const {
+        return static_cast<Window*>(windows_.value(Window::staticMetaObject.className()).data());
+    }
+
+    // Controls, named like the designed ones (objectName too).
+    QLabel* lblListName;
+    QLineEdit* txtListName;
+    QFrame* Line1;
+    QLabel* lblName;
+    QComboBox* cmbName;
+    QPushButton* cmdNameAdd;
+    QPushButton* cmdDeleteName;
+    QPushButton* cmdRenameName;
+    QLabel* lblAlias;
+    QComboBox* cmbAlias;
+    QPushButton* cmdAddAlias;
+    QPushButton* cmdDeleteAlias;
+    QPushButton* cmdRenameAlias;
+    std::array<QLabel*, 9> lblField{};
+    std::array<QLineEdit*, 9> txtField{};
+    QLabel* statusLine;
+
+    QMenu* menuFile;
+    QAction* menuNew;
+    QAction* menuOpen;
+    QAction* menuClose;
+    QAction* menuSave;
+    QAction* menuSaveAs;
+    QAction* menuSaveAsText;
+    QAction* menuPrint;
+    QAction* menuExit;
+    QMenu* menuEdit;
+    QAction* menuAddName;
+    QAction* menuDeleteName;
+    QAction* menuRenameName;
+    QAction* menuAddAlias;
+    QAction* menuDeleteAlias;
+    QAction* menuRenameAlias;
+    QMenu* menuFormat;
+    QAction* menuColors;
+    QAction* menuFields;
+    QAction* menuLayout;
+    QMenu* menuTools;
+    QAction* menuListInfo;
+    QAction* menuSearch;
+    QMenu* menuHelp;
+    QAction* menuHelpBox;
+    QAction* menuNotes;
+    QAction* menuAbout;
+
+  public slots:
+    // File menu (frmmain_file.cpp)
+    void onNew();
+    void onOpen();
+    void onClose();
+    void onSave();
+    void onSaveAs();
+    void onExit();
+    // cmbName Click: a name chosen from the list (frmmain_file.cpp)
+    void onNameChosen(int index);
+    // Edit menu and the six buttons (frmmain_edit.cpp)
+    void onAddName();
+    void onDeleteName();
+    void onRenameName();
+    void onAddAlias();
+    void onDeleteAlias();
+    void onRenameAlias();
+    // Format menu (frmmain_format.cpp)
+    void onColors();
+    void onFields();
+    void onLayout();
+    // Tools menu and Save as Text (frmmain_tools.cpp)
+    void onListInfo();
+    void onSearch();
+    void onSaveAsText();
+    // Print (frmmain_print.cpp)
+    void onPrint();
+    // Help menu (frmmain_help.cpp)
+    void onHelpBox();
+    void onNotes();
+    void onAbout();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void buildControls();
+    void buildMenus();
+    void connectEvents();
+    QAction* addItem(QMenu* menu, const char* objectName, const QString& caption,
+                     const QKeySequence& shortcut = {});
+    QAction* actionFor(Control c) const;
+    QWidget* widgetFor(Control c) const;
+
+    FileContext context_;
+    MainWindowState state_;
+    QMap<QByteArray, QPointer<QWidget>> windows_;
+    bool centred_ = false;
+};
+
+} // namespace quorlyn::ui

@@ -1,0 +1,10 @@
+#include "ui/frmmain.h"
+
+namespace quorlyn::ui {
+
+// Not built yet: the menu items exist with their enabled flags and do nothing.
+void frmMain::onHelpBox() {}
+void frmMain::onNotes() {}
+void frmMain::onAbout() {}
+
+} // namespace quorlyn::ui

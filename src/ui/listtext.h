@@ -1,0 +1,21 @@
+#pragma once
+// Edit boxes whose text ends up in a list file refuse what the file cannot carry: a double
+// quote, a line break, a character outside the list files' code page.
+#include <QLineEdit>
+#include <QValidator>
+
+namespace quorlyn::ui {
+
+class ListTextValidator : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override;
+};
+
+// Fits a line edit with the validator (one shared instance per box).
+void refuseUncarriable(QLineEdit* edit);
+
+// Whether the whole text could be stored as it is.
+bool isCarriable(const QString& text);
+
+} // namespace quorlyn::ui

@@ -1,0 +1,61 @@
+#include "storage/codepage.h"
+#include "storage/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+namespace quorlyn {
+namespace {
+
+TEST(Numbers, ReadsExactlyTheDecimalForms) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"0", 0},         {"854", 854},      {"-5", -5},       {"+6", 6},
+        {" 12 ", 12},     {"\t3.5", 3.5},    {"900.5", 900.5}, {".5", 0.5},
+        {"5.", 5},        {"1e3", 1000},     {"1E+3", 1000},   {"-2.5e-1", -0.25},
+        {"1e-400", 0},    {"", std::nullopt}, {" ", std::nullopt}, {"abc", std::nullopt},
+        {"12px", std::nullopt}, {"1,5", std::nullopt}, {"e3", std::nullopt},
+        {"1e", std::nullopt}, {"--1", std::nullopt}, {"inf", std::nullopt},
+        {"nan", std::nullopt}, {"0x10", std::nullopt}, {"1 2", std::nullopt},
+        {"1e400", std::nullopt}, {".", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(parseNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(Numbers, IgnoreTheLocale) {
+    // A locale with a decimal comma, when the machine has one.
+    const char* old = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = old ? old : "C";
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale";
+    EXPECT_EQ(formatSingle(854.379f), "854.379");
+    EXPECT_EQ(parseNumber("854.379"), 854.379);
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+TEST(CodePage, EveryByteRoundTrips) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(all)), all);
+    EXPECT_EQ(cp1252ToUtf8("\x80\xE9"), "€é");
+    EXPECT_EQ(utf8ToCp1252("€é"), "\x80\xE9");
+    EXPECT_EQ(utf8ToCp1252("日本"), "??");
+}
+
+TEST(CodePage, WhatAListCannotCarry) {
+    EXPECT_TRUE(isCarriable(U'é'));
+    EXPECT_TRUE(isCarriable(U'€'));
+    EXPECT_TRUE(isCarriable(U','));
+    EXPECT_FALSE(isCarriable(U'"'));
+    EXPECT_FALSE(isCarriable(U'\n'));
+    EXPECT_FALSE(isCarriable(U'\r'));
+    EXPECT_FALSE(isCarriable(U'日'));
+    EXPECT_EQ(carriableText("say \"hi\"\r\nnow 日"), "say 'hi'  now ?");
+    EXPECT_EQ(carriableText("plain, é"), "plain, é");
+}
+
+} // namespace
+} // namespace quorlyn

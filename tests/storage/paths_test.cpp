@@ -1,0 +1,146 @@
+#include "storage/listfile.h"
+#include "storage/workdir.h"
+
+#include "support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quorlyn {
+namespace {
+
+using testing::readBytes;
+using testing::TempDir;
+using testing::writeBytes;
+
+TEST(Paths, TheListFileRule) {
+    struct Case {
+        const char* dir;
+        const char* name;
+        const char* listFile;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {"", "List.lst", "List.lst", "List.lst"},
+        {"/home/ann/", "List.lst", "/home/ann/List.lst", "/home/ann/List.lst"},
+        {"/home/ann/", "Friends", "/home/ann/Friends.lst", "/home/ann/Friends"},
+        {"", "LIST.LST", "LIST.LST.lst", "LIST.LST"},
+        {"", "a.Lst", "a.Lst.lst", "a.Lst"},
+        {"", "lst", "lst.lst", "lst"},
+        {"", ".lst", ".lst", ".lst"},
+        {"", "", ".lst", ""},
+        {"/d/", "", "/d/.lst", "/d/"},
+        {"//", "root.lst", "//root.lst", "//root.lst"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(listFilePath(c.dir, c.name), c.listFile) << c.dir << c.name;
+        EXPECT_EQ(plainListPath(c.dir, c.name), c.plain) << c.dir << c.name;
+    }
+}
+
+TEST(WorkDir, WrittenAndReadBack) {
+    TempDir dir;
+    const FileContext ctx(dir.str());
+    EXPECT_EQ(readWorkingDirectory(ctx), std::nullopt);
+
+    ASSERT_TRUE(writeWorkingDirectory(ctx, ""));
+    EXPECT_EQ(readBytes(dir / "dir.dat"), "\"\"\r\n");
+    EXPECT_EQ(readWorkingDirectory(ctx), "");
+
+    ASSERT_TRUE(writeWorkingDirectory(ctx, withSeparator("/home/ann/lists")));
+    EXPECT_EQ(readBytes(dir / "dir.dat"), "\"/home/ann/lists/\"\r\n");
+    EXPECT_EQ(readWorkingDirectory(ctx), "/home/ann/lists/");
+    // At the root the dialogs report "/" already, so the value ends in two separators.
+    EXPECT_EQ(withSeparator("/"), "//");
+}
+
+TEST(WorkDir, OddFiles) {
+    TempDir dir;
+    const FileContext ctx(dir.str());
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::optional<std::string> dir;
+    };
+    const Case cases[] = {
+        {"unquoted, read to the comma", "/tmp/x/,more\r\n", "/tmp/x/"},
+        {"no line end", "\"/tmp/\"", "/tmp/"},
+        {"empty file", "", std::nullopt},
+        {"unterminated quote", "\"/tmp", std::nullopt},
+        {"a NUL inside", std::string("\"/tmp/\0x/\"\r\n", 11), std::nullopt},
+        {"huge", std::string(1 << 20, 'x'), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        writeBytes(dir / "dir.dat", c.bytes);
+        EXPECT_EQ(readWorkingDirectory(ctx), c.dir) << c.name;
+    }
+}
+
+class SafeSave : public ::testing::Test {
+  protected:
+    TempDir dir;
+    FileContext ctx{dir.str()};
+    ListData list;
+    void SetUp() override { list.slot(1).name = "Ann"; }
+};
+
+TEST_F(SafeSave, ReplacesAndKeepsPermissions) {
+    writeBytes(dir / "a.lst", "old");
+    ::chmod((dir / "a.lst").c_str(), 0640);
+    ASSERT_TRUE(saveList(ctx, "a.lst", list));
+    struct stat st {};
+    ::stat((dir / "a.lst").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(loadList(ctx, "a.lst").data, list);
+    EXPECT_FALSE(testing::exists(temporaryPathFor(dir / "a.lst")));
+}
+
+TEST_F(SafeSave, WritesThroughASymbolicLink) {
+    std::filesystem::create_directory(dir / "real");
+    writeBytes(dir / "real/a.lst", "old");
+    std::filesystem::create_symlink("real/a.lst", dir / "link.lst");
+    ASSERT_TRUE(saveList(ctx, dir / "link.lst", list));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.lst"));
+    EXPECT_EQ(loadList(ctx, dir / "real/a.lst").data, list);
+}
+
+TEST_F(SafeSave, FailuresLeaveTheOldFileWhole) {
+    writeBytes(dir / "ro.lst", "old");
+    ::chmod((dir / "ro.lst").c_str(), 0444);
+    std::filesystem::create_directory(dir / "rodir");
+    writeBytes(dir / "rodir/a.lst", "old");
+    ::chmod((dir / "rodir").c_str(), 0555);
+    std::filesystem::create_directory(dir / "folder.lst");
+    struct Case {
+        const char* path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"ro.lst", "Permission denied"},
+        {"rodir/a.lst", "Permission denied"},
+        {"gone/a.lst", "No such file or directory"},
+        {"folder.lst", "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        const WriteResult r = saveList(ctx, c.path, list);
+        EXPECT_FALSE(r.ok) << c.path;
+        EXPECT_EQ(r.reason, c.reason) << c.path;
+        EXPECT_EQ(r.path, dir / c.path);
+    }
+    EXPECT_EQ(readBytes(dir / "ro.lst"), "old");
+    EXPECT_EQ(readBytes(dir / "rodir/a.lst"), "old");
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path()))
+        EXPECT_EQ(e.path().string().find("quorlyn-tmp"), std::string::npos) << e.path();
+}
+
+TEST_F(SafeSave, AStaleTemporaryIsReplaced) {
+    writeBytes(temporaryPathFor(dir / "a.lst"), "left by a crash");
+    ASSERT_TRUE(saveList(ctx, "a.lst", list));
+    EXPECT_FALSE(testing::exists(temporaryPathFor(dir / "a.lst")));
+    EXPECT_EQ(loadList(ctx, "a.lst").data, list);
+}
+
+} // namespace
+} // namespace quorlyn

@@ -1,0 +1,134 @@
+#include "ui/frmmain.h"
+
+#include "support/tempdir.h"
+#include "uitest.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+
+namespace quorlyn::ui {
+namespace {
+
+using quorlyn::testing::control;
+
+class MainWindow : public ::testing::Test {
+  protected:
+    quorlyn::testing::TempDir dir;
+    frmMain w{FileContext(dir.str())};
+    void SetUp() override {
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+    }
+    bool enabled(const char* name) {
+        if (auto* a = w.findChild<QAction*>(name)) return a->isEnabled();
+        return control<QWidget>(&w, name)->isEnabled();
+    }
+};
+
+const char* const kListCommands[] = {"menuClose", "menuSave", "menuSaveAs", "menuSaveAsText",
+                                     "menuPrint", "menuColors", "menuFields", "menuLayout",
+                                     "menuListInfo", "menuSearch"};
+const char* const kNameCommands[] = {"menuAddName", "menuDeleteName", "menuRenameName",
+                                     "cmdNameAdd", "cmdDeleteName", "cmdRenameName"};
+const char* const kAliasCommands[] = {"menuAddAlias", "menuDeleteAlias", "menuRenameAlias",
+                                      "cmdAddAlias", "cmdDeleteAlias", "cmdRenameAlias"};
+const char* const kAlwaysOn[] = {"menuNew", "menuOpen", "menuExit", "menuHelpBox", "menuNotes",
+                                 "menuAbout"};
+
+TEST_F(MainWindow, StartsInItsDesignedState) {
+    EXPECT_EQ(w.windowTitle(), "Quorlyn 2.1");
+    EXPECT_EQ(QApplication::focusWidget(), w.txtListName);
+    for (auto* n : kListCommands) EXPECT_FALSE(enabled(n)) << n;
+    for (auto* n : kNameCommands) EXPECT_FALSE(enabled(n)) << n;
+    for (auto* n : kAliasCommands) EXPECT_FALSE(enabled(n)) << n;
+    for (auto* n : kAlwaysOn) EXPECT_TRUE(enabled(n)) << n;
+    EXPECT_EQ(w.txtListName->text(), "");
+    EXPECT_EQ(w.cmbName->count(), 0);
+    EXPECT_EQ(w.lblField[8]->text(), "Chat Type");
+    // Positions as designed, in twips / 15.
+    EXPECT_EQ(w.txtListName->geometry(), QRect(80, 8, 201, 19));
+    EXPECT_EQ(w.cmdRenameAlias->geometry(), QRect(192, 112, 81, 17));
+    EXPECT_EQ(w.txtField[3]->geometry(), QRect(80, 208, 81, 19));
+    EXPECT_EQ(w.lblField[0]->geometry(), QRect(8, 136, 57, 17));
+
+    const char* captions[][2] = {{"menuFile", "&File"}, {"menuEdit", "&Edit"},
+                                 {"menuFormat", "F&ormat"}, {"menuTools", "&Tools"},
+                                 {"menuHelp", "&Help"}};
+    const auto menus = w.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(menus[i]->text(), captions[i][1]);
+    EXPECT_EQ(w.menuSaveAs->shortcut(), QKeySequence("Ctrl+A"));
+    EXPECT_EQ(w.menuRenameAlias->shortcut(), QKeySequence("F8"));
+    EXPECT_EQ(w.menuSaveAsText->text(), "Save as T&ext");
+    quorlyn::testing::renderToPng(&w, "frmMain");
+}
+
+TEST_F(MainWindow, TabMovesThroughTheDesignedOrder) {
+    QWidget* expected[] = {w.cmbName, w.cmbAlias, w.txtField[0], w.txtField[1]};
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* f = QApplication::focusWidget();
+        // A combo box's focus sits in its line edit.
+        EXPECT_TRUE(f == next || f->parentWidget() == next) << f->objectName().toStdString();
+    }
+}
+
+TEST_F(MainWindow, TypedTextsDriveTheCommandStates) {
+    // An alias typed while the name box is empty enables nothing.
+    QTest::keyClicks(w.cmbAlias->lineEdit(), "ann99");
+    for (auto* n : kAliasCommands) EXPECT_FALSE(enabled(n)) << n;
+
+    QTest::keyClicks(w.txtListName, "Friends");
+    for (auto* n : kListCommands) EXPECT_TRUE(enabled(n)) << n;
+    for (auto* n : kNameCommands) EXPECT_FALSE(enabled(n)) << n;
+
+    QTest::keyClicks(w.cmbName->lineEdit(), "Ann");
+    for (auto* n : kNameCommands) EXPECT_TRUE(enabled(n)) << n;
+    for (auto* n : kAliasCommands) EXPECT_TRUE(enabled(n)) << n;
+    EXPECT_EQ(w.cmbName->count(), 0) << "typing never adds an item";
+    QTest::keyClick(w.cmbName->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(w.cmbName->count(), 0) << "Enter never adds an item";
+
+    // Emptying the list name by hand disables everything at once.
+    w.txtListName->selectAll();
+    QTest::keyClick(w.txtListName, Qt::Key_Delete);
+    for (auto* n : kListCommands) EXPECT_FALSE(enabled(n)) << n;
+    for (auto* n : kNameCommands) EXPECT_FALSE(enabled(n)) << n;
+    for (auto* n : kAliasCommands) EXPECT_FALSE(enabled(n)) << n;
+}
+
+TEST_F(MainWindow, RefusesWhatAListCannotCarry) {
+    quorlyn::testing::typeText(w.txtField[0], "say \"hi\" é €");
+    EXPECT_EQ(w.txtField[0]->text(), "say hi é €");
+    EXPECT_EQ(w.state().field(1).text, "say hi é €");
+    quorlyn::testing::typeText(w.cmbName->lineEdit(), "A\"B\u65e5");
+    EXPECT_EQ(w.cmbName->currentText(), "AB");
+}
+
+TEST_F(MainWindow, ShortcutsWinOverTheTextBoxes) {
+    int saveAs = 0;
+    QObject::connect(w.menuSaveAs, &QAction::triggered, [&] { ++saveAs; });
+    QTest::keyClicks(w.txtListName, "Friends");
+    QTest::keyClick(w.txtListName, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(saveAs, 1);
+    EXPECT_FALSE(w.txtListName->hasSelectedText());
+    // A disabled command cannot be started by its shortcut either.
+    int addName = 0;
+    QObject::connect(w.menuAddName, &QAction::triggered, [&] { ++addName; });
+    QTest::keyClick(w.txtListName, Qt::Key_F2);
+    EXPECT_EQ(addName, 0);
+}
+
+TEST_F(MainWindow, ExitClosesEveryWindow) {
+    QWidget other;
+    other.show();
+    w.menuExit->trigger();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(other.isVisible());
+}
+
+} // namespace
+} // namespace quorlyn::ui

@@ -1,0 +1,35 @@
+#pragma once
+// Shared helpers of the UI tests: find a control by its name, render a window to a PNG.
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QString>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace quorlyn::testing {
+
+template <typename T> T* control(QObject* parent, const char* name) {
+    T* c = parent->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << "no control " << name;
+    return c;
+}
+
+// Types a text key by key as a keyboard would, any characters (QTest::keyClicks takes ASCII only).
+inline void typeText(QWidget* w, const QString& text) {
+    for (QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+// Saves a picture of the window under build/screenshots/ for a look by eye.
+inline void renderToPng(QWidget* w, const QString& name) {
+    const QString dir = QStringLiteral(QUORLYN_BINARY_DIR "/screenshots");
+    QDir().mkpath(dir);
+    w->grab().save(dir + "/" + name + ".png");
+}
+
+} // namespace quorlyn::testing
