@@ -1,0 +1,38 @@
+#pragma once
+// A text surface on a window: it keeps what was drawn as runs and paints them, so the text
+// survives being covered. Columns are average character widths of the widget's font; text
+// past the right edge or below the bottom is cut off, nothing scrolls.
+#include "tools/textsurface.h"
+
+#include <QWidget>
+
+#include <vector>
+
+namespace quorlyn::ui {
+
+class WidgetSurface : public QWidget, public TextSurface {
+    Q_OBJECT
+  public:
+    explicit WidgetSurface(QWidget* parent = nullptr);
+
+    const std::vector<TextRun>& runs() const { return runs_; }
+    // Width of one column and height of one line, in pixels.
+    double columnWidth() const;
+    int lineHeight() const;
+
+  signals:
+    // A click on the free surface (the Print window redraws its preview on it).
+    void clicked();
+
+  protected:
+    double widthOf(std::string_view text) const override;
+    void draw(int line, double column, std::int32_t color, std::string_view text) override;
+    void erase() override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    std::vector<TextRun> runs_;
+};
+
+} // namespace quorlyn::ui
