@@ -32,7 +32,10 @@ void TextSurface::tabTo(int column) {
     position_ = column;
 }
 
-void TextSurface::spaces(int n) { position_ += widthOf(std::string(static_cast<std::size_t>(n), ' ')); }
+void TextSurface::spaces(int n) {
+    if (n <= 0) return;
+    position_ += widthOf(std::string(static_cast<std::size_t>(n), ' '));
+}
 
 void TextSurface::newLine() {
     ++line_;

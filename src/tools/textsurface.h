@@ -27,6 +27,7 @@ class TextSurface {
     virtual void write(std::string_view text);
     // To column n of this line when the position is at or left of its start, else of the next.
     void tabTo(int column);
+    // Advances by the width of n space characters (nothing for n <= 0).
     void spaces(int n);
     virtual void newLine();
 

@@ -10,7 +10,10 @@ namespace quorlyn::ui {
 
 WidgetSurface::WidgetSurface(QWidget* parent) : QWidget(parent) {}
 
-double WidgetSurface::columnWidth() const { return QFontMetricsF(font()).averageCharWidth(); }
+double WidgetSurface::columnWidth() const {
+    const double w = QFontMetricsF(font()).averageCharWidth();
+    return w > 0 ? w : 1.0; // a font that reports nothing still gives columns one pixel wide
+}
 
 int WidgetSurface::lineHeight() const { return QFontMetrics(font()).height(); }
 
@@ -35,10 +38,12 @@ void WidgetSurface::paintEvent(QPaintEvent*) {
     const QFontMetrics fm(font());
     const double cw = columnWidth();
     for (const TextRun& r : runs_) {
-        const int y = r.line * fm.height() + fm.ascent();
-        if (y - fm.ascent() > height()) continue; // below the bottom: not shown
+        const int top = r.line * fm.height();
+        const double left = (r.column - 1.0) * cw;
+        // Below the bottom or past the right edge: not shown. The painter cuts off the rest.
+        if (top >= height() || left >= width()) continue;
         p.setPen(toQColor(r.color));
-        p.drawText(QPointF((r.column - 1.0) * cw, y), QString::fromStdString(r.text));
+        p.drawText(QPointF(left, top + fm.ascent()), QString::fromStdString(r.text));
     }
 }
 
