@@ -1,0 +1,31 @@
+#pragma once
+// The List Info window: the list's name, how many names it holds and how many aliases those
+// names have, counted once when the window loads.
+#include "mainwindow/mainwindowstate.h"
+#include "storage/filecontext.h"
+#include "storage/listdata.h"
+
+#include <string>
+
+namespace quorlyn {
+
+struct ListCounts {
+    int names = 0;   // slots whose name is not empty
+    int aliases = 0; // non-empty aliases of those slots only
+    bool operator==(const ListCounts&) const = default;
+};
+
+ListCounts countList(const ListData& list);
+
+// The captions of lblShow(0) to lblShow(2).
+struct ListInfoState {
+    std::string listName;
+    std::string names;
+    std::string aliases;
+    bool operator==(const ListInfoState&) const = default;
+};
+
+// frmListInfo Load: reads the current list; all three captions stay empty when it cannot be read.
+ListInfoState loadListInfo(const MainWindowState& w, const FileContext& ctx);
+
+} // namespace quorlyn
