@@ -1,10 +1,18 @@
 #include "ui/frmmain.h"
 
+#include "tools/textexport.h"
+#include "ui/frmlistinfo.h"
+#include "ui/frmsearch.h"
+
 namespace quorlyn::ui {
 
-// Not built yet: the menu items exist with their enabled flags and do nothing.
-void frmMain::onListInfo() {}
-void frmMain::onSearch() {}
-void frmMain::onSaveAsText() {}
+void frmMain::onListInfo() { showWindow<frmListInfo>(); }
+
+void frmMain::onSearch() { showWindow<frmSearch>(); }
+
+void frmMain::onSaveAsText() {
+    saveAsText(state(), context());
+    render(); // the status line tells of a failed write
+}
 
 } // namespace quorlyn::ui

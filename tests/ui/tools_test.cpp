@@ -1,11 +1,21 @@
 #include "ui/widgetsurface.h"
 
+#include "mainwindow/mainwindowstate.h"
+#include "storage/listfile.h"
+#include "storage/workdir.h"
+#include "support/tempdir.h"
+#include "ui/frmlistinfo.h"
+#include "ui/frmmain.h"
+#include "ui/frmsearch.h"
 #include "uitest.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace quorlyn::ui {
 namespace {
@@ -101,6 +111,194 @@ TEST(WidgetSurface, ClickOnTheSurfaceIsReported) {
     QTest::mouseClick(&s, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseClick(&s, Qt::RightButton, {}, QPoint(10, 10));
     EXPECT_EQ(spy.count(), 1);
+}
+
+// A main window showing the list Friends, saved with default captions in a directory that
+// dir.dat names.
+class ToolWindows : public ::testing::Test {
+  protected:
+    quorlyn::testing::TempDir dir;
+    FileContext ctx{dir.str()};
+    std::string directory = withSeparator(dir.str());
+    frmMain w{FileContext(dir.str())};
+    ListData list;
+
+    void SetUp() override {
+        for (int k = 1; k <= kFieldCount; ++k) list.layout(k).fieldName = kDefaultCaptions[k - 1];
+        list.slot(2).name = "Sam";
+        list.slot(2).field(5) = "Sam";
+        list.slot(2).alias(1) = "Sammy";
+        list.slot(2).alias(4) = "Sam";
+        list.slot(6).name = "Tom";
+        store();
+        ASSERT_TRUE(writeWorkingDirectory(ctx, directory));
+        w.state().setListName("Friends");
+        w.render();
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    }
+    void store() { ASSERT_TRUE(saveList(ctx, directory + "Friends.lst", list)); }
+
+    template <typename T> T* open(QAction* menuItem) {
+        EXPECT_TRUE(menuItem->isEnabled());
+        menuItem->trigger();
+        T* t = w.openWindow<T>();
+        EXPECT_NE(t, nullptr);
+        if (t) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(t));
+            QApplication::setActiveWindow(t);
+        }
+        return t;
+    }
+    // Lets closed windows go, as the event loop would.
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+std::vector<std::string> texts(const WidgetSurface* s) {
+    std::vector<std::string> out;
+    for (const TextRun& r : s->runs()) out.push_back(r.text);
+    return out;
+}
+
+TEST_F(ToolWindows, SearchByTypingAndEnter) {
+    auto* f = open<frmSearch>(w.menuSearch);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), "Search");
+    EXPECT_FALSE(f->isModal());
+    EXPECT_EQ(f->size(), QSize(394, 183));
+    EXPECT_EQ(f->lblSearch->text(), "Enter a word...");
+    EXPECT_EQ(f->lblSearch->geometry(), QRect(280, 8, 105, 17));
+    EXPECT_EQ(f->txtSearch->geometry(), QRect(280, 32, 105, 19));
+    EXPECT_EQ(f->cmdSearch->geometry(), QRect(280, 56, 49, 33));
+    EXPECT_EQ(f->cmdDone->geometry(), QRect(336, 56, 49, 33));
+    EXPECT_EQ(f->Line1->geometry().left(), 272);
+    EXPECT_EQ(f->surface->geometry(), QRect(0, 0, 272, 183));
+    EXPECT_TRUE(f->cmdSearch->isDefault());
+    EXPECT_EQ(QApplication::focusWidget(), f->txtSearch);
+
+    quorlyn::testing::typeText(f->txtSearch, "Sam");
+    QTest::keyClick(f->txtSearch, Qt::Key_Return);
+    const std::vector<std::string> hits = {"Name=", "Sam",                               // name
+                                           "Name=", "Sam", "Email", "=", "Sam",          // field 5
+                                           "Name=", "Sam", "Alias=", "Sam"};             // alias 4
+    EXPECT_EQ(texts(f->surface), hits);
+    EXPECT_EQ(f->surface->runs()[1].color, textcolor::Blue);
+    EXPECT_EQ(f->surface->runs()[4].color, textcolor::Black);
+    EXPECT_EQ(f->surface->runs().back().line, 2);
+    EXPECT_EQ(f->surface->runs()[4].column, 30.0);
+    EXPECT_EQ(f->txtSearch->text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), f->txtSearch);
+    quorlyn::testing::renderToPng(f, "frmSearch");
+
+    // A double quote cannot be in a list, so it cannot be searched for either.
+    quorlyn::testing::typeText(f->txtSearch, "a\"b");
+    EXPECT_EQ(f->txtSearch->text(), "ab");
+    f->txtSearch->clear();
+
+    // A list that cannot be read leaves the drawing; the box is emptied all the same.
+    w.state().setListName("Unsaved");
+    quorlyn::testing::typeText(f->txtSearch, "Tom");
+    QTest::mouseClick(f->cmdSearch, Qt::LeftButton);
+    EXPECT_EQ(texts(f->surface), hits);
+    EXPECT_EQ(f->txtSearch->text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), f->txtSearch);
+}
+
+TEST_F(ToolWindows, SearchWindowIsRaisedWhileOpenAndFreshAfterDone) {
+    auto* f = open<frmSearch>(w.menuSearch);
+    ASSERT_NE(f, nullptr);
+    quorlyn::testing::typeText(f->txtSearch, "Tom");
+    QTest::keyClick(f->txtSearch, Qt::Key_Return);
+    quorlyn::testing::typeText(f->txtSearch, "half");
+    ASSERT_EQ(f->surface->runs().size(), 2u);
+
+    EXPECT_EQ(open<frmSearch>(w.menuSearch), f);
+    EXPECT_EQ(f->surface->runs().size(), 2u);
+    EXPECT_EQ(f->txtSearch->text(), "half");
+
+    QTest::mouseClick(f->cmdDone, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(w.openWindow<frmSearch>(), nullptr);
+    auto* again = open<frmSearch>(w.menuSearch);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->surface->runs().empty());
+    EXPECT_EQ(again->txtSearch->text(), "");
+}
+
+TEST_F(ToolWindows, ListInfoCountsOnceWhenItOpens) {
+    auto* f = open<frmListInfo>(w.menuListInfo);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), "List Info");
+    EXPECT_EQ(f->size(), QSize(145, 113));
+    const char* captions[] = {"List Name", "# of Names", "# of Alias'"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(f->lblStats[i]->text(), captions[i]);
+        EXPECT_EQ(f->lblStats[i]->geometry(), QRect(8, 8 + 24 * i, 65, 17));
+        EXPECT_EQ(f->lblShow[i]->geometry(), QRect(80, 8 + 24 * i, 57, 17));
+    }
+    EXPECT_EQ(f->cmdOK->geometry(), QRect(40, 80, 65, 25));
+    EXPECT_TRUE(f->cmdOK->geometry().bottom() < f->height());
+    EXPECT_EQ(f->lblShow[0]->text(), "Friends");
+    EXPECT_EQ(f->lblShow[1]->text(), "2");
+    EXPECT_EQ(f->lblShow[2]->text(), "2");
+    quorlyn::testing::renderToPng(f, "frmListInfo");
+
+    // New names in the file change nothing while the window stays open...
+    list.slot(9).name = "Una";
+    list.slot(9).alias(1) = "U";
+    store();
+    EXPECT_EQ(open<frmListInfo>(w.menuListInfo), f);
+    EXPECT_EQ(f->lblShow[1]->text(), "2");
+    EXPECT_EQ(f->lblShow[2]->text(), "2");
+
+    // ...until it is closed with OK and opened again.
+    QTest::mouseClick(f->cmdOK, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(w.openWindow<frmListInfo>(), nullptr);
+    f = open<frmListInfo>(w.menuListInfo);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->lblShow[1]->text(), "3");
+    EXPECT_EQ(f->lblShow[2]->text(), "3");
+}
+
+TEST_F(ToolWindows, ListInfoOfAnUnreadableListShowsOnlyTheCaptions) {
+    w.state().setListName("Unsaved");
+    w.render();
+    auto* f = open<frmListInfo>(w.menuListInfo);
+    ASSERT_NE(f, nullptr);
+    for (QLabel* l : f->lblShow) EXPECT_EQ(l->text(), "");
+    EXPECT_EQ(f->lblStats[2]->text(), "# of Alias'");
+}
+
+TEST_F(ToolWindows, ALongListNameIsElidedAndShownWholeInATooltip) {
+    const std::string name = "A list with a rather long name";
+    ASSERT_TRUE(saveList(ctx, directory + name + ".lst", list));
+    w.state().setListName(name);
+    w.render();
+    auto* f = open<frmListInfo>(w.menuListInfo);
+    ASSERT_NE(f, nullptr);
+    const QString shown = f->lblShow[0]->text();
+    EXPECT_TRUE(shown.endsWith("...")) << shown.toStdString();
+    EXPECT_TRUE(QString::fromStdString(name).startsWith(shown.chopped(3)));
+    EXPECT_LE(QFontMetrics(f->lblShow[0]->font()).horizontalAdvance(shown), f->lblShow[0]->width());
+    EXPECT_EQ(f->lblShow[0]->toolTip().toStdString(), name);
+    quorlyn::testing::renderToPng(f, "frmListInfo-long-name");
+}
+
+TEST_F(ToolWindows, SaveAsTextWritesBesideTheListAndReportsAFailure) {
+    ASSERT_TRUE(w.menuSaveAsText->isEnabled());
+    w.menuSaveAsText->trigger();
+    const std::string text = quorlyn::testing::readBytes(directory + "Friends.txt");
+    EXPECT_NE(text.find("\"Sam \\  \\  \\  \\  \\ Sam \\  \\  \\  \\  \\ Sammy, Sam, \"\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(w.statusLine->text(), "");
+
+    ::chmod((directory + "Friends.txt").c_str(), 0444);
+    w.menuSaveAsText->trigger();
+    EXPECT_TRUE(w.statusLine->text().startsWith("Could not save " +
+                                                QString::fromStdString(directory) + "Friends.txt"))
+        << w.statusLine->text().toStdString();
 }
 
 } // namespace
