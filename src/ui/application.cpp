@@ -1,5 +1,7 @@
 #include "ui/application.h"
 
+#include "ui/artwork.h"
+
 #include <QFont>
 
 namespace quorlyn::ui {
@@ -13,6 +15,8 @@ void setUpApplication(QApplication& app) {
     QFont font = QApplication::font();
     font.setPointSizeF(7.5);
     QApplication::setFont(font);
+    // Every window of the program carries its icon.
+    QApplication::setWindowIcon(programIcon());
     (void)app;
 }
 

@@ -1,10 +1,13 @@
+#include "ui/frmabout.h"
+#include "ui/frmhelp.h"
 #include "ui/frmmain.h"
+#include "ui/frmnotes.h"
 
 namespace quorlyn::ui {
 
-// Not built yet: the menu items exist with their enabled flags and do nothing.
-void frmMain::onHelpBox() {}
-void frmMain::onNotes() {}
-void frmMain::onAbout() {}
+// The three Help windows are modeless; showing one that is open brings it to the front.
+void frmMain::onHelpBox() { showWindow<frmHelp>(); }
+void frmMain::onNotes() { showWindow<frmNotes>(); }
+void frmMain::onAbout() { showWindow<frmAbout>(); }
 
 } // namespace quorlyn::ui

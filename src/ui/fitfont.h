@@ -1,0 +1,26 @@
+#pragma once
+// Windows whose texts must fit designed sizes pick their font size by measuring those texts.
+#include <QFont>
+#include <QFontMetricsF>
+#include <QStringList>
+
+namespace quorlyn::ui {
+
+// The largest size of `base`'s family, no larger than `base`, at which every text is at most
+// `width` pixels wide and `lines` lines are at most `height` pixels high (lines = 0: no
+// height limit). Goes down in quarter points and stops at `smallest`.
+inline QFont fittingFont(QFont base, const QStringList& texts, double width, int lines = 0,
+                         int height = 0, double smallest = 6.0) {
+    double size = base.pointSizeF() > 0 ? base.pointSizeF() : 7.5;
+    for (;; size -= 0.25) {
+        QFont f = base;
+        f.setPointSizeF(size);
+        const QFontMetricsF fm(f);
+        bool fits = lines <= 0 || lines * QFontMetrics(f).height() <= height;
+        for (const QString& t : texts)
+            if (fits && fm.horizontalAdvance(t) > width) fits = false;
+        if (fits || size - 0.25 < smallest) return f;
+    }
+}
+
+} // namespace quorlyn::ui

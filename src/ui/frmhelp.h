@@ -1,0 +1,38 @@
+#pragma once
+// Help: five topic buttons, each drawing its topic on the window's own text surface.
+#include "ui/widgetsurface.h"
+
+#include <QFrame>
+#include <QPushButton>
+#include <QWidget>
+
+#include <array>
+
+namespace quorlyn::ui {
+
+class frmMain;
+
+class frmHelp : public QWidget {
+    Q_OBJECT
+  public:
+    explicit frmHelp(frmMain& main);
+
+    // The topic text is drawn here, from the window's top-left corner.
+    WidgetSurface* surface;
+    QPushButton* cmdHelp1;
+    QPushButton* cmdHelp2;
+    QPushButton* cmdHelp3;
+    QPushButton* cmdHelp4;
+    QPushButton* cmdHelp5;
+    QPushButton* cmdExit;
+    QFrame* Line1;
+    QFrame* Line2;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    bool centred_ = false;
+};
+
+} // namespace quorlyn::ui

@@ -1,0 +1,236 @@
+#include "help/helptopics.h"
+#include "ui/frmabout.h"
+#include "ui/frmhelp.h"
+#include "ui/frmmain.h"
+#include "ui/frmnotes.h"
+
+#include "support/tempdir.h"
+#include "uitest.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QPointer>
+#include <QTest>
+
+#include <functional>
+
+namespace quorlyn::ui {
+namespace {
+
+using quorlyn::testing::control;
+using quorlyn::testing::renderToPng;
+
+class HelpWindows : public ::testing::Test {
+  protected:
+    quorlyn::testing::TempDir dir;
+    frmMain w{FileContext(dir.str())};
+    void SetUp() override {
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    }
+    template <typename T> T* open(QAction* item) {
+        item->trigger();
+        T* win = w.openWindow<T>();
+        EXPECT_NE(win, nullptr);
+        if (win) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(win));
+        }
+        return win;
+    }
+    // Whether a window closed by some step is gone for good (a fresh one opens next time).
+    static bool discarded(const QPointer<QWidget>& p) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return p.isNull();
+    }
+    // A key as the keyboard gives it: to the control that has the focus in the window.
+    static void press(QWidget* win, Qt::Key key) {
+        QWidget* target = win->focusWidget() ? win->focusWidget() : win;
+        QTest::keyClick(target, key);
+    }
+};
+
+QRect px(int left, int top, int width, int height) {
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+TEST_F(HelpWindows, HelpOpensWithItsButtonsAndNoText) {
+    auto* help = open<frmHelp>(w.menuHelpBox);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->windowTitle(), "Help");
+    EXPECT_EQ(help->size(), QSize(416, 447));
+    EXPECT_FALSE(help->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(help->windowIcon().isNull());
+    EXPECT_TRUE(help->surface->runs().empty());
+
+    const struct {
+        const char* name;
+        const char* caption;
+        int top;
+    } buttons[] = {{"cmdHelp1", "List File Usage", 120},  {"cmdHelp2", "Editing List Data", 480},
+                   {"cmdHelp3", "List Formatting", 840},  {"cmdHelp4", "Using the Tools", 1200},
+                   {"cmdHelp5", "Terms", 1560},           {"cmdExit", "Exit", 2040}};
+    for (const auto& b : buttons) {
+        auto* button = control<QPushButton>(help, b.name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), b.caption);
+        EXPECT_EQ(button->geometry(), px(4680, b.top, 1455, 375)) << b.name;
+        // The caption fits its button.
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 8)
+            << b.name;
+    }
+    EXPECT_EQ(help->Line1->geometry().left(), 4560 / 15);
+    EXPECT_EQ(help->Line2->geometry().top(), 2520 / 15);
+    renderToPng(help, "help_empty");
+
+    // F1 again brings the open window forward instead of making a second one.
+    w.menuHelpBox->trigger();
+    EXPECT_EQ(w.openWindow<frmHelp>(), help);
+    EXPECT_EQ(w.findChildren<frmHelp*>().size(), 1);
+}
+
+// Every topic shows what the core draws, once, and every line ends left of Line1 and above
+// the bottom, so nothing lies under the buttons or is cut off.
+TEST_F(HelpWindows, EachTopicIsDrawnOnceAndStaysClearOfTheButtons) {
+    auto* help = open<frmHelp>(w.menuHelpBox);
+    ASSERT_NE(help, nullptr);
+    QPushButton* buttons[] = {help->cmdHelp1, help->cmdHelp2, help->cmdHelp3, help->cmdHelp4,
+                              help->cmdHelp5};
+    const QFontMetricsF fm(help->surface->font());
+    for (int n = 1; n <= kHelpTopicCount; ++n) {
+        SCOPED_TRACE("topic " + std::to_string(n));
+        RecordingSurface expected;
+        drawHelpTopic(expected, n);
+
+        QTest::mouseClick(buttons[n - 1], Qt::LeftButton);
+        QTest::mouseClick(buttons[n - 1], Qt::LeftButton);
+        const auto& runs = help->surface->runs();
+        ASSERT_EQ(runs.size(), expected.runs().size());
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            EXPECT_EQ(runs[i].line, expected.runs()[i].line);
+            EXPECT_EQ(runs[i].color, expected.runs()[i].color);
+            EXPECT_EQ(runs[i].text, expected.runs()[i].text);
+            const double left = help->surface->x() +
+                                (runs[i].column - 1.0) * help->surface->columnWidth();
+            const double right = left + fm.horizontalAdvance(QString::fromStdString(runs[i].text));
+            EXPECT_LT(right, help->Line1->x()) << runs[i].text;
+            EXPECT_LE((runs[i].line + 1) * help->surface->lineHeight(), help->surface->height())
+                << runs[i].text;
+        }
+        renderToPng(help, QString("help_topic%1").arg(n));
+    }
+}
+
+TEST_F(HelpWindows, ExitDiscardsHelpAndTheNextOneStartsEmpty) {
+    auto* help = open<frmHelp>(w.menuHelpBox);
+    ASSERT_NE(help, nullptr);
+    QTest::mouseClick(help->cmdHelp3, Qt::LeftButton);
+    QPointer<QWidget> gone(help);
+    QTest::mouseClick(help->cmdExit, Qt::LeftButton);
+    EXPECT_TRUE(discarded(gone));
+    auto* fresh = open<frmHelp>(w.menuHelpBox);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->surface->runs().empty());
+}
+
+TEST_F(HelpWindows, NotesShowsTheCaptionsAndClosesOnlyByOk) {
+    auto* notes = open<frmNotes>(w.menuNotes);
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(notes->windowTitle(), "Notes...");
+    EXPECT_EQ(notes->size(), QSize(312, 305));
+    EXPECT_FALSE(notes->windowIcon().isNull());
+    EXPECT_EQ(notes->lblNotesTitle->text(), "Version 2.1 -- Info");
+    EXPECT_EQ(notes->lblNotesTitle->geometry(), px(120, 120, 4455, 255));
+    EXPECT_EQ(notes->lblNotesTitle->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
+
+    const char* captions[14] = {
+        "- Making the field names too long may cause printing errors.",
+        "- The tab stops on all forms have been fixed.",
+        "- When opening the Colors, Fields, or Layout forms, the ",
+        "  textboxes now show the current data instead of the default.",
+        "- The help form has been updated to fit the changes.",
+        "- A new section called Terms was added to the help form.",
+        "- When searching, the cursor is now always in the textbox.",
+        "- The enabling and disabling of options has been fixed.",
+        "- There are now limits to the sizes of labels and textboxes.",
+        "- The print form now updates after any new changes.",
+        "- There is now a Save As option and a crude Save As Text",
+        "  option so files can be saved anywhere or as a text file.",
+        "- Several other small bugs have been fixed.",
+        "- All list files now always save as .lst files.",
+    };
+    for (int k = 0; k < 14; ++k) {
+        const QByteArray name = "lblNotes(" + QByteArray::number(k) + ")";
+        auto* l = control<QLabel>(notes, name.constData());
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->text(), captions[k]);
+        EXPECT_EQ(l->geometry(), px(120, 360 + 240 * k, 4455, 255)) << name.constData();
+        // Readable whole: the caption is not cut off at the label's right edge.
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << name.constData();
+    }
+    EXPECT_EQ(notes->cmdOK->text(), "OK");
+    EXPECT_EQ(notes->cmdOK->geometry(), px(2760, 4080, 1695, 375));
+    renderToPng(notes, "notes");
+
+    QPointer<QWidget> p(notes);
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        press(notes, key);
+        EXPECT_FALSE(discarded(p));
+        EXPECT_TRUE(notes->isVisible()) << key;
+    }
+    QTest::mouseClick(notes->cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(discarded(p));
+}
+
+TEST_F(HelpWindows, NotesClosesByItsFrame) {
+    auto* notes = open<frmNotes>(w.menuNotes);
+    ASSERT_NE(notes, nullptr);
+    QPointer<QWidget> p(notes);
+    notes->close();
+    EXPECT_TRUE(discarded(p));
+}
+
+TEST_F(HelpWindows, AboutShowsTitleVersionAndLogo) {
+    auto* about = open<frmAbout>(w.menuAbout);
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->windowTitle(), "About...");
+    EXPECT_EQ(about->size(), QSize(261, 208));
+    EXPECT_FALSE(about->windowIcon().isNull());
+    EXPECT_FALSE(about->isModal());
+    EXPECT_EQ(about->lblTitle->text(), "Quorlyn");
+    EXPECT_EQ(about->lblVersion->text(), "Version 2.1");
+    EXPECT_EQ(about->lblTitle->geometry(), px(120, 120, 3615, 255));
+    EXPECT_EQ(about->lblVersion->geometry(), px(120, 480, 3615, 255));
+    EXPECT_TRUE(about->lblTitle->alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(about->picLogo->geometry(), px(1800, 1920, 1935, 1095));
+    const QImage logo = about->picLogo->pixmap().toImage();
+    ASSERT_FALSE(logo.isNull());
+    // Something is drawn in it, not just a transparent ground.
+    int inked = 0;
+    for (int y = 0; y < logo.height(); y += 2)
+        for (int x = 0; x < logo.width(); x += 2) inked += qAlpha(logo.pixel(x, y)) > 0;
+    EXPECT_GT(inked, logo.width() * logo.height() / 40);
+    EXPECT_EQ(about->cmdOK->text(), "OK");
+    EXPECT_EQ(about->cmdOK->geometry(), px(240, 2280, 1260, 345));
+    EXPECT_TRUE(about->cmdOK->isDefault());
+    renderToPng(about, "about");
+}
+
+TEST_F(HelpWindows, AboutClosesByEnterEscapeAndOk) {
+    const struct {
+        const char* how;
+        std::function<void(frmAbout*)> act;
+    } ways[] = {{"Enter", [](frmAbout* a) { press(a, Qt::Key_Return); }},
+                {"Escape", [](frmAbout* a) { press(a, Qt::Key_Escape); }},
+                {"OK", [](frmAbout* a) { QTest::mouseClick(a->cmdOK, Qt::LeftButton); }}};
+    for (const auto& way : ways) {
+        auto* about = open<frmAbout>(w.menuAbout);
+        ASSERT_NE(about, nullptr);
+        QPointer<QWidget> p(about);
+        way.act(about);
+        EXPECT_TRUE(discarded(p)) << way.how;
+        EXPECT_EQ(w.openWindow<frmAbout>(), nullptr) << way.how;
+    }
+}
+
+} // namespace
+} // namespace quorlyn::ui
