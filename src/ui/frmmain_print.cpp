@@ -1,8 +1,11 @@
 #include "ui/frmmain.h"
+#include "ui/frmprint.h"
 
 namespace quorlyn::ui {
 
-// Not built yet: the menu items exist with their enabled flags and do nothing.
-void frmMain::onPrint() {}
+// File > Print: the Print window, modeless; brought forward when it is open already.
+void frmMain::onPrint() {
+    showWindow<frmPrint>();
+}
 
 } // namespace quorlyn::ui

@@ -1,0 +1,67 @@
+#pragma once
+// The Print window: check boxes for the aliases and the nine fields, a preview of the listing
+// drawn on the window, and Print, which sends the same listing to the default printer. It is
+// modeless and a window of its own in the task bar; every event reads the list afresh.
+#include "tools/listing.h"
+#include "ui/widgetsurface.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace quorlyn::ui {
+
+class frmMain;
+
+class frmPrint : public QWidget {
+    Q_OBJECT
+  public:
+    // Load: the box captions from the list (the design captions when it cannot be read),
+    // every box unchecked, the preview empty.
+    explicit frmPrint(frmMain& main);
+
+    const PrintWindowState& boxes() const { return boxes_; }
+
+    // Where Print sends the listing: the system's default printer unless a test says
+    // otherwise. Null from the source means there is no printer.
+    std::function<std::unique_ptr<QPrinter>()> printerSource;
+
+    // Controls, named like the designed ones (objectName too).
+    QPushButton* cmdPrint;
+    QPushButton* cmdCancel;
+    QLabel* ckbList;
+    QLabel* ckbName;
+    QCheckBox* ckbAlias;
+    std::array<QCheckBox*, 9> ckbField{};
+    QFrame* Line1;
+    QFrame* Line2;
+    QFrame* Line3;
+    WidgetSurface* preview;
+
+  public slots:
+    void refresh();  // refreshprint, also a click on the free surface
+    void onPrint();  // cmdPrint
+    void onCancel(); // cmdCancel
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void readBoxes();
+    void renderCaptions();
+
+    QPointer<frmMain> main_;
+    PrintWindowState boxes_;
+    bool centred_ = false;
+};
+
+} // namespace quorlyn::ui

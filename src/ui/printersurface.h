@@ -1,0 +1,57 @@
+#pragma once
+// The listing on paper: a text surface on Qt Print Support. Columns are average character
+// widths of the printer font, so the columns match the preview's even though the distances
+// do not. The document starts with the first output, a line that would fall below the
+// printable area goes to the top of a new page, and endDocument hands the pages over.
+#include "tools/listing.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPrinter>
+
+#include <memory>
+
+namespace quorlyn::ui {
+
+// The system's default printer, ready for a document; null when none is set up.
+std::unique_ptr<QPrinter> defaultPrinter();
+
+class PrinterSurface : public PrintDocument {
+  public:
+    // Prints on the printer (which must outlive the surface) in the program's font.
+    explicit PrinterSurface(QPrinter& printer);
+    PrinterSurface(QPrinter& printer, const QFont& font);
+    ~PrinterSurface() override;
+
+    bool endDocument() override;
+    std::string failure() const override { return failure_; }
+
+    // Width of one column and height of one line, in printer pixels.
+    double columnWidth() const;
+    double lineHeight() const;
+    // How many lines fit on a page.
+    int linesPerPage() const;
+    // Pages of the document so far (of the last one, after endDocument).
+    int pages() const { return pages_; }
+
+  protected:
+    double widthOf(std::string_view text) const override;
+    void draw(int line, double column, std::int32_t color, std::string_view text) override;
+    void erase() override;
+
+  private:
+    bool begin();
+    void fail(const char* why);
+
+    QPrinter& printer_;
+    QFont font_;
+    QPainter painter_;
+    bool started_ = false;
+    bool failed_ = false;
+    std::string failure_;
+    int pageTopLine_ = 0; // the surface line that is the top line of the current page
+    bool pageHasOutput_ = false;
+    int pages_ = 0;
+};
+
+} // namespace quorlyn::ui

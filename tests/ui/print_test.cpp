@@ -1,0 +1,444 @@
+// The Print window and the printer surface. Printing goes to PDF files through the same
+// printer surface the system printer gets, and the text is read back with pdftotext.
+#include "ui/frmmain.h"
+#include "ui/frmprint.h"
+#include "ui/printersurface.h"
+
+#include "storage/listfile.h"
+#include "storage/workdir.h"
+#include "support/tempdir.h"
+#include "uitest.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace quorlyn::ui {
+namespace {
+
+using quorlyn::testing::control;
+using quorlyn::testing::renderToPng;
+using quorlyn::testing::TempDir;
+
+// Runs one of poppler's tools and gives its standard output.
+QString poppler(const char* tool, const QStringList& args) {
+    const QString exe = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+    EXPECT_FALSE(exe.isEmpty()) << tool << " is missing (Debian: poppler-utils)";
+    if (exe.isEmpty()) return {};
+    QProcess p;
+    p.start(exe, args);
+    EXPECT_TRUE(p.waitForFinished(60000)) << tool;
+    EXPECT_EQ(p.exitCode(), 0) << tool << ": " << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QStringList pdfLines(const QString& pdf) {
+    return poppler("pdftotext", {"-layout", pdf, "-"}).split('\n');
+}
+
+int pdfPages(const QString& pdf) {
+    const auto m = QRegularExpression(R"(Pages:\s+(\d+))").match(poppler("pdfinfo", {pdf}));
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// A word as pdftotext places it, in points from the page's top-left corner.
+struct Word {
+    int page;
+    double xMin, yMin, xMax, yMax;
+    QString text;
+};
+struct Page {
+    double width, height;
+};
+
+std::vector<Word> pdfWords(const QString& pdf, std::vector<Page>* pages = nullptr) {
+    const QString html = poppler("pdftotext", {"-bbox", pdf, "-"});
+    static const QRegularExpression pageRe(R"re(<page width="([\d.]+)" height="([\d.]+)")re");
+    static const QRegularExpression wordRe(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<Word> words;
+    int page = 0;
+    for (const QString& line : html.split('\n')) {
+        if (auto m = pageRe.match(line); m.hasMatch()) {
+            ++page;
+            if (pages) pages->push_back({m.captured(1).toDouble(), m.captured(2).toDouble()});
+        } else if (auto w = wordRe.match(line); w.hasMatch()) {
+            words.push_back({page, w.captured(1).toDouble(), w.captured(2).toDouble(),
+                             w.captured(3).toDouble(), w.captured(4).toDouble(), w.captured(5)});
+        }
+    }
+    return words;
+}
+
+const Word* findWord(const std::vector<Word>& words, const QString& text, int nth = 0) {
+    for (const Word& w : words)
+        if (w.text == text && nth-- == 0) return &w;
+    return nullptr;
+}
+
+std::unique_ptr<QPrinter> pdfPrinter(const QString& file) {
+    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    p->setOutputFormat(QPrinter::PdfFormat);
+    p->setOutputFileName(file);
+    p->setPageSize(QPageSize(QPageSize::A4));
+    return p;
+}
+
+// A list in a temporary directory, shown in a main window as the current list "Friends".
+class PrintTest : public ::testing::Test {
+  protected:
+    TempDir dir;
+    FileContext ctx{dir.str()};
+    frmMain w{FileContext(dir.str())};
+
+    void SetUp() override {
+        ASSERT_TRUE(writeWorkingDirectory(ctx, withSeparator(dir.str())));
+        w.state().setListName("Friends");
+        w.render();
+    }
+    void TearDown() override {
+        if (auto* p = w.openWindow<frmPrint>()) delete p;
+    }
+    QString pdf(const char* name) const { return QString::fromStdString(dir / name); }
+    void save(const ListData& list) { ASSERT_TRUE(saveList(ctx, dir / "Friends.lst", list)); }
+
+    static ListData friends() {
+        ListData list;
+        for (int k = 1; k <= 9; ++k)
+            list.layout(k).fieldName = kDefaultCaptions.at(k - 1);
+        list.layout(1).fieldName = "Handle";
+        list.slot(2).name = "Ann";
+        list.slot(2).field(1) = "annie";
+        list.slot(2).field(2) = "33";
+        list.slot(2).field(9) = "irc";
+        list.slot(2).alias(1) = "ann_x";
+        list.slot(2).alias(4) = "nightowl";
+        list.slot(7).name = "Bob";
+        list.slot(7).field(6) = "Leeds";
+        return list;
+    }
+
+    frmPrint* open() {
+        w.menuPrint->trigger();
+        frmPrint* p = w.openWindow<frmPrint>();
+        EXPECT_NE(p, nullptr);
+        if (p) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(p));
+        }
+        return p;
+    }
+};
+
+TEST_F(PrintTest, OpensAsDesignedAndDrawsNothing) {
+    save(friends());
+    frmPrint* p = open();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->isWindow());
+    EXPECT_EQ(p->parentWidget(), nullptr); // a window of its own in the task bar
+    EXPECT_EQ(p->windowTitle(), "Print");
+    EXPECT_EQ(p->ckbField[0]->text(), "Handle");
+    EXPECT_EQ(p->ckbField[8]->text(), "Chat Type");
+    EXPECT_EQ(control<QLabel>(p, "ckbList")->text(), "      List Name");
+    EXPECT_EQ(control<QLabel>(p, "ckbName")->text(), "      Name");
+    EXPECT_EQ(p->ckbAlias->text(), "Alias'");
+    EXPECT_FALSE(p->ckbAlias->isChecked());
+    for (auto* b : p->ckbField)
+        EXPECT_FALSE(b->isChecked());
+    EXPECT_TRUE(p->preview->runs().empty());
+    // Designed positions, twips / 15.
+    EXPECT_EQ(p->cmdPrint->geometry(), QRect(552, 8, 49, 33));
+    EXPECT_EQ(p->cmdCancel->geometry(), QRect(608, 8, 49, 33));
+    EXPECT_EQ(p->ckbAlias->geometry(), QRect(552, 96, 105, 17));
+    EXPECT_EQ(p->ckbField[8]->geometry(), QRect(552, 312, 105, 17));
+    EXPECT_EQ(p->Line1->geometry().left(), 544);
+    EXPECT_EQ(p->Line3->geometry().top(), 39);
+    EXPECT_TRUE(p->rect().contains(p->ckbField[8]->geometry()));
+    EXPECT_TRUE(p->rect().contains(p->cmdCancel->geometry()));
+    // The header line ends at Line2, the two caption lines at Line3.
+    EXPECT_LE(p->preview->lineHeight(), p->Line2->geometry().top());
+    EXPECT_LE(3 * p->preview->lineHeight(), p->Line3->geometry().top());
+    EXPECT_GE(3 * p->preview->lineHeight(), p->Line3->geometry().top() - 3);
+    // The boxes and the two labels on their grey, right of their captions.
+    const QImage shot = p->grab().toImage();
+    const QPoint grey[] = {{650, 56}, {650, 80}, {650, 104}, {650, 320}};
+    for (const QPoint& at : grey)
+        EXPECT_EQ(shot.pixelColor(at), QColor(0xE0, 0xE0, 0xE0)) << at.y();
+    EXPECT_EQ(shot.pixelColor(300, 200), QColor(Qt::white));
+    renderToPng(p, "frmPrint");
+}
+
+TEST_F(PrintTest, EveryOpeningStartsUnchecked) {
+    save(friends());
+    frmPrint* p = open();
+    ASSERT_NE(p, nullptr);
+    QTest::mouseClick(p->ckbAlias, Qt::LeftButton);
+    ASSERT_TRUE(p->ckbAlias->isChecked());
+    EXPECT_EQ(open(), p); // showing it again only brings it forward
+    EXPECT_TRUE(p->ckbAlias->isChecked());
+
+    QTest::mouseClick(p->cmdCancel, Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.openWindow<frmPrint>(), nullptr);
+    frmPrint* again = open();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->ckbAlias->isChecked());
+}
+
+TEST_F(PrintTest, AListThatCannotBeReadStillOpensWithTheDesignCaptions) {
+    w.state().setListName("Never saved");
+    frmPrint* p = open();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->ckbField[0]->text(), "Nickname");
+    QTest::mouseClick(p->ckbField[0], Qt::LeftButton);
+    EXPECT_TRUE(p->preview->runs().empty());
+}
+
+TEST_F(PrintTest, AClickRedrawsFromTheFileAsSaved) {
+    save(friends());
+    frmPrint* p = open();
+    ASSERT_NE(p, nullptr);
+    QTest::mouseClick(p->ckbField[0], Qt::LeftButton);
+    QTest::mouseClick(p->ckbAlias, Qt::LeftButton);
+    const auto& runs = p->preview->runs();
+    ASSERT_FALSE(runs.empty());
+    EXPECT_EQ(runs[0].text, "List Name = " + dir / "Friends.lst");
+    const auto has = [&](const std::string& text, std::int32_t color) {
+        return std::any_of(runs.begin(), runs.end(),
+                           [&](const TextRun& r) { return r.text == text && r.color == color; });
+    };
+    EXPECT_TRUE(has("Ann", textcolor::Red));
+    EXPECT_TRUE(has("annie", textcolor::Black));
+    EXPECT_TRUE(has("nightowl, ", textcolor::Blue));
+    EXPECT_FALSE(has("33", textcolor::Black)); // field 2 is not checked
+    renderToPng(p, "frmPrint_preview");
+
+    // Saved meanwhile: a click on the free surface shows it, captions included.
+    ListData changed = friends();
+    changed.layout(2).fieldName = "Years";
+    changed.slot(1).name = "Cy";
+    save(changed);
+    QTest::mouseClick(p->preview, Qt::LeftButton, {}, QPoint(300, 250));
+    EXPECT_EQ(p->ckbField[1]->text(), "Years");
+    EXPECT_TRUE(has("Years", textcolor::Black));
+    EXPECT_TRUE(has("Cy", textcolor::Red));
+    // A click between the controls right of Line1 is a click on the free surface too.
+    changed.slot(1).name = "Di";
+    save(changed);
+    QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(600, 330));
+    EXPECT_TRUE(has("Di", textcolor::Red));
+}
+
+TEST_F(PrintTest, PrintGoesOnPaperAndEmptiesThePreview) {
+    save(friends());
+    frmPrint* p = open();
+    ASSERT_NE(p, nullptr);
+    const QString file = pdf("out.pdf");
+    p->printerSource = [&] { return pdfPrinter(file); };
+    QTest::mouseClick(p->ckbField[0], Qt::LeftButton);
+    QTest::mouseClick(p->ckbField[8], Qt::LeftButton);
+    QTest::mouseClick(p->ckbAlias, Qt::LeftButton);
+    ASSERT_FALSE(p->preview->runs().empty());
+    QTest::mouseClick(p->cmdPrint, Qt::LeftButton);
+    EXPECT_TRUE(p->preview->runs().empty());
+    EXPECT_EQ(w.statusLine->text(), "");
+
+    const QStringList lines = pdfLines(file);
+    ASSERT_GE(lines.size(), 7) << lines.join('\n').toStdString();
+    const QString header = QString::fromStdString("List Name = " + dir / "Friends.lst");
+    EXPECT_EQ(lines[0].trimmed(), header);
+    EXPECT_TRUE(lines[1].contains(QRegularExpression(R"(^Name\s+Handle\s+Age\s+Height)")));
+    EXPECT_TRUE(lines[2].contains(QRegularExpression(R"(^\s+Location\s+Comments\s+Other)")));
+    EXPECT_TRUE(lines[3].contains(QRegularExpression(R"(^Ann\s+annie\s*$)")))
+        << lines[3].toStdString();
+    EXPECT_TRUE(lines[4].contains(QRegularExpression(R"(^\s+irc\s*$)"))) << lines[4].toStdString();
+    EXPECT_TRUE(lines[5].contains(QRegularExpression(R"(^\s+ann_x, nightowl,\s*$)")))
+        << lines[5].toStdString();
+    EXPECT_TRUE(lines[6].contains(QRegularExpression(R"(^Bob\s*$)"))) << lines[6].toStdString();
+}
+
+TEST_F(PrintTest, NoPrinterOrAFailingOneIsOnTheStatusLine) {
+    save(friends());
+    frmPrint* p = open();
+    ASSERT_NE(p, nullptr);
+    QTest::mouseClick(p->ckbField[0], Qt::LeftButton);
+    p->printerSource = [] { return std::unique_ptr<QPrinter>(); };
+    QTest::mouseClick(p->cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(w.statusLine->text(), "Could not print: no printer is set up");
+    EXPECT_TRUE(p->preview->runs().empty());
+
+    const QString nowhere = pdf("no such directory/out.pdf");
+    p->printerSource = [&] { return pdfPrinter(nowhere); };
+    QTest::mouseClick(p->cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(w.statusLine->text(), "Could not print: the printer could not start the document");
+    EXPECT_FALSE(QFile::exists(nowhere));
+
+    // The next print that works takes the message back.
+    const QString file = pdf("out.pdf");
+    p->printerSource = [&] { return pdfPrinter(file); };
+    QTest::mouseClick(p->cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(w.statusLine->text(), "");
+    EXPECT_TRUE(QFile::exists(file));
+}
+
+// The printer surface by itself, on a PDF file.
+class PaperTest : public ::testing::Test {
+  protected:
+    TempDir dir;
+    QString file = QString::fromStdString(dir / "paper.pdf");
+    std::unique_ptr<QPrinter> printer = pdfPrinter(file);
+};
+
+TEST_F(PaperTest, ColumnsAreAverageCharacterWidthsOfThePrinterFont) {
+    PrinterSurface paper(*printer);
+    ListData list;
+    for (int k = 1; k <= 9; ++k)
+        list.layout(k).fieldName = "C" + std::to_string(k);
+    list.slot(1).name = "WWWWWWWWWWWWWWWW"; // wide glyphs: beyond column 17 on paper
+    list.slot(1).field(1) = "one";
+    list.slot(2).name = "iiii";
+    for (int k = 1; k <= 5; ++k)
+        list.slot(2).field(k) = "f" + std::to_string(k);
+    PrintWindowState boxes;
+    for (int k = 1; k <= 5; ++k)
+        boxes.field(k) = true;
+    paper.setColor(textcolor::Black);
+    writeListing(paper, "L.lst", list, boxes);
+    ASSERT_TRUE(paper.endDocument()) << paper.failure();
+    EXPECT_EQ(paper.pages(), 1);
+
+    const auto words = pdfWords(file);
+    const double column = paper.columnWidth() * 72.0 / printer->resolution(); // in points
+    const Word* name = findWord(words, "Name", 1); // the first is the header's
+    ASSERT_NE(name, nullptr);
+    const double left = name->xMin;
+    const std::pair<const char*, int> at[] = {{"C1", 17}, {"C2", 34}, {"C3", 51}, {"C4", 68},
+                                              {"C5", 85}, {"C6", 17}, {"C9", 68}, {"f1", 17},
+                                              {"f3", 51}, {"f5", 85}, {"one", 17}};
+    for (const auto& [text, col] : at) {
+        const Word* word = findWord(words, text);
+        ASSERT_NE(word, nullptr) << text;
+        EXPECT_NEAR(word->xMin - left, (col - 1) * column, 0.6) << text;
+    }
+    // The wide name pushed field 1 to the next line.
+    const Word* wide = findWord(words, "WWWWWWWWWWWWWWWW");
+    ASSERT_NE(wide, nullptr);
+    EXPECT_GT(findWord(words, "one")->yMin, wide->yMax - 0.5);
+    EXPECT_NEAR(findWord(words, "f1")->yMin, findWord(words, "iiii")->yMin, 0.5);
+}
+
+TEST_F(PaperTest, ALongListRunsOntoSeveralPages) {
+    PrinterSurface paper(*printer);
+    ListData list;
+    for (int k = 1; k <= 9; ++k)
+        list.layout(k).fieldName = kDefaultCaptions.at(k - 1);
+    PrintWindowState boxes;
+    boxes.alias = boxes.field(1) = boxes.field(6) = true;
+    for (int i = 1; i <= 100; ++i) {
+        list.slot(i).name = "Person" + std::to_string(i);
+        list.slot(i).field(1) = "nick" + std::to_string(i);
+        list.slot(i).field(6) = "town" + std::to_string(i);
+        list.slot(i).alias(1) = "alias" + std::to_string(i);
+    }
+    writeListing(paper, "Big.lst", list, boxes);
+    ASSERT_TRUE(paper.endDocument()) << paper.failure();
+
+    std::vector<Page> pages;
+    const auto words = pdfWords(file, &pages);
+    ASSERT_EQ(static_cast<int>(pages.size()), pdfPages(file));
+    // 3 lines a name and 3 of headings: 303 lines.
+    const int expectedPages = (303 + paper.linesPerPage() - 1) / paper.linesPerPage();
+    EXPECT_GE(expectedPages, 2);
+    EXPECT_EQ(paper.pages(), expectedPages);
+    EXPECT_EQ(static_cast<int>(pages.size()), expectedPages);
+
+    // Every name once, in slot order; nothing below the printable area of its page.
+    const QMarginsF margins = printer->pageLayout().marginsPoints();
+    int next = 1;
+    for (const Word& word : words) {
+        EXPECT_LE(word.yMax, pages[word.page - 1].height - margins.bottom() + 0.5)
+            << word.text.toStdString();
+        if (word.text.startsWith("Person")) {
+            EXPECT_EQ(word.text, QString("Person%1").arg(next)) << "page " << word.page;
+            ++next;
+        }
+    }
+    EXPECT_EQ(next, 101);
+    // A page starts with the line that did not fit: the second page begins at the top.
+    std::vector<double> top(pages.size(), 1e9);
+    for (const Word& word : words)
+        top[word.page - 1] = std::min(top[word.page - 1], word.yMin);
+    for (std::size_t i = 1; i < pages.size(); ++i)
+        EXPECT_NEAR(top[i], top[0], 1.0) << "page " << i + 1;
+}
+
+TEST_F(PaperTest, NamesAreRedAndAliasesBlue) {
+    PrinterSurface paper(*printer);
+    ListData list;
+    for (int k = 1; k <= 9; ++k)
+        list.layout(k).fieldName = kDefaultCaptions.at(k - 1);
+    list.slot(1).name = "Annabel Featherstone";
+    list.slot(1).field(1) = "annie";
+    list.slot(1).alias(1) = "featherweight_blue";
+    list.slot(2).name = "Bob";
+    PrintWindowState boxes;
+    boxes.alias = boxes.field(1) = true;
+    writeListing(paper, "List.lst", list, boxes);
+    ASSERT_TRUE(paper.endDocument()) << paper.failure();
+
+    const QString png = QString::fromStdString(dir / "page");
+    poppler("pdftoppm", {"-png", "-r", "100", "-f", "1", "-l", "1", "-singlefile", file, png});
+    QImage page(png + ".png");
+    ASSERT_FALSE(page.isNull());
+    page.save(QStringLiteral(QUORLYN_BINARY_DIR "/screenshots/print_page1.png"));
+    int red = 0, blue = 0, dark = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 90 && c.blue() < 90) ++red;
+            if (c.blue() > 150 && c.red() < 90 && c.green() < 90) ++blue;
+            if (c.red() < 60 && c.green() < 60 && c.blue() < 60) ++dark;
+        }
+    EXPECT_GT(red, 20);
+    EXPECT_GT(blue, 20);
+    EXPECT_GT(dark, 100);
+}
+
+// Run by tests/e2e/cups_print.sh with a CUPS server of its own whose default printer writes
+// PDF files: the window's Print goes to the system's default printer.
+TEST(SystemPrinter, PrintGoesToTheDefaultPrinter) {
+    const QByteArray listName = qgetenv("QUORLYN_E2E_LIST");
+    if (listName.isEmpty()) GTEST_SKIP() << "run by tests/e2e/cups_print.sh";
+    TempDir dir;
+    const FileContext ctx(dir.str());
+    ASSERT_TRUE(writeWorkingDirectory(ctx, withSeparator(dir.str())));
+    ListData list;
+    for (int k = 1; k <= 9; ++k)
+        list.layout(k).fieldName = kDefaultCaptions.at(k - 1);
+    list.slot(1).name = "Ann Example";
+    list.slot(1).field(1) = "annie";
+    list.slot(1).alias(1) = "ann_on_paper";
+    list.slot(3).name = "Bob Example";
+    ASSERT_TRUE(saveList(ctx, dir / (listName.toStdString() + ".lst"), list));
+
+    frmMain w{ctx};
+    w.state().setListName(listName.toStdString());
+    w.render();
+    ASSERT_FALSE(QPrinterInfo::defaultPrinter().isNull()) << "no default printer";
+    w.menuPrint->trigger();
+    frmPrint* p = w.openWindow<frmPrint>();
+    ASSERT_NE(p, nullptr);
+    QTest::mouseClick(p->ckbField[0], Qt::LeftButton);
+    QTest::mouseClick(p->ckbAlias, Qt::LeftButton);
+    QTest::mouseClick(p->cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(w.statusLine->text(), "");
+    EXPECT_TRUE(p->preview->runs().empty());
+    delete p;
+}
+
+} // namespace
+} // namespace quorlyn::ui
