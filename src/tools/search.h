@@ -16,7 +16,7 @@ constexpr int kSearchCaptionColumn = 30;
 
 // What frmSearch shows in its controls.
 struct SearchWindowState {
-    std::string searchText;     // txtSearch
+    std::string searchText;       // txtSearch
     bool focusSearchText = false; // set by a search: txtSearch is to take the keyboard focus
 };
 

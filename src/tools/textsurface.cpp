@@ -57,7 +57,8 @@ std::vector<std::string> RecordingSurface::lines() const {
         if (static_cast<std::size_t>(r.line) >= out.size()) out.resize(r.line + 1);
         std::string& l = out[r.line];
         const auto col = static_cast<std::size_t>(std::lround(r.column)) - 1;
-        while (characters(l) < col) l += ' ';
+        while (characters(l) < col)
+            l += ' ';
         l += r.text;
     }
     return out;

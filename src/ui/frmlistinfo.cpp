@@ -24,7 +24,8 @@ QString elidedToFit(const QLabel* label, const QString& text, int width) {
     if (fm.horizontalAdvance(text) <= width) return text;
     const QString dots = QStringLiteral("...");
     QString kept = text;
-    while (!kept.isEmpty() && fm.horizontalAdvance(kept + dots) > width) kept.chop(1);
+    while (!kept.isEmpty() && fm.horizontalAdvance(kept + dots) > width)
+        kept.chop(1);
     return kept + dots;
 }
 

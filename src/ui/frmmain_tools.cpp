@@ -6,9 +6,13 @@
 
 namespace quorlyn::ui {
 
-void frmMain::onListInfo() { showWindow<frmListInfo>(); }
+void frmMain::onListInfo() {
+    showWindow<frmListInfo>();
+}
 
-void frmMain::onSearch() { showWindow<frmSearch>(); }
+void frmMain::onSearch() {
+    showWindow<frmSearch>();
+}
 
 void frmMain::onSaveAsText() {
     saveAsText(state(), context());

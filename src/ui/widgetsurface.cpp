@@ -15,7 +15,9 @@ double WidgetSurface::columnWidth() const {
     return w > 0 ? w : 1.0; // a font that reports nothing still gives columns one pixel wide
 }
 
-int WidgetSurface::lineHeight() const { return QFontMetrics(font()).height(); }
+int WidgetSurface::lineHeight() const {
+    return QFontMetrics(font()).height();
+}
 
 double WidgetSurface::widthOf(std::string_view text) const {
     const QString t = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -25,7 +25,8 @@ TEST(ListInfo, CountsNamesAndTheAliasesOfNamedSlots) {
          [](ListData& d) {
              for (int i = 1; i <= kSlotCount; ++i) {
                  d.slot(i).name = "n" + std::to_string(i);
-                 for (int j = 1; j <= kAliasCount; ++j) d.slot(i).alias(j) = "a";
+                 for (int j = 1; j <= kAliasCount; ++j)
+                     d.slot(i).alias(j) = "a";
              }
          },
          {100, 10000}},
@@ -59,7 +60,8 @@ class ListInfoLoad : public SavedList {};
 TEST_F(ListInfoLoad, ShowsTheListNameAsTypedAndPlainNumbers) {
     ListData d = listWithDefaultCaptions();
     d.slot(3).name = "Ann";
-    for (int j = 1; j <= 12; ++j) d.slot(3).alias(j) = "x";
+    for (int j = 1; j <= 12; ++j)
+        d.slot(3).alias(j) = "x";
     save(d, "Friends");
     EXPECT_EQ(loadListInfo(w, ctx), (ListInfoState{"Friends", "1", "12"}));
 }

@@ -14,7 +14,8 @@ namespace quorlyn::testing {
 // An empty list with the designed field captions.
 inline ListData listWithDefaultCaptions() {
     ListData d;
-    for (int k = 1; k <= kFieldCount; ++k) d.layout(k).fieldName = kDefaultCaptions[k - 1];
+    for (int k = 1; k <= kFieldCount; ++k)
+        d.layout(k).fieldName = kDefaultCaptions[k - 1];
     return d;
 }
 

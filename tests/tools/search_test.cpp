@@ -27,9 +27,12 @@ std::vector<std::string> shown(const RecordingSurface& s) {
             out[r.line] += ' ';
             ++width[r.line];
         }
-        if (r.color == textcolor::Blue) out[r.line] += "[" + r.text + "]";
-        else if (r.color == textcolor::Black) out[r.line] += r.text;
-        else out[r.line] += "{" + r.text + "}";
+        if (r.color == textcolor::Blue)
+            out[r.line] += "[" + r.text + "]";
+        else if (r.color == textcolor::Black)
+            out[r.line] += r.text;
+        else
+            out[r.line] += "{" + r.text + "}";
         width[r.line] += static_cast<int>(r.text.size()); // the fixture's texts are ASCII
     }
     return out;
@@ -69,7 +72,9 @@ struct SearchCase {
     std::vector<std::string> lines;
 };
 
-std::string at30(const std::string& before) { return before + std::string(29 - before.size(), ' '); }
+std::string at30(const std::string& before) {
+    return before + std::string(29 - before.size(), ' ');
+}
 
 const SearchCase kCases[] = {
     {"lower case finds no capitals", "bob", {}},

@@ -15,8 +15,9 @@ using testing::readBytes;
 using testing::SavedList;
 using testing::writeBytes;
 
-const std::string kHeading = "\"Name  \\  Nickname  \\  Age  \\  Height  \\  Phone #  \\  Email  "
-                             "\\  Location  \\  Comments  \\  Other  \\  Chat Type  \\  Alias'\"\r\n";
+const std::string kHeading =
+    "\"Name  \\  Nickname  \\  Age  \\  Height  \\  Phone #  \\  Email  "
+    "\\  Location  \\  Comments  \\  Other  \\  Chat Type  \\  Alias'\"\r\n";
 const std::string kRule = "\"" + std::string(121, '-') + "\"\r\n";
 
 class SaveAsText : public SavedList {
@@ -38,8 +39,9 @@ TEST_F(SaveAsText, TheDocumentedExampleByteForByte) {
     ann.alias(1) = "A1";
     ann.alias(5) = "Nini";
     save(d);
-    EXPECT_EQ(exported(), kHeading + kRule +
-                              "\"Ann \\ Annie \\ 30 \\  \\  \\  \\  \\  \\  \\ IRC \\ A1, Nini, \"\r\n");
+    EXPECT_EQ(exported(),
+              kHeading + kRule +
+                  "\"Ann \\ Annie \\ 30 \\  \\  \\  \\  \\  \\  \\ IRC \\ A1, Nini, \"\r\n");
 }
 
 TEST_F(SaveAsText, NoNamesGiveTheHeadingAndTheRule) {
@@ -60,12 +62,14 @@ TEST_F(SaveAsText, NameLinesInSlotOrderWithEveryFieldSeparator) {
     d.slot(100).name = "Zoë €"; // written in the list files' code page
     save(d);
     const std::string bytes = exported();
-    const std::string heading = "\"Name  \\  Nickname  \\  Age  \\    \\  Phone #  \\  Email  "
-                                "\\  Location  \\  Comments  \\  Other  \\  Chat Type  \\  Alias'\"\r\n";
-    EXPECT_EQ(bytes, heading + kRule +
-                         "\"Amy \\  \\  \\  \\  \\ amy@example.org \\  \\  \\  \\  \\ last, \"\r\n" +
-                         "\"Zed \\  \\  \\  \\  \\  \\  \\  \\  \\  \\ \"\r\n" +
-                         "\"Zo\xEB \x80 \\  \\  \\  \\  \\  \\  \\  \\  \\  \\ \"\r\n");
+    const std::string heading =
+        "\"Name  \\  Nickname  \\  Age  \\    \\  Phone #  \\  Email  "
+        "\\  Location  \\  Comments  \\  Other  \\  Chat Type  \\  Alias'\"\r\n";
+    EXPECT_EQ(bytes,
+              heading + kRule +
+                  "\"Amy \\  \\  \\  \\  \\ amy@example.org \\  \\  \\  \\  \\ last, \"\r\n" +
+                  "\"Zed \\  \\  \\  \\  \\  \\  \\  \\  \\  \\ \"\r\n" +
+                  "\"Zo\xEB \x80 \\  \\  \\  \\  \\  \\  \\  \\  \\  \\ \"\r\n");
 }
 
 TEST_F(SaveAsText, FileNameIsTheListNameAsShownPlusTxt) {

@@ -18,7 +18,7 @@ struct TabCase {
     const char* what;
     std::string before; // written from column 1 before the tab
     int column;
-    int line;           // where the tab lands
+    int line; // where the tab lands
 };
 
 class TabTo : public ::testing::TestWithParam<TabCase> {};

@@ -32,12 +32,14 @@ double columns(const WidgetSurface& s, const QString& text) {
 // The shortest run of ch wider than n columns, and the longest one that is not.
 QString widerThan(const WidgetSurface& s, QChar ch, double n) {
     QString t(ch);
-    while (columns(s, t) <= n) t += ch;
+    while (columns(s, t) <= n)
+        t += ch;
     return t;
 }
 QString atMost(const WidgetSurface& s, QChar ch, double n) {
     QString t;
-    while (columns(s, t + ch) <= n) t += ch;
+    while (columns(s, t + ch) <= n)
+        t += ch;
     return t;
 }
 
@@ -124,7 +126,8 @@ class ToolWindows : public ::testing::Test {
     ListData list;
 
     void SetUp() override {
-        for (int k = 1; k <= kFieldCount; ++k) list.layout(k).fieldName = kDefaultCaptions[k - 1];
+        for (int k = 1; k <= kFieldCount; ++k)
+            list.layout(k).fieldName = kDefaultCaptions[k - 1];
         list.slot(2).name = "Sam";
         list.slot(2).field(5) = "Sam";
         list.slot(2).alias(1) = "Sammy";
@@ -156,7 +159,8 @@ class ToolWindows : public ::testing::Test {
 
 std::vector<std::string> texts(const WidgetSurface* s) {
     std::vector<std::string> out;
-    for (const TextRun& r : s->runs()) out.push_back(r.text);
+    for (const TextRun& r : s->runs())
+        out.push_back(r.text);
     return out;
 }
 
@@ -178,9 +182,9 @@ TEST_F(ToolWindows, SearchByTypingAndEnter) {
 
     quorlyn::testing::typeText(f->txtSearch, "Sam");
     QTest::keyClick(f->txtSearch, Qt::Key_Return);
-    const std::vector<std::string> hits = {"Name=", "Sam",                               // name
-                                           "Name=", "Sam", "Email", "=", "Sam",          // field 5
-                                           "Name=", "Sam", "Alias=", "Sam"};             // alias 4
+    const std::vector<std::string> hits = {"Name=", "Sam",                        // name
+                                           "Name=", "Sam", "Email",  "=",  "Sam", // field 5
+                                           "Name=", "Sam", "Alias=", "Sam"};      // alias 4
     EXPECT_EQ(texts(f->surface), hits);
     EXPECT_EQ(f->surface->runs()[1].color, textcolor::Blue);
     EXPECT_EQ(f->surface->runs()[4].color, textcolor::Black);
@@ -223,6 +227,11 @@ TEST_F(ToolWindows, SearchWindowIsRaisedWhileOpenAndFreshAfterDone) {
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->surface->runs().empty());
     EXPECT_EQ(again->txtSearch->text(), "");
+
+    // Escape ends it too, and it is discarded the same way.
+    QTest::keyClick(again->txtSearch, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(w.openWindow<frmSearch>(), nullptr);
 }
 
 TEST_F(ToolWindows, ListInfoCountsOnceWhenItOpens) {
@@ -266,7 +275,8 @@ TEST_F(ToolWindows, ListInfoOfAnUnreadableListShowsOnlyTheCaptions) {
     w.render();
     auto* f = open<frmListInfo>(w.menuListInfo);
     ASSERT_NE(f, nullptr);
-    for (QLabel* l : f->lblShow) EXPECT_EQ(l->text(), "");
+    for (QLabel* l : f->lblShow)
+        EXPECT_EQ(l->text(), "");
     EXPECT_EQ(f->lblStats[2]->text(), "# of Alias'");
 }
 
