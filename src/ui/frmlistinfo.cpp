@@ -1,6 +1,7 @@
 #include "ui/frmlistinfo.h"
 
 #include "tools/textsurface.h"
+#include "ui/centre.h"
 #include "ui/colors.h"
 #include "ui/frmmain.h"
 #include "ui/units.h"
@@ -74,7 +75,9 @@ void frmListInfo::render() {
 
 void frmListInfo::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!centred_) centred_ = centreOnScreen(this);
+    if (centred_) return;
+    centred_ = true;
+    centreOnScreen(this);
 }
 
 } // namespace quorlyn::ui

@@ -1,5 +1,6 @@
 #include "ui/frmsearch.h"
 
+#include "ui/centre.h"
 #include "ui/colors.h"
 #include "ui/frmmain.h"
 #include "ui/listtext.h"
@@ -79,7 +80,9 @@ void frmSearch::render() {
 
 void frmSearch::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!centred_) centred_ = centreOnScreen(this);
+    if (centred_) return;
+    centred_ = true;
+    centreOnScreen(this);
 }
 
 } // namespace quorlyn::ui

@@ -1,7 +1,5 @@
 #include "ui/windowplacement.h"
 
-#include <QScreen>
-
 namespace quorlyn::ui {
 
 void setFixedWindowFlags(QDialog* w) {
@@ -9,15 +7,6 @@ void setFixedWindowFlags(QDialog* w) {
                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     w->setSizeGripEnabled(false);
     w->setModal(false);
-}
-
-bool centreOnScreen(QWidget* w) {
-    QScreen* screen = w->screen();
-    if (!screen) return false;
-    QRect frame = w->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    w->move(frame.topLeft());
-    return true;
 }
 
 void discardWhenFinished(QDialog* w) {

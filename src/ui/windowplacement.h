@@ -1,15 +1,12 @@
 #pragma once
 // What the small tool windows share: a fixed single border with a close button only,
-// centred on the screen when first shown, discarded when closed in any way.
+// discarded when closed in any way.
 #include <QDialog>
 
 namespace quorlyn::ui {
 
 // Title and close button; no minimise, maximise or help button; not resizable.
 void setFixedWindowFlags(QDialog* w);
-
-// Centres the window's frame on its screen; false when there is no screen yet.
-bool centreOnScreen(QWidget* w);
 
 // Whether the dialog ends by a button, by Escape or by the title bar, it is deleted, so the
 // next showing creates it afresh.
