@@ -208,6 +208,30 @@ TEST_F(ToolWindows, SearchByTypingAndEnter) {
     EXPECT_EQ(QApplication::focusWidget(), f->txtSearch);
 }
 
+TEST_F(ToolWindows, SearchResultsStopAtLine1AndTheBottom) {
+    const std::string longName(60, 'W');
+    for (int i = 1; i <= kSlotCount; ++i) {
+        list.slot(i).name = longName;
+        list.slot(i).alias(1) = "hit";
+    }
+    store();
+    auto* f = open<frmSearch>(w.menuSearch);
+    ASSERT_NE(f, nullptr);
+    quorlyn::testing::typeText(f->txtSearch, "hit");
+    QTest::keyClick(f->txtSearch, Qt::Key_Return);
+    // Each hit takes two lines: the name reaches past column 30.
+    EXPECT_EQ(f->surface->runs().back().line, 199);
+    quorlyn::testing::renderToPng(f, "frmSearch-many-hits");
+
+    // Right of Line1, below the buttons, the window stays white.
+    const QImage img = f->grab().toImage();
+    const qreal dpr = img.devicePixelRatio();
+    for (int y = 100; y < f->height(); ++y)
+        for (int x = f->Line1->geometry().right() + 1; x < f->width(); ++x)
+            ASSERT_EQ(img.pixelColor(int(x * dpr), int(y * dpr)), QColor(Qt::white))
+                << x << "," << y;
+}
+
 TEST_F(ToolWindows, SearchWindowIsRaisedWhileOpenAndFreshAfterDone) {
     auto* f = open<frmSearch>(w.menuSearch);
     ASSERT_NE(f, nullptr);
