@@ -4,7 +4,7 @@
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev)
-testing=(libgtest-dev libgmock-dev poppler-utils fonts-dejavu-core)
+testing=(libgtest-dev libgmock-dev poppler-utils fonts-dejavu-core desktop-file-utils appstream)
 ci=(clang libclang-rt-14-dev libbenchmark-dev cups cups-client cups-bsd printer-driver-cups-pdf)
 
 case "${1:-run}" in
