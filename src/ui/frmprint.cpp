@@ -1,12 +1,12 @@
 #include "ui/frmprint.h"
 
+#include "ui/centre.h"
 #include "ui/colors.h"
 #include "ui/frmmain.h"
 #include "ui/printersurface.h"
 #include "ui/units.h"
 
 #include <QMouseEvent>
-#include <QScreen>
 
 namespace quorlyn::ui {
 namespace {
@@ -42,8 +42,9 @@ class WholeCheckBox : public QCheckBox {
 } // namespace
 
 frmPrint::frmPrint(frmMain& main)
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
       main_(&main) {
     setObjectName("frmPrint");
     setWindowTitle("Print");
@@ -167,11 +168,7 @@ void frmPrint::mouseReleaseEvent(QMouseEvent* event) {
 void frmPrint::showEvent(QShowEvent* event) {
     if (!centred_) {
         centred_ = true;
-        if (const QScreen* s = screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(s->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        centreOnScreen(this);
     }
     QWidget::showEvent(event);
 }
