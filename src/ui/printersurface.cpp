@@ -54,6 +54,11 @@ double PrinterSurface::widthOf(std::string_view text) const {
 void PrinterSurface::fail(const char* why) {
     if (!failed_) failure_ = why;
     failed_ = true;
+    // A document the printer failed in is dropped, not handed over with pages missing.
+    if (painter_.isActive()) {
+        printer_.abort();
+        painter_.end();
+    }
 }
 
 bool PrinterSurface::begin() {
