@@ -135,9 +135,12 @@ class PrintTest : public ::testing::Test {
 };
 
 TEST_F(PrintTest, OpensAsDesignedAndDrawsNothing) {
-    save(friends());
+    ListData list = friends();
+    list.layout(4).fieldName = "Phone & Fax";
+    save(list);
     frmPrint* p = open();
     ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->ckbField[3]->text(), "Phone && Fax"); // shown with its "&", no access key
     EXPECT_TRUE(p->isWindow());
     EXPECT_EQ(p->parentWidget(), nullptr); // a window of its own in the task bar
     EXPECT_EQ(p->windowTitle(), "Print");
