@@ -18,7 +18,9 @@ void ColorsDialog::load(const FileContext& ctx, const MainWindowState& w) {
     txtBackColor = paletteTextOf(c.BackColor);
 }
 
-void ColorsDialog::defaults() { *this = ColorsDialog{}; }
+void ColorsDialog::defaults() {
+    *this = ColorsDialog{};
+}
 
 DialogEnd ColorsDialog::ok(const FileContext& ctx, MainWindowState& w) const {
     const CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);

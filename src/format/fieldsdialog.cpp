@@ -6,24 +6,30 @@ namespace quorlyn {
 
 std::array<std::string, 9> FieldsDialog::defaultNames() {
     std::array<std::string, 9> names;
-    for (int i = 0; i < 9; ++i) names[i] = kDefaultCaptions[i];
+    for (int i = 0; i < 9; ++i)
+        names[i] = kDefaultCaptions[i];
     return names;
 }
 
 void FieldsDialog::load(const FileContext& ctx, const MainWindowState& w) {
     const CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
     if (!current.complete()) return;
-    for (int i = 1; i <= 9; ++i) txtNewValues[i - 1] = current.load.data.layout(i).fieldName;
+    for (int i = 1; i <= 9; ++i)
+        txtNewValues[i - 1] = current.load.data.layout(i).fieldName;
 }
 
-void FieldsDialog::defaults() { txtNewValues = defaultNames(); }
+void FieldsDialog::defaults() {
+    txtNewValues = defaultNames();
+}
 
 DialogEnd FieldsDialog::ok(const FileContext& ctx, MainWindowState& w) const {
     CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
     if (!current.complete()) return DialogEnd::StayOpen;
     ListData& list = current.load.data;
-    for (int i = 1; i <= 9; ++i) list.layout(i).fieldName = txtNewValues[i - 1];
-    for (int i = 1; i <= 9; ++i) w.field(i).caption = list.layout(i).fieldName;
+    for (int i = 1; i <= 9; ++i)
+        list.layout(i).fieldName = txtNewValues[i - 1];
+    for (int i = 1; i <= 9; ++i)
+        w.field(i).caption = list.layout(i).fieldName;
     const WriteResult written = storeCurrentList(ctx, w, list, PathRule::ListFile);
     reportWrite(w, written);
     return written.ok ? DialogEnd::Close : DialogEnd::StayOpen;

@@ -21,7 +21,8 @@ std::optional<std::string> wholePartText(const StoredValue& stored) {
 
 std::array<std::string, 9> textsOf(const std::array<const char*, 9>& a) {
     std::array<std::string, 9> t;
-    for (int i = 0; i < 9; ++i) t[i] = a[i];
+    for (int i = 0; i < 9; ++i)
+        t[i] = a[i];
     return t;
 }
 
@@ -87,8 +88,10 @@ DialogEnd LayoutDialog::ok(const FileContext& ctx, MainWindowState& w) {
         list.layout(i).textboxWidth = StoredValue::ofText(txtTextboxSize[i - 1]);
     }
     // Every box holds a number within its limits now, so each converts.
-    for (int i = 1; i <= 9; ++i) w.field(i).labelWidth = *widthOf(list.layout(i).labelWidth);
-    for (int i = 1; i <= 9; ++i) w.field(i).textboxWidth = *widthOf(list.layout(i).textboxWidth);
+    for (int i = 1; i <= 9; ++i)
+        w.field(i).labelWidth = *widthOf(list.layout(i).labelWidth);
+    for (int i = 1; i <= 9; ++i)
+        w.field(i).textboxWidth = *widthOf(list.layout(i).textboxWidth);
     const WriteResult written = storeCurrentList(ctx, w, list, PathRule::ListFile);
     reportWrite(w, written);
     return written.ok ? DialogEnd::Close : DialogEnd::StayOpen;

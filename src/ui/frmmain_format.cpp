@@ -1,10 +1,20 @@
 #include "ui/frmmain.h"
 
+#include "ui/frmcolors.h"
+#include "ui/frmfields.h"
+#include "ui/frmlayout.h"
+
 namespace quorlyn::ui {
 
-// Not built yet: the menu items exist with their enabled flags and do nothing.
-void frmMain::onColors() {}
-void frmMain::onFields() {}
-void frmMain::onLayout() {}
+// Each shows its window, or brings the open one to the front without loading it again.
+void frmMain::onColors() {
+    showWindow<frmColors>();
+}
+void frmMain::onFields() {
+    showWindow<frmFields>();
+}
+void frmMain::onLayout() {
+    showWindow<frmLayout>();
+}
 
 } // namespace quorlyn::ui

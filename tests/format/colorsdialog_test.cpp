@@ -44,9 +44,9 @@ TEST_F(Colors, LoadShowsTheStoredColorsAsPaletteNumbers) {
                    StoredValue::real(4194368), StoredValue::whole(0x123456)};
     useList(list);
     d.load(ctx, w);
-    EXPECT_EQ(d.txtLabelBackColor, "6");  // empty counts as black
+    EXPECT_EQ(d.txtLabelBackColor, "6"); // empty counts as black
     EXPECT_EQ(d.txtLabelTextColor, "9");
-    EXPECT_EQ(d.txtBackColor, "");        // a text never matches
+    EXPECT_EQ(d.txtBackColor, ""); // a text never matches
     EXPECT_EQ(d.txtTextboxBackColor, "48");
     EXPECT_EQ(d.txtTextboxTextColor, "");
 }
@@ -77,8 +77,8 @@ TEST_F(Colors, OkPaintsTheChosenColorsAndWritesNothing) {
     d.txtTextboxTextColor = "48";
     d.txtBackColor = "33";
     EXPECT_EQ(d.ok(ctx, w), DialogEnd::Close);
-    EXPECT_EQ(w.colors, (WindowColors{0x0000FF, 0xFFFFFF, 0xFFFF00, syscolor::ButtonFace,
-                                      0x400040}));
+    EXPECT_EQ(w.colors,
+              (WindowColors{0x0000FF, 0xFFFFFF, 0xFFFF00, syscolor::ButtonFace, 0x400040}));
     // Only the colors changed on the window; the file is as it was.
     MainWindowState expected = untouched;
     expected.colors = w.colors;
@@ -111,7 +111,7 @@ TEST_F(Colors, ABoxThatNamesNoPaletteNumberKeepsTheStoredColor) {
 TEST_F(Colors, StoredColorsThatAreTextsPaintByTheNumberTheySpell) {
     ListData list = newListData();
     list.colors.BackColor = StoredValue::ofText("255");
-    list.colors.LabelTextColor = StoredValue::empty(); // black
+    list.colors.LabelTextColor = StoredValue::empty();    // black
     list.colors.LabelBackColor = StoredValue::real(12.6); // a fraction rounds
     useList(list);
     ColorsDialog d;
@@ -147,11 +147,11 @@ TEST_F(Colors, AColorThatIsNoNumberStopsThePaintingWhereItStands) {
         const WindowColors all{syscolor::ButtonFace, syscolor::ButtonText, kWhite, kWhite,
                                syscolor::ButtonText};
         WindowColors expected = marked();
-        std::int32_t WindowColors::*const order[] = {&WindowColors::textboxBack,
-                                                     &WindowColors::textboxText,
-                                                     &WindowColors::back, &WindowColors::labelBack,
-                                                     &WindowColors::labelText};
-        for (int k = 0; k < c.painted; ++k) expected.*order[k] = all.*order[k];
+        std::int32_t WindowColors::*const order[] = {
+            &WindowColors::textboxBack, &WindowColors::textboxText, &WindowColors::back,
+            &WindowColors::labelBack, &WindowColors::labelText};
+        for (int k = 0; k < c.painted; ++k)
+            expected.*order[k] = all.*order[k];
         EXPECT_EQ(w.colors, expected) << c.name;
     }
 }

@@ -17,14 +17,16 @@ using testing::readBytes;
 using Names = std::array<std::string, 9>;
 const Names kDefaults = {"Nickname", "Age",      "Height", "Phone #",  "Email",
                          "Location", "Comments", "Other",  "Chat Type"};
-const Names kTyped = {"", "Years, months", " lead", "trail ", "  both  ",
-                      "Caf\xC3\xA9", "Comments", "x", "Chat Type"};
+const Names kTyped = {"",         "Years, months", " lead",    "trail ",
+                      "  both  ", "Caf\xC3\xA9",   "Comments", "x",
+                      "Chat Type"};
 
 class Fields : public testing::FormatTest {
   protected:
     Names captions() const {
         Names n;
-        for (int i = 1; i <= 9; ++i) n[i - 1] = w.field(i).caption;
+        for (int i = 1; i <= 9; ++i)
+            n[i - 1] = w.field(i).caption;
         return n;
     }
 };
@@ -34,7 +36,8 @@ TEST_F(Fields, AFreshDialogShowsTheDefaultNamesAndLoadTheStoredOnes) {
     EXPECT_EQ(d.txtNewValues, kDefaults);
 
     ListData list = newListData();
-    for (int i = 1; i <= 9; ++i) list.layout(i).fieldName = kTyped[i - 1];
+    for (int i = 1; i <= 9; ++i)
+        list.layout(i).fieldName = kTyped[i - 1];
     useList(list);
     w.field(1).caption = "on the window only";
     d.load(ctx, w);
@@ -70,23 +73,28 @@ TEST_F(Fields, OkStoresTheNamesAsTypedAndEverythingElseAsRead) {
         EXPECT_EQ(after[layoutLine(i)], widths + '"' + utf8ToCp1252(kTyped[i - 1]) + '"');
     }
     const ListData reread = reload();
-    for (int i = 1; i <= 9; ++i) EXPECT_EQ(reread.layout(i).fieldName, kTyped[i - 1]);
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_EQ(reread.layout(i).fieldName, kTyped[i - 1]);
 }
 
 TEST_F(Fields, DefaultsThenOkRestoresTheDefaultNamesEverywhere) {
     ListData list = busyListData();
-    for (int i = 1; i <= 9; ++i) list.layout(i).fieldName = "renamed";
+    for (int i = 1; i <= 9; ++i)
+        list.layout(i).fieldName = "renamed";
     useList(list);
-    for (int i = 1; i <= 9; ++i) w.field(i).caption = "renamed";
+    for (int i = 1; i <= 9; ++i)
+        w.field(i).caption = "renamed";
     FieldsDialog d;
     d.load(ctx, w);
     d.defaults();
     EXPECT_EQ(d.ok(ctx, w), DialogEnd::Close);
     EXPECT_EQ(captions(), kDefaults);
     const ListData reread = reload();
-    for (int i = 1; i <= 9; ++i) EXPECT_EQ(reread.layout(i).fieldName, kDefaults[i - 1]);
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_EQ(reread.layout(i).fieldName, kDefaults[i - 1]);
     ListData expected = list;
-    for (int i = 1; i <= 9; ++i) expected.layout(i).fieldName = kDefaults[i - 1];
+    for (int i = 1; i <= 9; ++i)
+        expected.layout(i).fieldName = kDefaults[i - 1];
     EXPECT_EQ(readBytes(listPath()), encodeList(expected));
 }
 

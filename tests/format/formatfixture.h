@@ -58,7 +58,9 @@ inline std::vector<std::string> linesOf(const std::string& bytes) {
 }
 
 // The layout record of field i (1..9) is line 11,000 + i.
-inline std::size_t layoutLine(int i) { return 11000 + static_cast<std::size_t>(i) - 1; }
+inline std::size_t layoutLine(int i) {
+    return 11000 + static_cast<std::size_t>(i) - 1;
+}
 constexpr std::size_t kColorsLine = 11009;
 
 class FormatTest : public ::testing::Test {

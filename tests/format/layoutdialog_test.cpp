@@ -15,7 +15,7 @@ using testing::readBytes;
 
 using Texts = std::array<std::string, 9>;
 const Texts kLabelDefaults = {"854", "854", "854", "854", "854", "854", "854", "854", "854"};
-const Texts kTextboxDefaults = {"3012", "614", "614", "1214", "3012",
+const Texts kTextboxDefaults = {"3012", "614",  "614",  "1214", "3012",
                                 "3012", "3012", "3012", "3012"};
 
 TEST(ClampSizeText, KeepsLimitsAsTypedAndCorrectsWhatLiesBeyond) {
@@ -26,21 +26,32 @@ TEST(ClampSizeText, KeepsLimitsAsTypedAndCorrectsWhatLiesBeyond) {
     };
     const Case cases[] = {
         // caption labels, 250 to 1050
-        {"249", 250, 1050, "250"},     {"250", 250, 1050, "250"},
-        {"1050", 250, 1050, "1050"},   {"1050.5", 250, 1050, "1050"},
-        {"0", 250, 1050, "250"},       {"-5", 250, 1050, "250"},
-        {"1e3", 250, 1050, "1e3"},     {"900.5", 250, 1050, "900.5"},
-        {" 300 ", 250, 1050, " 300 "}, {"250.0", 250, 1050, "250.0"},
-        {"249.99", 250, 1050, "250"},  {"1e-400", 250, 1050, "250"},
-        {"1050.0", 250, 1050, "1050.0"}, {"1.05e3", 250, 1050, "1.05e3"},
+        {"249", 250, 1050, "250"},
+        {"250", 250, 1050, "250"},
+        {"1050", 250, 1050, "1050"},
+        {"1050.5", 250, 1050, "1050"},
+        {"0", 250, 1050, "250"},
+        {"-5", 250, 1050, "250"},
+        {"1e3", 250, 1050, "1e3"},
+        {"900.5", 250, 1050, "900.5"},
+        {" 300 ", 250, 1050, " 300 "},
+        {"250.0", 250, 1050, "250.0"},
+        {"249.99", 250, 1050, "250"},
+        {"1e-400", 250, 1050, "250"},
+        {"1050.0", 250, 1050, "1050.0"},
+        {"1.05e3", 250, 1050, "1.05e3"},
         // text boxes, 250 to 7000
-        {"7000", 250, 7000, "7000"},   {"7001", 250, 7000, "7000"},
+        {"7000", 250, 7000, "7000"},
+        {"7001", 250, 7000, "7000"},
         {"7000.00", 250, 7000, "7000.00"},
-        {"0", 250, 7000, "250"},       {"-5", 250, 7000, "250"},
+        {"0", 250, 7000, "250"},
+        {"-5", 250, 7000, "250"},
         {"1050.5", 250, 7000, "1050.5"},
         // no numbers
-        {"", 250, 1050, std::nullopt},     {"abc", 250, 1050, std::nullopt},
-        {"12px", 250, 1050, std::nullopt}, {"1,5", 250, 1050, std::nullopt},
+        {"", 250, 1050, std::nullopt},
+        {"abc", 250, 1050, std::nullopt},
+        {"12px", 250, 1050, std::nullopt},
+        {"1,5", 250, 1050, std::nullopt},
         {"1e400", 250, 7000, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -98,7 +109,8 @@ TEST_F(Layout, LoadShowsTheWholePartsOfTheStoredWidths) {
 
 TEST_F(Layout, LoadStopsAtAWidthThatSpellsNoNumber) {
     ListData list = newListData();
-    for (int i = 1; i <= 9; ++i) list.layout(i).labelWidth = StoredValue::real(500 + i);
+    for (int i = 1; i <= 9; ++i)
+        list.layout(i).labelWidth = StoredValue::real(500 + i);
     list.layout(3).textboxWidth = StoredValue::ofText("wide");
     useList(list);
     LayoutDialog d;
@@ -171,10 +183,11 @@ TEST_F(Layout, DefaultsThenOkWritesTheDefaultSizesAsTexts) {
                        {3012, 614, 614, 1214, 3012, 3012, 3012, 3012, 3012});
     const std::vector<std::string> lines = linesOf(readBytes(listPath()));
     const char* const expected[9] = {
-        R"("854","3012","Nickname")", R"("854","614","Age")",       R"("854","614","Height")",
-        R"("854","1214","Phone #")",  R"("854","3012","Email")",    R"("854","3012","Location")",
-        R"("854","3012","Comments")", R"("854","3012","Other")",    R"("854","3012","Chat Type")"};
-    for (int i = 1; i <= 9; ++i) EXPECT_EQ(lines[layoutLine(i)], expected[i - 1]);
+        R"("854","3012","Nickname")", R"("854","614","Age")",    R"("854","614","Height")",
+        R"("854","1214","Phone #")",  R"("854","3012","Email")", R"("854","3012","Location")",
+        R"("854","3012","Comments")", R"("854","3012","Other")", R"("854","3012","Chat Type")"};
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_EQ(lines[layoutLine(i)], expected[i - 1]);
     // The next Load reads the texts back as numbers.
     LayoutDialog again;
     again.txtLabelSize.fill("x");
@@ -195,7 +208,7 @@ TEST_F(Layout, ABoxThatIsNoNumberStopsOkWhereItStands) {
     for (const Case& c : {Case{"label box empty", false, ""}, Case{"label box abc", false, "abc"},
                           Case{"textbox box 12px", true, "12px"}}) {
         LayoutDialog d;
-        d.txtLabelSize.fill("100");   // every box out of its limits
+        d.txtLabelSize.fill("100"); // every box out of its limits
         d.txtTextboxSize.fill("9000");
         (c.textboxAtFault ? d.txtTextboxSize : d.txtLabelSize)[4] = c.text;
         EXPECT_EQ(d.ok(ctx, w), DialogEnd::StayOpen) << c.name;

@@ -1,0 +1,35 @@
+#pragma once
+// The Fields window: the nine field names of the list beside their defaults.
+#include "format/fieldsdialog.h"
+#include "ui/formatdialog.h"
+
+#include <array>
+
+namespace quorlyn::ui {
+
+class frmFields : public FormatDialog {
+    Q_OBJECT
+  public:
+    // Load: the boxes show the names stored in the current list.
+    explicit frmFields(frmMain& main);
+
+    const FieldsDialog& boxes() const { return state_; }
+
+    QLabel* lblFieldCol;
+    QLabel* lblDefaults;
+    QLabel* lblCurrent;
+    std::array<QLabel*, 9> lblField{}; // "Field #1" .. "Field #9"
+    std::array<QLabel*, 9> lblDefs{};  // the default names
+    std::array<QLineEdit*, 9> txtNewValues{};
+
+  public slots:
+    void onOK();
+    void onDefaults();
+
+  private:
+    void render();
+
+    FieldsDialog state_;
+};
+
+} // namespace quorlyn::ui
