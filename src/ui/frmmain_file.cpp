@@ -1,13 +1,34 @@
 #include "ui/frmmain.h"
 
+#include "mainwindow/filecommands.h"
+
 namespace quorlyn::ui {
 
-// Not built yet: the menu items exist with their enabled flags and do nothing.
-void frmMain::onNew() {}
+void frmMain::onNew() {
+    newList(state_, context_);
+    render();
+}
+
 void frmMain::onOpen() {}
-void frmMain::onClose() {}
-void frmMain::onSave() {}
+
+void frmMain::onClose() {
+    closeList(state_);
+    render();
+}
+
+void frmMain::onSave() {
+    saveCurrentList(state_, context_);
+    render();
+}
+
 void frmMain::onSaveAs() {}
-void frmMain::onNameChosen(int) {}
+
+void frmMain::onNameChosen(int index) {
+    // Click: the chosen item becomes the box's text (no Change), then the selection runs.
+    if (index < 0 || index >= static_cast<int>(state_.nameItems().size())) return;
+    state_.chooseName(state_.nameItems()[static_cast<std::size_t>(index)]);
+    selectName(state_, context_);
+    render();
+}
 
 } // namespace quorlyn::ui
