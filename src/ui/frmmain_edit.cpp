@@ -1,13 +1,34 @@
 #include "ui/frmmain.h"
 
+#include "mainwindow/aliascommands.h"
+#include "mainwindow/namecommands.h"
+
 namespace quorlyn::ui {
 
-// Not built yet: the menu items exist with their enabled flags and do nothing.
-void frmMain::onAddName() {}
-void frmMain::onDeleteName() {}
+// Button and menu item of each command land here; the core does the work, then the window
+// shows the state it left.
+void frmMain::onAddName() {
+    addName(state_, context_);
+    render();
+}
+
+void frmMain::onDeleteName() {
+    deleteName(state_, context_);
+    render();
+}
+
 void frmMain::onRenameName() {}
-void frmMain::onAddAlias() {}
-void frmMain::onDeleteAlias() {}
+
+void frmMain::onAddAlias() {
+    addAlias(state_, context_);
+    render();
+}
+
+void frmMain::onDeleteAlias() {
+    deleteAlias(state_, context_);
+    render();
+}
+
 void frmMain::onRenameAlias() {}
 
 } // namespace quorlyn::ui
