@@ -34,12 +34,12 @@ QString FormatDialog::controlName(const char* name, int index) {
 }
 
 QLabel* FormatDialog::label(const QString& name, const QString& caption, QRect r, std::int32_t back,
-                            Qt::Alignment align) {
+                            std::int32_t text, Qt::Alignment align) {
     auto* l = new QLabel(caption, this);
     l->setObjectName(name);
     l->setGeometry(r);
     l->setAlignment(align);
-    paintLabel(l, back, 0x000000);
+    paintLabel(l, back, text);
     return l;
 }
 

@@ -32,8 +32,9 @@ class FormatDialog : public QDialog {
 
     // "name" or, for a control of an array, "name" followed by its index from 0.
     static QString controlName(const char* name, int index = -1);
+    // A label in two list colors (0x00BBGGRR), black text unless told otherwise.
     QLabel* label(const QString& name, const QString& caption, QRect r, std::int32_t back,
-                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
+                  std::int32_t text = 0x000000, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
     QLineEdit* box(const QString& name, QRect r);
     QFrame* line(const char* name, QRect r, QFrame::Shape shape);
     // The three buttons, left to right at the given tops and lefts.

@@ -38,8 +38,7 @@ frmColors::frmColors(frmMain& main)
     // Swatches are placed in rising order, so where two rows touch the later one lies on top.
     for (int n = 0; n < kPaletteSize; ++n) {
         lblColor[n] = label(controlName("lblColor", n), QString::number(n), swatchRect(n),
-                            ColorPalette[n].color, Qt::AlignCenter);
-        paintLabel(lblColor[n], ColorPalette[n].color, ColorPalette[n].caption);
+                            ColorPalette[n].color, ColorPalette[n].caption, Qt::AlignCenter);
     }
 
     Line1 = line("Line1", QRect(twipsToPixels(2400), 0, 1, twipsToPixels(1920)), QFrame::VLine);

@@ -164,7 +164,9 @@ TEST_F(FormatWindows, ColorsOkPaintsTheMainWindowAndWritesNothing) {
     }
     EXPECT_EQ(back(w.centralWidget()), QColor(0xE0, 0xE0, 0xE0));
     EXPECT_EQ(readBytes(listPath()), before);
-    w.txtField[0]->setText("Nan");
+    // A field text in the picture shows the text box colors too.
+    w.state().field(1).text = "Nan";
+    w.render();
     renderToPng(&w, "frmMain-after-colors");
 }
 
