@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace quorlyn::ui {
 namespace {
 
@@ -353,6 +355,30 @@ TEST_F(FormatWindows, LayoutStopsAtABoxThatIsNoNumber) {
     const LoadResult reread = loadList(ctx, listPath());
     EXPECT_EQ(reread.data.layout(4).textboxWidth, StoredValue::ofText("1214"));
     EXPECT_EQ(w.state().field(4).textboxWidth, 1214.0f);
+}
+
+TEST_F(FormatWindows, AFailedWriteShowsOnTheStatusLineAndKeepsTheDialogOpen) {
+    useList(newList());
+    ASSERT_EQ(::chmod(listPath().c_str(), 0444), 0);
+    auto* f = open<frmFields>(w.menuFields);
+    ASSERT_NE(f, nullptr);
+    retype(f->txtNewValues[0], "Alias");
+    click(f->cmdOK);
+    settle();
+    EXPECT_EQ(w.openWindow<frmFields>(), f);
+    EXPECT_EQ(w.lblField[0]->text(), "Alias");
+    EXPECT_TRUE(w.statusLine->text().startsWith(
+        QString::fromStdString("Could not save " + listPath() + ": ")))
+        << w.statusLine->text().toStdString();
+    EXPECT_EQ(loadList(ctx, listPath()).data.layout(1).fieldName, "Nickname");
+
+    // Written once the file allows it; the status line clears.
+    ASSERT_EQ(::chmod(listPath().c_str(), 0644), 0);
+    click(f->cmdOK);
+    settle();
+    EXPECT_EQ(w.openWindow<frmFields>(), nullptr);
+    EXPECT_EQ(w.statusLine->text(), "");
+    EXPECT_EQ(loadList(ctx, listPath()).data.layout(1).fieldName, "Alias");
 }
 
 } // namespace
