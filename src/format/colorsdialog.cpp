@@ -1,9 +1,8 @@
 #include "format/colorsdialog.h"
 
 #include "format/palette.h"
+#include "mainwindow/appearance.h"
 #include "mainwindow/currentlist.h"
-
-#include <utility>
 
 namespace quorlyn {
 
@@ -32,20 +31,9 @@ DialogEnd ColorsDialog::ok(const FileContext& ctx, MainWindowState& w) const {
     c.LabelTextColor = colorFromPaletteText(txtLabelTextColor, c.LabelTextColor);
     c.BackColor = colorFromPaletteText(txtBackColor, c.BackColor);
 
-    // Painted one group after another; a color that is no 32-bit number stops the painting
-    // there, and what was painted before it stays.
-    const std::pair<const StoredValue*, std::int32_t WindowColors::*> order[] = {
-        {&c.TextboxBackColor, &WindowColors::textboxBack},
-        {&c.TextboxTextColor, &WindowColors::textboxText},
-        {&c.BackColor, &WindowColors::back},
-        {&c.LabelBackColor, &WindowColors::labelBack},
-        {&c.LabelTextColor, &WindowColors::labelText},
-    };
-    for (const auto& [stored, target] : order) {
-        const auto color = colorOf(*stored);
-        if (!color) return DialogEnd::StayOpen;
-        w.colors.*target = *color;
-    }
+    // Painted in the order Open paints a list's colors; a color that is no 32-bit number
+    // stops the painting there, and what was painted before it stays.
+    if (!applyListColors(w.colors, c)) return DialogEnd::StayOpen;
     return DialogEnd::Close;
 }
 

@@ -1,5 +1,6 @@
 #include "format/fieldsdialog.h"
 
+#include "mainwindow/appearance.h"
 #include "mainwindow/currentlist.h"
 
 namespace quorlyn {
@@ -28,8 +29,7 @@ DialogEnd FieldsDialog::ok(const FileContext& ctx, MainWindowState& w) const {
     ListData& list = current.load.data;
     for (int i = 1; i <= 9; ++i)
         list.layout(i).fieldName = txtNewValues[i - 1];
-    for (int i = 1; i <= 9; ++i)
-        w.field(i).caption = list.layout(i).fieldName;
+    applyListCaptions(w, list);
     const WriteResult written = storeCurrentList(ctx, w, list, PathRule::ListFile);
     reportWrite(w, written);
     return written.ok ? DialogEnd::Close : DialogEnd::StayOpen;

@@ -1,6 +1,7 @@
 #include "format/colorsdialog.h"
 
 #include "formatfixture.h"
+#include "mainwindow/filecommands.h"
 
 #include <filesystem>
 
@@ -189,6 +190,26 @@ TEST_F(Colors, ReopeningShowsTheFileNotTheWindow) {
     EXPECT_EQ(again.txtLabelBackColor, "0");
     ASSERT_EQ(again.ok(ctx, w), DialogEnd::Close);
     EXPECT_EQ(w.colors.labelBack, syscolor::ButtonFace);
+}
+
+TEST_F(Colors, ChangedColorsReachTheFileOnlyThroughSave) {
+    newList(w, ctx);
+    saveCurrentList(w, ctx);
+    const std::string path = dir / "List.lst";
+    ASSERT_EQ(testing::linesOf(readBytes(path))[testing::kColorsLine],
+              "-2147483633,-2147483630,16777215,16777215,-2147483630");
+    ColorsDialog d;
+    d.load(ctx, w);
+    EXPECT_EQ(boxes(d), (std::array<std::string, 5>{"0", "", "1", "", "1"}));
+
+    d.txtLabelBackColor = "9";
+    d.txtBackColor = "27";
+    const std::string saved = readBytes(path);
+    ASSERT_EQ(d.ok(ctx, w), DialogEnd::Close);
+    EXPECT_EQ(readBytes(path), saved);
+    saveCurrentList(w, ctx);
+    EXPECT_EQ(testing::linesOf(readBytes(path))[testing::kColorsLine],
+              "255,-2147483630,65280,16777215,-2147483630");
 }
 
 } // namespace

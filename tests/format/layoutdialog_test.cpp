@@ -1,6 +1,7 @@
 #include "format/layoutdialog.h"
 
 #include "formatfixture.h"
+#include "mainwindow/filecommands.h"
 
 #include <sys/stat.h>
 
@@ -253,6 +254,27 @@ TEST_F(Layout, AFailedWriteLeavesTheWidthsOnTheWindowAndTheDialogOpen) {
     EXPECT_EQ(w.field(1).labelWidth, 1050.0f);
     EXPECT_EQ(readBytes(listPath()), before);
     EXPECT_EQ(w.statusText.rfind("Could not save " + listPath() + ": ", 0), 0u) << w.statusText;
+}
+
+TEST_F(Layout, ALaterSaveWritesTheWidthsAsNumbersAgain) {
+    newList(w, ctx);
+    saveCurrentList(w, ctx);
+    const std::string path = dir / "List.lst";
+    LayoutDialog d;
+    d.load(ctx, w);
+    d.txtLabelSize[0] = "900.5";
+    d.txtTextboxSize[0] = "1e3";
+    ASSERT_EQ(d.ok(ctx, w), DialogEnd::Close);
+    EXPECT_EQ(linesOf(readBytes(path))[layoutLine(1)], R"("900.5","1e3","Nickname")");
+    EXPECT_EQ(linesOf(readBytes(path))[layoutLine(2)], R"("854","614","Age")");
+    saveCurrentList(w, ctx);
+    EXPECT_EQ(linesOf(readBytes(path))[layoutLine(1)], R"(900.5,1000,"Nickname")");
+    EXPECT_EQ(linesOf(readBytes(path))[layoutLine(2)], R"(854,614,"Age")");
+    // The next Load shows the whole-number parts.
+    LayoutDialog again;
+    again.load(ctx, w);
+    EXPECT_EQ(again.txtLabelSize[0], "900");
+    EXPECT_EQ(again.txtTextboxSize[0], "1000");
 }
 
 } // namespace
