@@ -357,6 +357,28 @@ TEST_F(FormatWindows, LayoutStopsAtABoxThatIsNoNumber) {
     EXPECT_EQ(w.state().field(4).textboxWidth, 1214.0f);
 }
 
+TEST_F(FormatWindows, ColorsChosenAfterNewReachTheFileWithSave) {
+    w.menuNew->trigger();
+    w.menuSave->trigger();
+    const std::string path = dir / "List.lst";
+    ASSERT_TRUE(quorlyn::testing::exists(path));
+    auto* f = open<frmColors>(w.menuColors);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->txtLabelBackColor->text(), "0");
+    EXPECT_EQ(f->txtLabelTextColor->text(), "");
+    EXPECT_EQ(f->txtTextboxBackColor->text(), "1");
+    EXPECT_EQ(f->txtTextboxTextColor->text(), "");
+    EXPECT_EQ(f->txtBackColor->text(), "1");
+    retype(f->txtLabelBackColor, "21");
+    QTest::keyClick(f->txtLabelBackColor, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(w.openWindow<frmColors>(), nullptr);
+    EXPECT_EQ(loadList(ctx, path).data.colors.LabelBackColor,
+              StoredValue::real(syscolor::ButtonFace));
+    w.menuSave->trigger();
+    EXPECT_EQ(loadList(ctx, path).data.colors.LabelBackColor, StoredValue::real(0x00FFFF));
+}
+
 TEST_F(FormatWindows, AFailedWriteShowsOnTheStatusLineAndKeepsTheDialogOpen) {
     useList(newList());
     ASSERT_EQ(::chmod(listPath().c_str(), 0444), 0);
