@@ -2,6 +2,8 @@
 
 #include "mainwindow/aliascommands.h"
 #include "mainwindow/namecommands.h"
+#include "ui/frmrenamealias.h"
+#include "ui/frmrenamename.h"
 
 namespace quorlyn::ui {
 
@@ -17,7 +19,11 @@ void frmMain::onDeleteName() {
     render();
 }
 
-void frmMain::onRenameName() {}
+// Rename only opens its window (or brings the open one to the front with its text);
+// the window's Change does the work.
+void frmMain::onRenameName() {
+    showWindow<frmRenameName>();
+}
 
 void frmMain::onAddAlias() {
     addAlias(state_, context_);
@@ -29,6 +35,8 @@ void frmMain::onDeleteAlias() {
     render();
 }
 
-void frmMain::onRenameAlias() {}
+void frmMain::onRenameAlias() {
+    showWindow<frmRenameAlias>();
+}
 
 } // namespace quorlyn::ui

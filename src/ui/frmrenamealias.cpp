@@ -1,0 +1,8 @@
+#include "ui/frmrenamealias.h"
+
+namespace quorlyn::ui {
+
+frmRenameAlias::frmRenameAlias(frmMain& main)
+    : frmRename(main, RenameKind::Alias, "frmRenameAlias", "Rename Alias") {}
+
+} // namespace quorlyn::ui
