@@ -9,6 +9,8 @@ namespace {
 constexpr bool Red = true;
 
 // Wrapped at 59 characters at most; the warnings are worded as they stand.
+// One body line to a source line, so the text reads as it is shown.
+// clang-format off
 const std::array<HelpTopic, kHelpTopicCount>& topics() {
     static const std::array<HelpTopic, kHelpTopicCount> t = {{
         {"List File Usage",
@@ -120,6 +122,7 @@ const std::array<HelpTopic, kHelpTopicCount>& topics() {
     }};
     return t;
 }
+// clang-format on
 
 } // namespace
 

@@ -5,7 +5,9 @@
 #include <QSvgRenderer>
 
 // The pictures live in a static library; its resources are registered by hand.
-static void registerArtwork() { Q_INIT_RESOURCE(quorlyn); }
+static void registerArtwork() {
+    Q_INIT_RESOURCE(quorlyn);
+}
 
 namespace quorlyn::ui {
 namespace {

@@ -15,13 +15,15 @@ namespace {
 // The window's client area is its designed size; the frame comes on top of it.
 constexpr int kWidthTwips = 6240;
 constexpr int kHeightTwips = 6705;
-constexpr int kLineX = 4560;  // Line1, left of the buttons
-constexpr int kLineY = 2520;  // Line2, under them
+constexpr int kLineX = 4560;      // Line1, left of the buttons
+constexpr int kLineY = 2520;      // Line2, under them
 constexpr int kTextGapPixels = 4; // between the longest line and Line1
 // The surface starts this far in from the window's corner, so no letter touches the frame.
 constexpr int kMarginPixels = 6;
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 // The toolkit's font, made smaller only where the longest line of any topic would reach Line1
 // or the longest topic would run past the bottom.
@@ -33,7 +35,8 @@ QFont topicFont() {
         texts << qs(t.heading);
         for (const HelpSection& s : t.sections) {
             texts << qs(s.heading);
-            for (const HelpLine& l : s.lines) texts << QString(kHelpIndent, ' ') + qs(l.text);
+            for (const HelpLine& l : s.lines)
+                texts << QString(kHelpIndent, ' ') + qs(l.text);
         }
         lines = std::max(lines, helpTopicLineCount(n));
     }

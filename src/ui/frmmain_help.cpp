@@ -6,8 +6,14 @@
 namespace quorlyn::ui {
 
 // The three Help windows are modeless; showing one that is open brings it to the front.
-void frmMain::onHelpBox() { showWindow<frmHelp>(); }
-void frmMain::onNotes() { showWindow<frmNotes>(); }
-void frmMain::onAbout() { showWindow<frmAbout>(); }
+void frmMain::onHelpBox() {
+    showWindow<frmHelp>();
+}
+void frmMain::onNotes() {
+    showWindow<frmNotes>();
+}
+void frmMain::onAbout() {
+    showWindow<frmAbout>();
+}
 
 } // namespace quorlyn::ui

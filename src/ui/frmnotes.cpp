@@ -16,7 +16,9 @@ constexpr int kWidthTwips = 4680;
 constexpr int kHeightTwips = 4575;
 constexpr int kLabelWidthTwips = 4455;
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 QLabel* label(QWidget* parent, const QString& name, std::string_view caption, QRect r) {
     auto* l = new QLabel(parent);
@@ -38,7 +40,8 @@ frmNotes::frmNotes(frmMain& main)
     setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
     paintBackground(this, 0x00FFFFFF);
 
-    lblNotesTitle = label(this, "lblNotesTitle", kNotesTitle, twipsRect(120, 120, kLabelWidthTwips, 255));
+    lblNotesTitle =
+        label(this, "lblNotesTitle", kNotesTitle, twipsRect(120, 120, kLabelWidthTwips, 255));
     paintLabel(lblNotesTitle, 0x00E0E0E0, 0x00000000);
     for (int k = 0; k < static_cast<int>(lblNotes.size()); ++k) {
         lblNotes[k] = label(this, QString("lblNotes(%1)").arg(k), kNotesLines[k],
@@ -46,13 +49,16 @@ frmNotes::frmNotes(frmMain& main)
         paintLabel(lblNotes[k], 0x00FFFFFF, 0x00000000);
     }
 
-    // The longest note is as wide as its label; the captions get smaller only if a font
-    // would cut one off.
+    // The longest note is as wide as its label, and the labels stand 240 twips apart; the
+    // captions get smaller only if a font would cut one off or let two overlap.
     QStringList texts{qs(kNotesTitle)};
-    for (std::string_view t : kNotesLines) texts << qs(t);
-    const QFont f = fittingFont(QApplication::font(), texts, twipsToPixels(kLabelWidthTwips) - 1);
+    for (std::string_view t : kNotesLines)
+        texts << qs(t);
+    const QFont f = fittingFont(QApplication::font(), texts, twipsToPixels(kLabelWidthTwips) - 1, 1,
+                                twipsToPixels(240));
     lblNotesTitle->setFont(f);
-    for (QLabel* l : lblNotes) l->setFont(f);
+    for (QLabel* l : lblNotes)
+        l->setFont(f);
 
     cmdOK = new QPushButton("OK", this);
     cmdOK->setObjectName("cmdOK");

@@ -36,10 +36,7 @@ const TopicCase kTopics[] = {
      {"You must save the file yourself to keep your color changes.",
       "Any field changes made automatically save.", "Any layout changes made automatically save."}},
     {4, "USING THE TOOLS:", {"List Information:", "The Search Feature:"}, {}},
-    {5,
-     "TERMS:",
-     {"Alias:", "Field:", "Form:", "Label:", "Name:", "Textbox:"},
-     {}},
+    {5, "TERMS:", {"Alias:", "Field:", "Form:", "Label:", "Name:", "Textbox:"}, {}},
 };
 
 std::size_t characters(const std::string& s) {
@@ -58,8 +55,10 @@ TEST_P(HelpTopicDrawing, DrawsHeadingSectionsAndBodyInTheirColors) {
     drawHelpTopic(s, c.topic);
 
     std::map<int, std::vector<TextRun>> byLine;
-    for (const TextRun& r : s.runs()) byLine[r.line].push_back(r);
-    for (const auto& [line, runs] : byLine) ASSERT_EQ(runs.size(), 1u) << "line " << line;
+    for (const TextRun& r : s.runs())
+        byLine[r.line].push_back(r);
+    for (const auto& [line, runs] : byLine)
+        ASSERT_EQ(runs.size(), 1u) << "line " << line;
     auto at = [&](int line) -> const TextRun* {
         auto it = byLine.find(line);
         return it == byLine.end() ? nullptr : &it->second.front();
@@ -122,12 +121,15 @@ TEST_P(HelpTopicDrawing, DrawsOnceFromTheTopWhateverWasShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTopics, HelpTopicDrawing, ::testing::ValuesIn(kTopics),
-                         [](const auto& info) { return "Topic" + std::to_string(info.param.topic); });
+                         [](const auto& info) {
+                             return "Topic" + std::to_string(info.param.topic);
+                         });
 
 TEST(HelpTopics, ButtonsCarryTheirTopicsNames) {
     const char* captions[] = {"List File Usage", "Editing List Data", "List Formatting",
                               "Using the Tools", "Terms"};
-    for (int n = 1; n <= kHelpTopicCount; ++n) EXPECT_EQ(helpTopic(n).button, captions[n - 1]);
+    for (int n = 1; n <= kHelpTopicCount; ++n)
+        EXPECT_EQ(helpTopic(n).button, captions[n - 1]);
     EXPECT_THROW(helpTopic(0), std::out_of_range);
     EXPECT_THROW(helpTopic(kHelpTopicCount + 1), std::out_of_range);
 }

@@ -1,4 +1,5 @@
 #include "help/helptopics.h"
+#include "ui/artwork.h"
 #include "ui/frmabout.h"
 #include "ui/frmhelp.h"
 #include "ui/frmmain.h"
@@ -58,17 +59,22 @@ TEST_F(HelpWindows, HelpOpensWithItsButtonsAndNoText) {
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->windowTitle(), "Help");
     EXPECT_EQ(help->size(), QSize(416, 447));
-    EXPECT_FALSE(help->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_FALSE(help->windowIcon().isNull());
+    EXPECT_FALSE(help->windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    // The program's icon, as on every window.
+    EXPECT_EQ(help->windowIcon().cacheKey(), programIcon().cacheKey());
+    EXPECT_EQ(w.windowIcon().cacheKey(), programIcon().cacheKey());
+    EXPECT_TRUE(programIcon().availableSizes().contains(QSize(16, 16)));
+    EXPECT_TRUE(programIcon().availableSizes().contains(QSize(256, 256)));
     EXPECT_TRUE(help->surface->runs().empty());
 
     const struct {
         const char* name;
         const char* caption;
         int top;
-    } buttons[] = {{"cmdHelp1", "List File Usage", 120},  {"cmdHelp2", "Editing List Data", 480},
-                   {"cmdHelp3", "List Formatting", 840},  {"cmdHelp4", "Using the Tools", 1200},
-                   {"cmdHelp5", "Terms", 1560},           {"cmdExit", "Exit", 2040}};
+    } buttons[] = {{"cmdHelp1", "List File Usage", 120}, {"cmdHelp2", "Editing List Data", 480},
+                   {"cmdHelp3", "List Formatting", 840}, {"cmdHelp4", "Using the Tools", 1200},
+                   {"cmdHelp5", "Terms", 1560},          {"cmdExit", "Exit", 2040}};
     for (const auto& b : buttons) {
         auto* button = control<QPushButton>(help, b.name);
         ASSERT_NE(button, nullptr);
@@ -88,35 +94,57 @@ TEST_F(HelpWindows, HelpOpensWithItsButtonsAndNoText) {
     EXPECT_EQ(w.findChildren<frmHelp*>().size(), 1);
 }
 
-// Every topic shows what the core draws, once, and every line ends left of Line1 and above
-// the bottom, so nothing lies under the buttons or is cut off.
-TEST_F(HelpWindows, EachTopicIsDrawnOnceAndStaysClearOfTheButtons) {
-    auto* help = open<frmHelp>(w.menuHelpBox);
-    ASSERT_NE(help, nullptr);
-    QPushButton* buttons[] = {help->cmdHelp1, help->cmdHelp2, help->cmdHelp3, help->cmdHelp4,
-                              help->cmdHelp5};
-    const QFontMetricsF fm(help->surface->font());
-    for (int n = 1; n <= kHelpTopicCount; ++n) {
-        SCOPED_TRACE("topic " + std::to_string(n));
-        RecordingSurface expected;
-        drawHelpTopic(expected, n);
+// The program's font, or a larger one a desktop may give it, for the life of a test.
+class WithFont {
+  public:
+    explicit WithFont(double points) : saved_(QApplication::font()) {
+        QFont f = saved_;
+        f.setPointSizeF(points);
+        QApplication::setFont(f);
+    }
+    ~WithFont() { QApplication::setFont(saved_); }
 
-        QTest::mouseClick(buttons[n - 1], Qt::LeftButton);
-        QTest::mouseClick(buttons[n - 1], Qt::LeftButton);
-        const auto& runs = help->surface->runs();
-        ASSERT_EQ(runs.size(), expected.runs().size());
-        for (std::size_t i = 0; i < runs.size(); ++i) {
-            EXPECT_EQ(runs[i].line, expected.runs()[i].line);
-            EXPECT_EQ(runs[i].color, expected.runs()[i].color);
-            EXPECT_EQ(runs[i].text, expected.runs()[i].text);
-            const double left = help->surface->x() +
-                                (runs[i].column - 1.0) * help->surface->columnWidth();
-            const double right = left + fm.horizontalAdvance(QString::fromStdString(runs[i].text));
-            EXPECT_LT(right, help->Line1->x()) << runs[i].text;
-            EXPECT_LE((runs[i].line + 1) * help->surface->lineHeight(), help->surface->height())
-                << runs[i].text;
+  private:
+    QFont saved_;
+};
+
+// Every topic shows what the core draws, once, and every line ends left of Line1 and above
+// the bottom, so nothing lies under the buttons or is cut off: in the program's own font and
+// in a larger default font.
+TEST_F(HelpWindows, EachTopicIsDrawnOnceAndStaysClearOfTheButtons) {
+    for (double points : {7.5, 12.0}) {
+        SCOPED_TRACE(points);
+        WithFont font(points);
+        auto* help = w.showWindow<frmHelp>();
+        ASSERT_NE(help, nullptr);
+        QPushButton* buttons[] = {help->cmdHelp1, help->cmdHelp2, help->cmdHelp3, help->cmdHelp4,
+                                  help->cmdHelp5};
+        const QFontMetricsF fm(help->surface->font());
+        for (int n = 1; n <= kHelpTopicCount; ++n) {
+            SCOPED_TRACE("topic " + std::to_string(n));
+            RecordingSurface expected;
+            drawHelpTopic(expected, n);
+
+            QTest::mouseClick(buttons[n - 1], Qt::LeftButton);
+            QTest::mouseClick(buttons[n - 1], Qt::LeftButton);
+            const auto& runs = help->surface->runs();
+            ASSERT_EQ(runs.size(), expected.runs().size());
+            for (std::size_t i = 0; i < runs.size(); ++i) {
+                EXPECT_EQ(runs[i].line, expected.runs()[i].line);
+                EXPECT_EQ(runs[i].color, expected.runs()[i].color);
+                EXPECT_EQ(runs[i].text, expected.runs()[i].text);
+                const double left =
+                    help->surface->x() + (runs[i].column - 1.0) * help->surface->columnWidth();
+                const double right =
+                    left + fm.horizontalAdvance(QString::fromStdString(runs[i].text));
+                EXPECT_LT(right, help->Line1->x()) << runs[i].text;
+                EXPECT_LE((runs[i].line + 1) * help->surface->lineHeight(), help->surface->height())
+                    << runs[i].text;
+            }
+            if (points == 7.5) renderToPng(help, QString("help_topic%1").arg(n));
         }
-        renderToPng(help, QString("help_topic%1").arg(n));
+        help->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
@@ -132,12 +160,23 @@ TEST_F(HelpWindows, ExitDiscardsHelpAndTheNextOneStartsEmpty) {
     EXPECT_TRUE(fresh->surface->runs().empty());
 }
 
+// A larger default font is made smaller where a caption would not fit its label.
+TEST_F(HelpWindows, NotesCaptionsFitTheirLabelsInALargerFont) {
+    WithFont font(12.0);
+    auto* notes = w.showWindow<frmNotes>();
+    for (QLabel* l : notes->lblNotes) {
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width())
+            << l->text().toStdString();
+        EXPECT_LE(l->fontMetrics().height(), 16) << "labels stand 16 pixels apart";
+    }
+}
+
 TEST_F(HelpWindows, NotesShowsTheCaptionsAndClosesOnlyByOk) {
     auto* notes = open<frmNotes>(w.menuNotes);
     ASSERT_NE(notes, nullptr);
     EXPECT_EQ(notes->windowTitle(), "Notes...");
     EXPECT_EQ(notes->size(), QSize(312, 305));
-    EXPECT_FALSE(notes->windowIcon().isNull());
+    EXPECT_EQ(notes->windowIcon().cacheKey(), programIcon().cacheKey());
     EXPECT_EQ(notes->lblNotesTitle->text(), "Version 2.1 -- Info");
     EXPECT_EQ(notes->lblNotesTitle->geometry(), px(120, 120, 4455, 255));
     EXPECT_EQ(notes->lblNotesTitle->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
@@ -194,7 +233,7 @@ TEST_F(HelpWindows, AboutShowsTitleVersionAndLogo) {
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->windowTitle(), "About...");
     EXPECT_EQ(about->size(), QSize(261, 208));
-    EXPECT_FALSE(about->windowIcon().isNull());
+    EXPECT_EQ(about->windowIcon().cacheKey(), programIcon().cacheKey());
     EXPECT_FALSE(about->isModal());
     EXPECT_EQ(about->lblTitle->text(), "Quorlyn");
     EXPECT_EQ(about->lblVersion->text(), "Version 2.1");
@@ -207,7 +246,8 @@ TEST_F(HelpWindows, AboutShowsTitleVersionAndLogo) {
     // Something is drawn in it, not just a transparent ground.
     int inked = 0;
     for (int y = 0; y < logo.height(); y += 2)
-        for (int x = 0; x < logo.width(); x += 2) inked += qAlpha(logo.pixel(x, y)) > 0;
+        for (int x = 0; x < logo.width(); x += 2)
+            inked += qAlpha(logo.pixel(x, y)) > 0;
     EXPECT_GT(inked, logo.width() * logo.height() / 40);
     EXPECT_EQ(about->cmdOK->text(), "OK");
     EXPECT_EQ(about->cmdOK->geometry(), px(240, 2280, 1260, 345));
