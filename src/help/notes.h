@@ -7,8 +7,8 @@ namespace quorlyn {
 
 inline constexpr std::string_view kNotesCaption = "Notes...";
 inline constexpr std::string_view kNotesTitle = "Version 2.1 -- Info";
-// lblNotes(0) .. lblNotes(13); a line that starts with two spaces goes on with the one above
-// (the trailing space of line 2 is part of the caption).
+// lblNotes(0) .. lblNotes(13) (objects lblNotes0 .. lblNotes13); a line that starts with two spaces
+// goes on with the one above (the trailing space of line 2 is part of the caption).
 inline constexpr std::array<std::string_view, 14> kNotesLines = {
     "- Making the field names too long may cause printing errors.",
     "- The tab stops on all forms have been fixed.",

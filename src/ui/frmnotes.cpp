@@ -44,7 +44,7 @@ frmNotes::frmNotes(frmMain& main)
         label(this, "lblNotesTitle", kNotesTitle, twipsRect(120, 120, kLabelWidthTwips, 255));
     paintLabel(lblNotesTitle, 0x00E0E0E0, 0x00000000);
     for (int k = 0; k < static_cast<int>(lblNotes.size()); ++k) {
-        lblNotes[k] = label(this, QString("lblNotes(%1)").arg(k), kNotesLines[k],
+        lblNotes[k] = label(this, QString("lblNotes%1").arg(k), kNotesLines[k],
                             twipsRect(120, 360 + 240 * k, kLabelWidthTwips, 255));
         paintLabel(lblNotes[k], 0x00FFFFFF, 0x00000000);
     }

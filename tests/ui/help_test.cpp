@@ -198,7 +198,7 @@ TEST_F(HelpWindows, NotesShowsTheCaptionsAndClosesOnlyByOk) {
         "- All list files now always save as .lst files.",
     };
     for (int k = 0; k < 14; ++k) {
-        const QByteArray name = "lblNotes(" + QByteArray::number(k) + ")";
+        const QByteArray name = "lblNotes" + QByteArray::number(k);
         auto* l = control<QLabel>(notes, name.constData());
         ASSERT_NE(l, nullptr);
         EXPECT_EQ(l->text(), captions[k]);
