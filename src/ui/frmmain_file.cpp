@@ -1,6 +1,8 @@
 #include "ui/frmmain.h"
 
 #include "mainwindow/filecommands.h"
+#include "ui/frmopen.h"
+#include "ui/frmsaveas.h"
 
 namespace quorlyn::ui {
 
@@ -9,7 +11,7 @@ void frmMain::onNew() {
     render();
 }
 
-void frmMain::onOpen() {}
+void frmMain::onOpen() { showWindow<frmOpen>(); }
 
 void frmMain::onClose() {
     closeList(state_);
@@ -21,7 +23,7 @@ void frmMain::onSave() {
     render();
 }
 
-void frmMain::onSaveAs() {}
+void frmMain::onSaveAs() { showWindow<frmSaveAs>(); }
 
 void frmMain::onNameChosen(int index) {
     // Click: the chosen item becomes the box's text (no Change), then the selection runs.

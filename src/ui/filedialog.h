@@ -1,0 +1,54 @@
+#pragma once
+// What the Open and Save As windows share: a fixed white dialog of 4815 x 3855 twips with
+// the list name, two buttons, and the drive, directory and file lists of a DirBrowser.
+#include "mainwindow/dirbrowser.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace quorlyn::ui {
+
+class frmMain;
+
+class FileDialog : public QDialog {
+    Q_OBJECT
+  public:
+    QLabel* lblList;
+    QLineEdit* txtList;
+    QPushButton* cmdCancel;
+    QComboBox* drvDrive;
+    QListWidget* dirDirectory; // the way down from "/" and the subdirectories
+    QListWidget* filFile;      // the "*.lst" files
+
+  protected:
+    // The controls of both windows; `action` is the first button ("Open" or "Save").
+    FileDialog(frmMain& main, const char* objectName, const QString& caption,
+               const char* actionName, const QString& actionCaption);
+    QPushButton* action_; // cmdOpen or cmdSave, the default button
+
+    virtual DirBrowser& browser() = 0;
+    // filFile Click on a file of the list.
+    virtual void chooseFile(int index) = 0;
+
+    // Shows the three lists as the browser has them (after it moved); the text box and the
+    // buttons are the window's own to show.
+    void renderLists();
+    static void showText(QLineEdit* box, const std::string& text);
+
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    frmMain& main_;
+
+  private:
+    void enterDirectory(int row);
+
+    bool rendering_ = false;
+    bool centred_ = false;
+};
+
+} // namespace quorlyn::ui

@@ -1,0 +1,32 @@
+#include "ui/frmopen.h"
+
+#include "ui/frmmain.h"
+
+namespace quorlyn::ui {
+
+frmOpen::frmOpen(frmMain& main)
+    : FileDialog(main, "frmOpen", "Open", "cmdOpen", "Open"), cmdOpen(action_), state_(main.context()) {
+    connect(txtList, &QLineEdit::textEdited, this,
+            [this](const QString& t) { state_.txtList = t.toStdString(); });
+    connect(cmdOpen, &QPushButton::clicked, this, &frmOpen::onOpen);
+    // A double click on a file opens it.
+    connect(filFile, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        chooseFile(filFile->row(item));
+        onOpen();
+    });
+    renderLists();
+    txtList->setFocus();
+}
+
+void frmOpen::chooseFile(int index) {
+    state_.chooseFile(index);
+    showText(txtList, state_.txtList);
+}
+
+void frmOpen::onOpen() {
+    const OpenOutcome outcome = state_.open(main_.state(), main_.context());
+    main_.render();
+    if (outcome == OpenOutcome::Opened) accept();
+}
+
+} // namespace quorlyn::ui
