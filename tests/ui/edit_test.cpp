@@ -148,6 +148,7 @@ TEST_F(EditCommands, AUserAddsANameAndAnAliasAndRenamesBoth) {
     EXPECT_EQ(items(w.cmbName), (QStringList{"Ann Lea", "Bob"}));
     EXPECT_EQ(w.cmbName->currentText(), "Ann Lea");
     EXPECT_EQ(w.cmbAlias->currentText(), "ann_l"); // the alias box is left alone
+    renderToPng(&w, "frmMain_renamed");
 
     // F7 and F3 free what was added.
     activate(&w);
