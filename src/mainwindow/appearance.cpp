@@ -32,12 +32,14 @@ bool applyListWidths(MainWindowState& w, const ListData& list) {
         if (!box) return false;
         w.field(i).textboxWidth = *box;
     }
-    for (int i = 1; i <= kFieldCount; ++i) w.field(i).textboxLeft = kTextboxLeft;
+    for (int i = 1; i <= kFieldCount; ++i)
+        w.field(i).textboxLeft = kTextboxLeft;
     return true;
 }
 
 void applyListCaptions(MainWindowState& w, const ListData& list) {
-    for (int i = 1; i <= kFieldCount; ++i) w.field(i).caption = list.layout(i).fieldName;
+    for (int i = 1; i <= kFieldCount; ++i)
+        w.field(i).caption = list.layout(i).fieldName;
 }
 
 bool applyListAppearance(MainWindowState& w, const ListData& list) {

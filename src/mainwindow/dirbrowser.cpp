@@ -12,10 +12,10 @@ namespace {
 
 // File systems of the kernel's own, which hold no lists.
 constexpr std::string_view kPseudoTypes[] = {
-    "proc",     "sysfs",      "devtmpfs",  "devpts",   "cgroup",      "cgroup2",
-    "securityfs", "debugfs",  "tracefs",   "pstore",   "bpf",         "mqueue",
-    "hugetlbfs", "configfs",  "fusectl",   "autofs",   "binfmt_misc", "efivarfs",
-    "selinuxfs", "nsfs",      "rpc_pipefs", "ramfs",   "fuse.gvfsd-fuse", "fuse.portal"};
+    "proc",    "sysfs",           "devtmpfs",    "devpts",   "cgroup",    "cgroup2",   "securityfs",
+    "debugfs", "tracefs",         "pstore",      "bpf",      "mqueue",    "hugetlbfs", "configfs",
+    "fusectl", "autofs",          "binfmt_misc", "efivarfs", "selinuxfs", "nsfs",      "rpc_pipefs",
+    "ramfs",   "fuse.gvfsd-fuse", "fuse.portal"};
 
 bool under(std::string_view path, std::string_view dir) {
     return path == dir || (path.size() > dir.size() && path.compare(0, dir.size(), dir) == 0 &&
@@ -27,8 +27,8 @@ std::string unescapeMountField(std::string_view field) {
     const auto octal = [](char c) { return c >= '0' && c <= '7'; };
     std::string out;
     for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size() &&
-            octal(field[i + 1]) && octal(field[i + 2]) && octal(field[i + 3])) {
+        if (field[i] == '\\' && i + 3 < field.size() && octal(field[i + 1]) &&
+            octal(field[i + 2]) && octal(field[i + 3])) {
             out += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 +
                                      (field[i + 3] - '0'));
             i += 3;
@@ -43,9 +43,11 @@ std::vector<std::string_view> fieldsOf(std::string_view line) {
     std::vector<std::string_view> fields;
     std::size_t pos = 0;
     while (pos < line.size()) {
-        while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
+        while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t'))
+            ++pos;
         const std::size_t start = pos;
-        while (pos < line.size() && line[pos] != ' ' && line[pos] != '\t') ++pos;
+        while (pos < line.size() && line[pos] != ' ' && line[pos] != '\t')
+            ++pos;
         if (pos > start) fields.push_back(line.substr(start, pos - start));
     }
     return fields;
@@ -134,7 +136,8 @@ std::string normalDirectory(const FileContext& ctx, std::string_view path) {
         parts.push_back(part);
     }
     std::string out;
-    for (const std::string& p : parts) out += "/" + p;
+    for (const std::string& p : parts)
+        out += "/" + p;
     return out.empty() ? "/" : out;
 }
 

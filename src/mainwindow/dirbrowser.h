@@ -13,9 +13,9 @@ namespace quorlyn {
 
 // One line of the directory list.
 struct DirEntry {
-    std::string name; // "/" for the root, otherwise the last part of the path
-    std::string path; // the directory it stands for
-    int depth = 0;    // 0 for the root
+    std::string name;  // "/" for the root, otherwise the last part of the path
+    std::string path;  // the directory it stands for
+    int depth = 0;     // 0 for the root
     bool open = false; // the root, the directories on the way and the directory itself
     bool operator==(const DirEntry&) const = default;
 };

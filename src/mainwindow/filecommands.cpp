@@ -12,7 +12,8 @@ namespace quorlyn {
 namespace {
 
 void clearFieldTexts(MainWindowState& w) {
-    for (int k = 1; k <= kFieldCount; ++k) w.field(k).text.clear();
+    for (int k = 1; k <= kFieldCount; ++k)
+        w.field(k).text.clear();
 }
 
 // Every slot that holds the name in cmbName gets the nine field texts of the window.
@@ -20,7 +21,8 @@ void takeFieldTexts(const MainWindowState& w, ListData& list) {
     if (w.nameText().empty()) return;
     for (int n = 1; n <= kSlotCount; ++n) {
         if (list.slot(n).name != w.nameText()) continue;
-        for (int k = 1; k <= kFieldCount; ++k) list.slot(n).field(k) = w.field(k).text;
+        for (int k = 1; k <= kFieldCount; ++k)
+            list.slot(n).field(k) = w.field(k).text;
     }
 }
 
@@ -48,8 +50,8 @@ std::string noWorkDir() {
 }
 
 WriteResult unreadableList(const FileContext& ctx, const CurrentList& cur) {
-    return refused(ctx.resolve(cur.path),
-                   "the list file cannot be read (" + cur.load.reason + "), so it is left as it is");
+    return refused(ctx.resolve(cur.path), "the list file cannot be read (" + cur.load.reason +
+                                              "), so it is left as it is");
 }
 
 WriteResult unstorableDirectory(const FileContext& ctx, std::string_view directory) {
@@ -133,7 +135,8 @@ void selectName(MainWindowState& w, const FileContext& ctx) {
     const std::string name = w.nameText();
     for (int n = 1; n <= kSlotCount; ++n) {
         if (list.slot(n).name != name) continue;
-        for (int k = 1; k <= kFieldCount; ++k) w.field(k).text = list.slot(n).field(k);
+        for (int k = 1; k <= kFieldCount; ++k)
+            w.field(k).text = list.slot(n).field(k);
     }
     // 3. - 4.
     fillAliasBox(w, list, name);
@@ -185,9 +188,12 @@ OpenOutcome openList(MainWindowState& w, const FileContext& ctx, std::string_vie
     // 6. - 8. colors, widths, captions; a value that spells no number stops Open there
     if (!applyListAppearance(w, list)) return OpenOutcome::Stopped;
     // 9. the second row of the command table
-    for (Control c : kListCommands) w.setEnabled(c, true);
-    for (Control c : kNameCommands) w.setEnabled(c, false);
-    for (Control c : kAliasCommands) w.setEnabled(c, false);
+    for (Control c : kListCommands)
+        w.setEnabled(c, true);
+    for (Control c : kNameCommands)
+        w.setEnabled(c, false);
+    for (Control c : kAliasCommands)
+        w.setEnabled(c, false);
     return OpenOutcome::Opened;
 }
 

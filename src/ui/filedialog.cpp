@@ -24,7 +24,9 @@ constexpr std::int32_t kLightGrey = 0x00E0E0E0;
 constexpr int kDepthRole = Qt::UserRole + 1;
 constexpr int kIndentPixels = 8;
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // The directory list indents each line by its depth below "/".
 class IndentDelegate : public QStyledItemDelegate {
@@ -66,11 +68,11 @@ FileDialog::FileDialog(frmMain& main, const char* objectName, const QString& cap
     paintLabel(lblList, kLightGrey, 0x000000);
     txtList = placed(new QLineEdit(this), "txtList", twipsRect(840, 120, 3855, 285));
     refuseUncarriable(txtList);
-    action_ = placed(new QPushButton(actionCaption, this), actionName,
-                     twipsRect(120, 600, 2175, 375));
+    action_ =
+        placed(new QPushButton(actionCaption, this), actionName, twipsRect(120, 600, 2175, 375));
     action_->setDefault(true); // Enter in the name box or the file list
-    cmdCancel = placed(new QPushButton("Cancel", this), "cmdCancel",
-                       twipsRect(2520, 600, 2175, 375));
+    cmdCancel =
+        placed(new QPushButton("Cancel", this), "cmdCancel", twipsRect(2520, 600, 2175, 375));
     cmdCancel->setAutoDefault(false);
     drvDrive = placed(new QComboBox(this), "drvDrive", twipsRect(120, 1200, 4575, 315));
     dirDirectory = placed(new QListWidget(this), "dirDirectory", twipsRect(120, 1680, 2175, 2115));
@@ -121,9 +123,11 @@ void FileDialog::renderLists() {
     const DirBrowser& b = browser();
 
     QStringList drives;
-    for (const std::string& d : b.drives()) drives << qs(d);
+    for (const std::string& d : b.drives())
+        drives << qs(d);
     QStringList shown;
-    for (int i = 0; i < drvDrive->count(); ++i) shown << drvDrive->itemText(i);
+    for (int i = 0; i < drvDrive->count(); ++i)
+        shown << drvDrive->itemText(i);
     if (shown != drives) {
         const QSignalBlocker block(drvDrive);
         drvDrive->clear();
@@ -146,7 +150,8 @@ void FileDialog::renderLists() {
         dirDirectory->setCurrentRow(b.currentEntry());
         dirDirectory->scrollToItem(dirDirectory->currentItem());
         filFile->clear();
-        for (const std::string& f : b.files()) filFile->addItem(qs(f));
+        for (const std::string& f : b.files())
+            filFile->addItem(qs(f));
     }
     rendering_ = false;
 }

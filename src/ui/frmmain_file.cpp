@@ -11,7 +11,9 @@ void frmMain::onNew() {
     render();
 }
 
-void frmMain::onOpen() { showWindow<frmOpen>(); }
+void frmMain::onOpen() {
+    showWindow<frmOpen>();
+}
 
 void frmMain::onClose() {
     closeList(state_);
@@ -23,7 +25,9 @@ void frmMain::onSave() {
     render();
 }
 
-void frmMain::onSaveAs() { showWindow<frmSaveAs>(); }
+void frmMain::onSaveAs() {
+    showWindow<frmSaveAs>();
+}
 
 void frmMain::onNameChosen(int index) {
     // Click: the chosen item becomes the box's text (no Change), then the selection runs.

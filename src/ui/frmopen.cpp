@@ -5,7 +5,8 @@
 namespace quorlyn::ui {
 
 frmOpen::frmOpen(frmMain& main)
-    : FileDialog(main, "frmOpen", "Open", "cmdOpen", "Open"), cmdOpen(action_), state_(main.context()) {
+    : FileDialog(main, "frmOpen", "Open", "cmdOpen", "Open"), cmdOpen(action_),
+      state_(main.context()) {
     connect(txtList, &QLineEdit::textEdited, this,
             [this](const QString& t) { state_.txtList = t.toStdString(); });
     connect(cmdOpen, &QPushButton::clicked, this, &frmOpen::onOpen);

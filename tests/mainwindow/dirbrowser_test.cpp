@@ -15,22 +15,21 @@ using testing::writeBytes;
 using Names = std::vector<std::string>;
 
 TEST(MountRoots, RootFirstThenRealFileSystemsInOrder) {
-    const char* mounts =
-        "overlay / overlay rw,relatime 0 0\n"
-        "proc /proc proc rw,nosuid 0 0\n"
-        "tmpfs /dev tmpfs rw 0 0\n"
-        "sysfs /sys sysfs ro 0 0\n"
-        "cgroup /sys/fs/cgroup cgroup2 ro 0 0\n"
-        "/dev/sdb1 /media/ann/USB\\040Stick vfat rw 0 0\n"
-        "/dev/sda2 /home ext4 rw 0 0\n"
-        "tmpfs /run tmpfs rw 0 0\n"
-        "tmpfs /run/user/1000 tmpfs rw 0 0\n"
-        "/dev/sdc1 /run/media/ann/Backup ext4 rw 0 0\n"
-        "server:/srv /mnt/nfs nfs4 rw 0 0\n"
-        "/dev/sda2 /home ext4 rw 0 0\n" // mounted twice
-        "tmpfs /tmp tmpfs rw 0 0\n"
-        "binfmt_misc /proc/sys/fs/binfmt_misc binfmt_misc rw 0 0\n"
-        "short line\n";
+    const char* mounts = "overlay / overlay rw,relatime 0 0\n"
+                         "proc /proc proc rw,nosuid 0 0\n"
+                         "tmpfs /dev tmpfs rw 0 0\n"
+                         "sysfs /sys sysfs ro 0 0\n"
+                         "cgroup /sys/fs/cgroup cgroup2 ro 0 0\n"
+                         "/dev/sdb1 /media/ann/USB\\040Stick vfat rw 0 0\n"
+                         "/dev/sda2 /home ext4 rw 0 0\n"
+                         "tmpfs /run tmpfs rw 0 0\n"
+                         "tmpfs /run/user/1000 tmpfs rw 0 0\n"
+                         "/dev/sdc1 /run/media/ann/Backup ext4 rw 0 0\n"
+                         "server:/srv /mnt/nfs nfs4 rw 0 0\n"
+                         "/dev/sda2 /home ext4 rw 0 0\n" // mounted twice
+                         "tmpfs /tmp tmpfs rw 0 0\n"
+                         "binfmt_misc /proc/sys/fs/binfmt_misc binfmt_misc rw 0 0\n"
+                         "short line\n";
     EXPECT_EQ(parseMountRoots(mounts), (Names{"/", "/home", "/media/ann/USB Stick", "/mnt/nfs",
                                               "/run/media/ann/Backup", "/tmp"}));
     // "/" is there even when the table cannot be read.
@@ -44,11 +43,17 @@ TEST(MountRoots, RootFirstThenRealFileSystemsInOrder) {
 TEST(DirPaths, NormalFormAndDrive) {
     const FileContext ctx("/home/ann");
     const std::pair<const char*, const char*> cases[] = {
-        {"/home/ann/lists/", "/home/ann/lists"}, {"/", "/"},      {"//", "/"},
-        {"", "/home/ann"},                       {"lists", "/home/ann/lists"},
-        {"../bob/./x", "/home/bob/x"},           {"/../..", "/"}, {"/a//b", "/a/b"},
+        {"/home/ann/lists/", "/home/ann/lists"},
+        {"/", "/"},
+        {"//", "/"},
+        {"", "/home/ann"},
+        {"lists", "/home/ann/lists"},
+        {"../bob/./x", "/home/bob/x"},
+        {"/../..", "/"},
+        {"/a//b", "/a/b"},
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(normalDirectory(ctx, in), out) << in;
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(normalDirectory(ctx, in), out) << in;
 
     const Names drives = {"/", "/home", "/home/ann/usb", "/media/x"};
     EXPECT_EQ(driveOf(drives, "/home/ann"), "/home");
@@ -129,8 +134,8 @@ TEST_F(Browsing, MovesIntoAndOutOfDirectories) {
 
 TEST_F(Browsing, AStartThatIsGoneFallsBackToTheCurrentDirectory) {
     // Gone, empty (dir.dat after New), a file rather than a directory.
-    for (std::string start : {std::string("/no/such/dir"), std::string(),
-                              root + "/lists/Friends.lst"}) {
+    for (std::string start :
+         {std::string("/no/such/dir"), std::string(), root + "/lists/Friends.lst"}) {
         DirBrowser b(FileContext(root + "/lists"), start, {"/"});
         EXPECT_EQ(b.path(), root + "/lists") << start;
     }

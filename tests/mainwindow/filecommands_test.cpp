@@ -26,7 +26,7 @@ class FileCommands : public ::testing::Test {
     TempDir dir;
     FileContext ctx{dir.str()};
     MainWindowState w;
-    std::string folder = dir / "lists";  // as the dialogs report it
+    std::string folder = dir / "lists";    // as the dialogs report it
     std::string d = withSeparator(folder); // as dir.dat holds it
 
     void SetUp() override {
@@ -90,14 +90,16 @@ TEST_F(FileCommands, NewThenSaveWritesTheDocumentedEmptyList) {
     EXPECT_EQ(bytes.size(), 44301u);
     const auto lines = linesOf(bytes);
     ASSERT_EQ(lines.size(), 11010u);
-    for (std::size_t i = 0; i < 11000; ++i) ASSERT_EQ(lines[i], "\"\"") << "line " << i + 1;
-    const char* tail[] = {"854.379,3012.811,\"Nickname\"", "854.379,614.553,\"Age\"",
-                          "854.379,614.553,\"Height\"",    "854.379,1214.118,\"Phone #\"",
-                          "854.379,3012.811,\"Email\"",    "854.379,3012.811,\"Location\"",
-                          "854.379,3012.811,\"Comments\"", "854.379,3012.811,\"Other\"",
-                          "854.379,3012.811,\"Chat Type\"",
-                          "-2147483633,-2147483630,16777215,16777215,-2147483630"};
-    for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(lines[11000 + i], tail[i]);
+    for (std::size_t i = 0; i < 11000; ++i)
+        ASSERT_EQ(lines[i], "\"\"") << "line " << i + 1;
+    const char* tail[] = {
+        "854.379,3012.811,\"Nickname\"",  "854.379,614.553,\"Age\"",
+        "854.379,614.553,\"Height\"",     "854.379,1214.118,\"Phone #\"",
+        "854.379,3012.811,\"Email\"",     "854.379,3012.811,\"Location\"",
+        "854.379,3012.811,\"Comments\"",  "854.379,3012.811,\"Other\"",
+        "854.379,3012.811,\"Chat Type\"", "-2147483633,-2147483630,16777215,16777215,-2147483630"};
+    for (std::size_t i = 0; i < 10; ++i)
+        EXPECT_EQ(lines[11000 + i], tail[i]);
     EXPECT_EQ(w.statusText, "");
 }
 
@@ -167,8 +169,8 @@ TEST_F(FileCommands, OpenListsNamesInSlotOrderAndShowsTheList) {
     list.slot(5).name = "Bob";
     list.slot(9).name = "Ann";
     list.slot(100).name = "Zed";
-    list.slot(5).alias(1) = "bobby";   // a taken slot's aliases are not listed
-    list.slot(7).alias(3) = "orphan";  // a free slot's are (its name equals the empty box)
+    list.slot(5).alias(1) = "bobby";  // a taken slot's aliases are not listed
+    list.slot(7).alias(3) = "orphan"; // a free slot's are (its name equals the empty box)
     list.slot(8).alias(1) = "stray";
     list.layout(4).fieldName = "Phone";
     list.colors.BackColor = StoredValue::whole(0x00C0FFEE);
@@ -189,7 +191,8 @@ TEST_F(FileCommands, OpenListsNamesInSlotOrderAndShowsTheList) {
     EXPECT_EQ(w.field(4).caption, "Phone");
     EXPECT_EQ(w.colors.back, 0x00C0FFEE);
     EXPECT_EQ(flagsOf(w), (Flags{true, false, false}));
-    for (Control c : kListCommands) EXPECT_TRUE(w.enabled(c)) << controlName(c);
+    for (Control c : kListCommands)
+        EXPECT_TRUE(w.enabled(c)) << controlName(c);
     // One separator at the end of the directory.
     EXPECT_EQ(dirDat(), "\"" + folder + "/\"\r\n");
 }
@@ -203,8 +206,8 @@ TEST_F(FileCommands, OpenAppliesStoredWidthsAndColorsWhateverTheirForm) {
         std::int32_t colorValue;
     };
     const Case cases[] = {
-        {"numbers", StoredValue::single(700), StoredValue::single(2000.5f),
-         StoredValue::whole(255), "A", 700, 2000.5f, 255},
+        {"numbers", StoredValue::single(700), StoredValue::single(2000.5f), StoredValue::whole(255),
+         "A", 700, 2000.5f, 255},
         {"quoted texts, as the Layout dialog stores them", StoredValue::ofText("854"),
          StoredValue::ofText("3012"), StoredValue::ofText("65280"), "B", 854, 3012, 65280},
         {"empty items: widths 0 and black", StoredValue::empty(), StoredValue::empty(),
@@ -213,7 +216,8 @@ TEST_F(FileCommands, OpenAppliesStoredWidthsAndColorsWhateverTheirForm) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ListData list;
-        for (int i = 1; i <= 9; ++i) list.layout(i) = {c.label, c.box, c.caption};
+        for (int i = 1; i <= 9; ++i)
+            list.layout(i) = {c.label, c.box, c.caption};
         list.colors = {c.color, c.color, c.color, c.color, c.color};
         ASSERT_TRUE(saveList(ctx, d + "Look.lst", list));
         w.field(5).textboxLeft = 3; // Open puts the left edges back
@@ -224,16 +228,18 @@ TEST_F(FileCommands, OpenAppliesStoredWidthsAndColorsWhateverTheirForm) {
             EXPECT_EQ(w.field(i).textboxLeft, kTextboxLeft);
             EXPECT_EQ(w.field(i).caption, c.caption);
         }
-        EXPECT_EQ(w.colors, (WindowColors{c.colorValue, c.colorValue, c.colorValue,
-                                          c.colorValue, c.colorValue}));
+        EXPECT_EQ(w.colors, (WindowColors{c.colorValue, c.colorValue, c.colorValue, c.colorValue,
+                                          c.colorValue}));
     }
 }
 
 TEST_F(FileCommands, OpenOfAnEmptyItemsFileFromBytes) {
     // The layout and colors records as a copy of an unreadable list holds them.
     std::string bytes;
-    for (int i = 0; i < 11000; ++i) bytes += "\"\"\r\n";
-    for (int i = 0; i < 9; ++i) bytes += ",,\"\"\r\n";
+    for (int i = 0; i < 11000; ++i)
+        bytes += "\"\"\r\n";
+    for (int i = 0; i < 9; ++i)
+        bytes += ",,\"\"\r\n";
     bytes += ",,,,\r\n";
     writeBytes(d + "Blank.lst", bytes);
     ASSERT_EQ(openList(w, ctx, folder, "Blank.lst"), OpenOutcome::Opened);
@@ -355,7 +361,8 @@ TEST_F(FileCommands, SaveStoresTheWindowsLookAndTheSelectedNamesFields) {
     list.layout(2).labelWidth = StoredValue::ofText("854"); // as the Layout dialog leaves it
     put(list);
     w.chooseName("Ann");
-    for (int k = 1; k <= 9; ++k) w.field(k).text = "v" + std::to_string(k);
+    for (int k = 1; k <= 9; ++k)
+        w.field(k).text = "v" + std::to_string(k);
     w.field(2).labelWidth = 900.5f;
     w.field(6).caption = "Town";
     w.colors = {1, 2, 3, 4, 5};
@@ -363,7 +370,8 @@ TEST_F(FileCommands, SaveStoresTheWindowsLookAndTheSelectedNamesFields) {
     saveCurrentList(w, ctx);
     const ListData saved = read(d + "Friends.lst");
     for (int n : {3, 7})
-        for (int k = 1; k <= 9; ++k) EXPECT_EQ(saved.slot(n).field(k), "v" + std::to_string(k));
+        for (int k = 1; k <= 9; ++k)
+            EXPECT_EQ(saved.slot(n).field(k), "v" + std::to_string(k));
     EXPECT_EQ(saved.slot(4).field(1), "bob's");
     EXPECT_EQ(saved.slot(3).alias(1), "annie");
     EXPECT_EQ(saved.layout(2).labelWidth, StoredValue::real(900.5));
@@ -393,7 +401,8 @@ TEST_F(FileCommands, SaveCompletesAListCutShort) {
     const std::string full = encodeList(list);
     // Cut inside slot 37 (slot n starts on line 110(n-1)+1).
     std::size_t pos = 0;
-    for (int line = 0; line < 110 * 36 + 5; ++line) pos = full.find("\r\n", pos) + 2;
+    for (int line = 0; line < 110 * 36 + 5; ++line)
+        pos = full.find("\r\n", pos) + 2;
     writeBytes(d + "Friends.lst", full.substr(0, pos));
     ASSERT_TRUE(writeWorkingDirectory(ctx, d));
     w.setListName("Friends.lst");
@@ -480,9 +489,10 @@ TEST_F(FileCommands, SaveWritesNothingWithoutDirDatOrOverAnUnreadableList) {
     ::chmod((d + "Friends.lst").c_str(), 0200);
     if (::geteuid() != 0) { // root reads it anyway
         saveCurrentList(w, ctx);
-        EXPECT_EQ(w.statusText, "Could not save " + d + "Friends.lst: the list file cannot be "
-                                                        "read (Permission denied), so it is "
-                                                        "left as it is");
+        EXPECT_EQ(w.statusText, "Could not save " + d +
+                                    "Friends.lst: the list file cannot be "
+                                    "read (Permission denied), so it is "
+                                    "left as it is");
     }
     ::chmod((d + "Friends.lst").c_str(), 0644);
     EXPECT_EQ(readBytes(d + "Friends.lst"), before);
@@ -543,6 +553,19 @@ TEST_F(FileCommands, SaveAsAfterNewWritesTheDefaultLook) {
     EXPECT_EQ(opened.field(4).textboxWidth, 1214.118f);
 }
 
+TEST_F(FileCommands, SaveAsWithoutDirDatTakesTheWindowsLook) {
+    w.setListName("Typed");
+    w.colors.back = 0x00ABCDEF;
+    w.field(7).caption = "Notes";
+    ASSERT_TRUE(saveListAs(w, ctx, folder, "Copy.lst"));
+    const ListData copy = read(d + "Copy.lst");
+    EXPECT_EQ(copy.colors.BackColor, StoredValue::real(0x00ABCDEF));
+    EXPECT_EQ(copy.layout(7).fieldName, "Notes");
+    EXPECT_EQ(copy.layout(1).labelWidth, StoredValue::real(854.379));
+    EXPECT_EQ(dirDat(), "\"" + d + "\"\r\n");
+    EXPECT_EQ(w.listName(), "Copy.lst");
+}
+
 TEST_F(FileCommands, SaveAsThatCannotWriteLeavesEverythingAsItWas) {
     ListData list = withDefaultLook();
     put(list);
@@ -590,7 +613,8 @@ TEST_F(FileCommands, SelectingShowsTheLastSlotsFieldsAndEverySlotsAliases) {
     w.setAliasText("typed");
 
     selectName(w, ctx);
-    for (int k = 1; k <= 9; ++k) EXPECT_EQ(w.field(k).text, "seven" + std::to_string(k));
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_EQ(w.field(k).text, "seven" + std::to_string(k));
     EXPECT_EQ(w.aliasItems(), (std::vector<std::string>{"a1", "a2", "a5", "b100"}));
     EXPECT_EQ(w.aliasText(), "");
     EXPECT_EQ(flagsOf(w), (Flags{true, true, false}));

@@ -116,7 +116,7 @@ TEST_F(FileWindows, OpenPickAnAddTypeAndSaveAsAUserWould) {
     QPointer<frmOpen> guard(open);
     QTest::mouseClick(open->cmdOpen, Qt::LeftButton);
     settle();
-    EXPECT_TRUE(guard.isNull()); // closed and discarded
+    EXPECT_TRUE(guard.isNull());       // closed and discarded
     QApplication::setActiveWindow(&w); // the window manager's part when a dialog closes
 
     EXPECT_EQ(w.txtListName->text(), "Friends.lst");
@@ -143,7 +143,8 @@ TEST_F(FileWindows, OpenPickAnAddTypeAndSaveAsAUserWould) {
     press(w.txtField[0], Qt::Key_S, Qt::ControlModifier);
 
     ListData expected = list;
-    for (int n : {2, 6}) expected.slot(n).field(1) = "Annie B.";
+    for (int n : {2, 6})
+        expected.slot(n).field(1) = "Annie B.";
     // (Compared as a whole: the bytes are too many to print.)
     EXPECT_TRUE(readBytes(folder + "/Friends.lst") == encodeList(expected));
     EXPECT_EQ(w.statusLine->text(), "");
@@ -158,6 +159,7 @@ TEST_F(FileWindows, TypingANameIntoTheBoxIsNoChoice) {
     w.state().field(1).text = "mine";
     w.cmbName->lineEdit()->setFocus();
     typeText(w.cmbName->lineEdit(), "Bob");
+    press(w.cmbName->lineEdit(), Qt::Key_Return);
     press(w.cmbName->lineEdit(), Qt::Key_Tab);
     EXPECT_EQ(w.txtField[0]->text(), "mine");
     EXPECT_EQ(w.state().nameText(), "Bob");
@@ -175,9 +177,9 @@ TEST_F(FileWindows, OpenDialogAsDesigned) {
     EXPECT_EQ(open->size(), QSize(321, 257));
     EXPECT_EQ(open->minimumSize(), open->maximumSize());
     const std::pair<const char*, QRect> designed[] = {
-        {"lblList", QRect(8, 8, 33, 17)},         {"txtList", QRect(56, 8, 257, 19)},
-        {"cmdOpen", QRect(8, 40, 145, 25)},       {"cmdCancel", QRect(168, 40, 145, 25)},
-        {"drvDrive", QRect(8, 80, 305, 21)},      {"dirDirectory", QRect(8, 112, 145, 141)},
+        {"lblList", QRect(8, 8, 33, 17)},       {"txtList", QRect(56, 8, 257, 19)},
+        {"cmdOpen", QRect(8, 40, 145, 25)},     {"cmdCancel", QRect(168, 40, 145, 25)},
+        {"drvDrive", QRect(8, 80, 305, 21)},    {"dirDirectory", QRect(8, 112, 145, 141)},
         {"filFile", QRect(168, 112, 145, 136)},
     };
     for (const auto& [name, rect] : designed)
@@ -206,9 +208,8 @@ TEST_F(FileWindows, EnterInTheDirectoryListMovesIntoTheDirectoryOnly) {
     EXPECT_EQ(w.txtListName->text(), "");
 
     // Up again by the line of the directory above.
-    const auto up = open->dirDirectory->findItems(QString::fromStdString(
-                                                      dir.path().filename().string()),
-                                                  Qt::MatchExactly);
+    const auto up = open->dirDirectory->findItems(
+        QString::fromStdString(dir.path().filename().string()), Qt::MatchExactly);
     ASSERT_EQ(up.size(), 1);
     open->dirDirectory->setCurrentItem(up[0]);
     press(open->dirDirectory, Qt::Key_Enter);
@@ -231,6 +232,22 @@ TEST_F(FileWindows, AFailedOpenKeepsTheDialogAndCancelChangesNothing) {
     settle();
     EXPECT_TRUE(guard.isNull());
     EXPECT_EQ(w.txtListName->text(), "");
+}
+
+TEST_F(FileWindows, AWidthThatSpellsNoNumberKeepsTheDialogOpen) {
+    list.layout(5).textboxWidth = StoredValue::ofText("wide");
+    ASSERT_TRUE(saveList(FileContext(folder), "Wide.lst", list));
+    frmOpen* open = shown<frmOpen>(w.menuOpen, Qt::Key_O);
+    ASSERT_NE(open, nullptr);
+    walkTo(open->dirDirectory, dir.str(), folder);
+    clickLine(open->filFile, "Wide.lst");
+    QTest::mouseClick(open->cmdOpen, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(w.openWindow<frmOpen>(), open);
+    // What came before the width is done.
+    EXPECT_EQ(w.txtListName->text(), "Wide.lst");
+    EXPECT_EQ(w.cmbName->count(), 3);
+    EXPECT_EQ(w.lblField[2]->text(), "Height");
 }
 
 TEST_F(FileWindows, SaveAsCopiesIntoTheChosenDirectoryUnderTheTypedName) {
