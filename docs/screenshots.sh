@@ -82,9 +82,11 @@ shoot() { # OUT KEYS [front]
   fi
   echo "docs/$1"
 }
-# The main window as it starts, and the Print window of the list "Friends", typed into the
-# list name box, with Alias', Nickname, Phone # and Email checked.
-shoot main-window.png "${MAIN_KEYS:-}"
-shoot print-preview.png "${PRINT_KEYS:-F r i e n d s ctrl+p Tab Tab space Tab space Tab Tab Tab space Tab space}" front
+# The main window with Friends.lst opened (Ctrl+O, its name, Enter), its first name and that
+# name's first alias chosen from their boxes; then the Print window of the same list with
+# Alias', Nickname, Age, Phone # and Location checked.
+open_keys="ctrl+o F r i e n d s period l s t Return Tab alt+Down Return Tab alt+Down Return"
+shoot main-window.png "${MAIN_KEYS:-$open_keys}"
+shoot print-preview.png "${PRINT_KEYS:-$open_keys ctrl+p Tab Tab space Tab space Tab space Tab Tab space Tab Tab space}" front
 # Help (F1) with its first topic.
 shoot help.png "F1 space" front
