@@ -73,7 +73,6 @@ FileDialog::FileDialog(frmMain& main, const char* objectName, const QString& cap
     action_->setDefault(true); // Enter in the name box or the file list
     cmdCancel =
         placed(new QPushButton("Cancel", this), "cmdCancel", twipsRect(2520, 600, 2175, 375));
-    cmdCancel->setAutoDefault(false);
     drvDrive = placed(new QComboBox(this), "drvDrive", twipsRect(120, 1200, 4575, 315));
     dirDirectory = placed(new QListWidget(this), "dirDirectory", twipsRect(120, 1680, 2175, 2115));
     dirDirectory->setItemDelegate(new IndentDelegate(dirDirectory));

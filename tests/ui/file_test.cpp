@@ -227,7 +227,21 @@ TEST_F(FileWindows, AFailedOpenKeepsTheDialogAndCancelChangesNothing) {
     EXPECT_EQ(w.txtListName->text(), "");
     EXPECT_FALSE(quorlyn::testing::exists(dir / "dir.dat"));
 
+    // Enter on Cancel, reached by Tab, cancels rather than opens.
+    press(open->txtList, Qt::Key_Tab);
+    press(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), open->cmdCancel);
     QPointer<frmOpen> guard(open);
+    press(open->cmdCancel, Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_EQ(w.txtListName->text(), "");
+
+    // Escape closes the dialog too.
+    QApplication::setActiveWindow(&w);
+    open = shown<frmOpen>(w.menuOpen, Qt::Key_O);
+    ASSERT_NE(open, nullptr);
+    guard = open;
     press(open->txtList, Qt::Key_Escape);
     settle();
     EXPECT_TRUE(guard.isNull());
