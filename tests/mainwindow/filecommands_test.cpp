@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -496,6 +497,15 @@ TEST_F(FileCommands, SaveWritesNothingWithoutDirDatOrOverAnUnreadableList) {
     }
     ::chmod((d + "Friends.lst").c_str(), 0644);
     EXPECT_EQ(readBytes(d + "Friends.lst"), before);
+
+    // The same for a name that is not a file at all (this part runs for root too).
+    std::filesystem::create_directory(d + "Folder.lst");
+    w.setListName("Folder.lst");
+    saveCurrentList(w, ctx);
+    EXPECT_EQ(w.statusText, "Could not save " + d +
+                                "Folder.lst: the list file cannot be read (Is a directory), so "
+                                "it is left as it is");
+    EXPECT_TRUE(std::filesystem::is_directory(d + "Folder.lst"));
 }
 
 // ---- Save As ----
