@@ -2,6 +2,7 @@
 #include "storage/filecontext.h"
 #include "ui/application.h"
 #include "ui/frmmain.h"
+#include "ui/lastwindow.h"
 
 #include <QApplication>
 
@@ -9,6 +10,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     quorlyn::ui::setUpApplication(app);
     // dir.dat lives in the directory the program was started in; nothing is read at start.
+    quorlyn::ui::LastWindowWatcher lastWindow;
+    QObject::connect(&lastWindow, &quorlyn::ui::LastWindowWatcher::allClosed, &app,
+                     &QApplication::quit);
     quorlyn::ui::frmMain window(quorlyn::FileContext::ofProcess());
     window.show();
     return app.exec();
