@@ -18,6 +18,9 @@ struct TopicCase {
     std::vector<std::string> warnings;
 };
 
+// Test names in CTest show the topic, not the bytes of the case.
+void PrintTo(const TopicCase& c, std::ostream* os) { *os << "topic " << c.topic; }
+
 const TopicCase kTopics[] = {
     {1,
      "LIST FILE USAGE:",

@@ -21,6 +21,9 @@ struct TabCase {
     int line; // where the tab lands
 };
 
+// Test names in CTest show the case, not its bytes.
+void PrintTo(const TabCase& c, std::ostream* os) { *os << c.what; }
+
 class TabTo : public ::testing::TestWithParam<TabCase> {};
 
 TEST_P(TabTo, LandsOnThisLineOrTheNext) {
