@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -46,6 +47,24 @@ void setText(QComboBox* box, const std::string& text) {
     const QString t = qs(text);
     if (box->currentText() != t) box->setEditText(t);
 }
+
+// The status line: a long path is shortened in its middle to fit the window, never widens
+// it, and shows whole in the tooltip.
+class StatusLine : public QLabel {
+  public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+    QSize sizeHint() const override { return {0, QLabel::sizeHint().height()}; }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect r = contentsRect();
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter,
+                   fontMetrics().elidedText(text(), Qt::ElideMiddle, r.width()));
+    }
+};
 
 } // namespace
 
@@ -128,7 +147,7 @@ void frmMain::buildControls() {
           << cmdRenameAlias;
     for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 
-    statusLine = named(new QLabel(this), "statusLine");
+    statusLine = named(new StatusLine(this), "statusLine");
     statusBar()->addWidget(statusLine, 1);
     statusBar()->setSizeGripEnabled(true);
 }
@@ -316,6 +335,7 @@ void frmMain::render() {
     }
 
     statusLine->setText(qs(state_.statusText));
+    statusLine->setToolTip(statusLine->text());
 }
 
 void frmMain::onExit() {

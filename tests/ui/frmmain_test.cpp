@@ -122,6 +122,18 @@ TEST_F(MainWindow, ShortcutsWinOverTheTextBoxes) {
     EXPECT_EQ(addName, 0);
 }
 
+TEST_F(MainWindow, ALongStatusLineNeverWidensTheWindow) {
+    const QSize before = w.size();
+    const int minimum = w.minimumSizeHint().width();
+    w.state().statusText = "Could not save /" + std::string(300, 'x') + "/List.lst: Permission denied";
+    w.render();
+    QApplication::processEvents();
+    EXPECT_EQ(w.size(), before);
+    EXPECT_EQ(w.minimumSizeHint().width(), minimum);
+    EXPECT_EQ(w.statusLine->toolTip(), w.statusLine->text());
+    quorlyn::testing::renderToPng(&w, "frmMain_longStatus");
+}
+
 TEST_F(MainWindow, ExitClosesEveryWindow) {
     QWidget other;
     other.show();
