@@ -1,5 +1,6 @@
 #pragma once
 // List files keep their texts one byte a character in code page 1252; the program works in UTF-8.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,19 @@ bool isCarriable(char32_t c);
 // apostrophe, CR and LF by a space, anything outside the code page by '?'. Texts that are
 // carriable come back unchanged.
 std::string carriableText(std::string_view utf8);
+
+// Whether a text is plain: ASCII with no double quote and no line break. A plain text is the
+// same in UTF-8, in the code page and inside a quoted item, so the list codec copies it as it
+// is; nearly every text of a list is plain.
+bool isPlainText(std::string_view text);
+
+// For eight bytes in a word: nonzero when one of them keeps a text from being plain.
+inline std::uint64_t specialBytes(std::uint64_t w) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    // High bit of each byte of x that is zero; exact as a yes or no.
+    const auto zeros = [](std::uint64_t x) { return (x - ones) & ~x & highs; };
+    return (w & highs) | zeros(w ^ (ones * '"')) | zeros(w ^ (ones * '\r')) |
+           zeros(w ^ (ones * '\n'));
+}
 
 } // namespace quorlyn

@@ -100,7 +100,16 @@ std::string temporaryPathFor(const std::string& target) {
 }
 
 ReadResult readFile(const FileContext& ctx, std::string_view path, std::size_t maxBytes) {
+    std::string bytes;
+    ReadResult r = readFileInto(ctx, path, maxBytes, bytes);
+    if (r.ok) r.bytes = std::move(bytes);
+    return r;
+}
+
+ReadResult readFileInto(const FileContext& ctx, std::string_view path, std::size_t maxBytes,
+                        std::string& bytes) {
     ReadResult r;
+    bytes.clear();
     if (hasNul(path) || path.empty()) {
         r.reason = errorText(ENOENT);
         return r;
@@ -129,19 +138,20 @@ ReadResult readFile(const FileContext& ctx, std::string_view path, std::size_t m
         r.reason = errorText(EFBIG);
         return r;
     }
-    r.bytes.resize(static_cast<std::size_t>(st.st_size));
+    // One byte more than fstat said, so that the end of the file is seen without growing.
+    bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t got = 0;
     for (;;) {
-        if (got == r.bytes.size()) {
+        if (got == bytes.size()) {
             // The file may have grown since fstat; read on in steps, within the limit.
-            if (r.bytes.size() >= maxBytes + 1) break;
-            r.bytes.resize(std::min(maxBytes + 1, r.bytes.size() + 65536));
+            if (bytes.size() >= maxBytes + 1) break;
+            bytes.resize(std::min(maxBytes + 1, bytes.size() + 65536));
         }
-        const ssize_t n = ::read(fd.fd, r.bytes.data() + got, r.bytes.size() - got);
+        const ssize_t n = ::read(fd.fd, bytes.data() + got, bytes.size() - got);
         if (n < 0) {
             if (errno == EINTR) continue;
             r.reason = errorText(errno);
-            r.bytes.clear();
+            bytes.clear();
             return r;
         }
         if (n == 0) break;
@@ -149,10 +159,10 @@ ReadResult readFile(const FileContext& ctx, std::string_view path, std::size_t m
     }
     if (got > maxBytes) {
         r.reason = errorText(EFBIG);
-        r.bytes.clear();
+        bytes.clear();
         return r;
     }
-    r.bytes.resize(got);
+    bytes.resize(got);
     r.ok = true;
     return r;
 }

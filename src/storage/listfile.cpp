@@ -4,13 +4,29 @@
 #include "storage/numbers.h"
 #include "storage/record.h"
 
+#include <cstdint>
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace quorlyn {
 namespace {
 
 // What the reader makes of a text: code page 1252 to UTF-8, and the few characters a record
 // cannot carry (a quote inside a bare item, a line break inside a quoted one) replaced the same
 // way the writer would, so that reading what was written gives the same list again.
-std::string textOf(const RawItem& item) { return carriableText(cp1252ToUtf8(item.bytes)); }
+void assignText(std::string& out, std::string_view bytes) {
+    if (isPlainText(bytes))
+        out.assign(bytes);
+    else
+        out = carriableText(cp1252ToUtf8(bytes));
+}
+std::string textOf(const RawItem& item) {
+    std::string s;
+    assignText(s, item.bytes);
+    return s;
+}
 
 StoredValue valueOf(const RawItem& item) {
     if (item.quoted) return StoredValue::ofText(textOf(item));
@@ -31,9 +47,14 @@ struct Reader {
 
     bool text(std::string& out) {
         if (failed) return false;
+        std::string_view plain;
+        if (in.nextPlainRecord(plain)) {
+            out.assign(plain);
+            return true;
+        }
         const auto item = in.next();
         if (!item) return !(failed = true);
-        out = textOf(*item);
+        assignText(out, item->bytes);
         return true;
     }
     bool value(StoredValue& out) {
@@ -45,8 +66,87 @@ struct Reader {
     }
 };
 
-std::string quotedText(const std::string& utf8) {
-    return quotedItem(utf8ToCp1252(carriableText(utf8)));
+// The records go straight into one buffer through a local pointer: a full list is 11,010
+// records, and a string or a call per item would cost more than the bytes themselves.
+char* put(char* p, std::string_view bytes) {
+    std::memcpy(p, bytes.data(), bytes.size());
+    return p + bytes.size();
+}
+
+char* endRecord(char* p) {
+    *p++ = '\r';
+    *p++ = '\n';
+    return p;
+}
+
+// Converts a text that is not plain over the copy putText made of it (its conversion is never
+// longer); kept out of line, as it is rare.
+[[gnu::noinline]] char* putConverted(char* p, const std::string& utf8) {
+    return put(p, utf8ToCp1252(carriableText(utf8)));
+}
+
+// A quoted text in the code page. A plain text (nearly all of them) is copied as it is and
+// checked on the way, sixteen or eight bytes at a time; any other is converted over the copy.
+[[gnu::always_inline]] inline char* putText(char* p, const std::string& utf8) {
+    *p++ = '"';
+    const char* src = utf8.data();
+    const std::size_t n = utf8.size();
+    std::size_t i = 0;
+    bool special = false;
+#ifdef __SSE2__
+    __m128i acc = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), v);
+        // A byte of 0x80 and up has its high bit set already; the three compares set it too.
+        acc = _mm_or_si128(acc, _mm_or_si128(v, _mm_cmpeq_epi8(v, _mm_set1_epi8('"'))));
+        acc = _mm_or_si128(acc, _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')),
+                                             _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))));
+    }
+    special = _mm_movemask_epi8(acc) != 0;
+#endif
+    std::uint64_t words = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, src + i, 8);
+        words |= specialBytes(w);
+        std::memcpy(p + i, &w, 8);
+    }
+    special = special || words != 0;
+    for (; i < n; ++i) {
+        const auto b = static_cast<unsigned char>(src[i]);
+        special = special || b >= 0x80 || b == '"' || b == '\r' || b == '\n';
+        p[i] = static_cast<char>(b);
+    }
+    p = special ? putConverted(p, utf8) : p + n;
+    *p++ = '"';
+    return p;
+}
+
+char* putValue(char* p, const StoredValue& v) { return put(p, encodeValueItem(v)); }
+
+// Room enough for any list: a text never takes more bytes in the code page than in UTF-8, and
+// a value item is a number of at most 24 characters or a quoted text.
+std::size_t encodedBound(const ListData& list) {
+    std::size_t n = 0;
+    const auto text = [&n](const std::string& s) { n += s.size() + 4; };
+    const auto value = [&n](const StoredValue& v) { n += (v.isText() ? v.text.size() : 0) + 32; };
+    for (int i = 1; i <= kSlotCount; ++i) {
+        const NameSlot& slot = list.slot(i);
+        text(slot.name);
+        for (int j = 1; j <= kAliasCount; ++j) text(slot.alias(j));
+        for (int k = 1; k <= kFieldCount; ++k) text(slot.field(k));
+    }
+    for (int i = 1; i <= kFieldCount; ++i) {
+        value(list.layout(i).labelWidth);
+        value(list.layout(i).textboxWidth);
+        text(list.layout(i).fieldName);
+    }
+    const ListColors& c = list.colors;
+    for (const StoredValue* v : {&c.LabelBackColor, &c.LabelTextColor, &c.BackColor,
+                                 &c.TextboxBackColor, &c.TextboxTextColor})
+        value(*v);
+    return n;
 }
 
 } // namespace
@@ -76,34 +176,57 @@ LoadResult decodeList(std::string_view bytes) {
 }
 
 std::string encodeList(const ListData& list) {
-    std::string out;
-    out.reserve(64 * 1024);
+    std::string out(encodedBound(list), '\0');
+    char* p = out.data();
     for (int n = 1; n <= kSlotCount; ++n) {
         const NameSlot& slot = list.slot(n);
-        WriteRecord(out, {quotedText(slot.name)});
-        for (int j = 1; j <= kAliasCount; ++j) WriteRecord(out, {quotedText(slot.alias(j))});
-        for (int k = 1; k <= kFieldCount; ++k) WriteRecord(out, {quotedText(slot.field(k))});
+        p = endRecord(putText(p, slot.name));
+        for (int j = 1; j <= kAliasCount; ++j) p = endRecord(putText(p, slot.alias(j)));
+        for (int k = 1; k <= kFieldCount; ++k) p = endRecord(putText(p, slot.field(k)));
     }
     for (int i = 1; i <= kFieldCount; ++i) {
         const FieldLayout& l = list.layout(i);
-        WriteRecord(out, {encodeValueItem(l.labelWidth), encodeValueItem(l.textboxWidth),
-                          quotedText(l.fieldName)});
+        p = putValue(p, l.labelWidth);
+        *p++ = ',';
+        p = putValue(p, l.textboxWidth);
+        *p++ = ',';
+        p = endRecord(putText(p, l.fieldName));
     }
     const ListColors& c = list.colors;
-    WriteRecord(out, {encodeValueItem(c.LabelBackColor), encodeValueItem(c.LabelTextColor),
-                      encodeValueItem(c.BackColor), encodeValueItem(c.TextboxBackColor),
-                      encodeValueItem(c.TextboxTextColor)});
+    p = putValue(p, c.LabelBackColor);
+    for (const StoredValue* v :
+         {&c.LabelTextColor, &c.BackColor, &c.TextboxBackColor, &c.TextboxTextColor}) {
+        *p++ = ',';
+        p = putValue(p, *v);
+    }
+    p = endRecord(p);
+    out.resize(static_cast<std::size_t>(p - out.data()));
     return out;
 }
 
+namespace {
+constexpr std::size_t kKeptReadBuffer = std::size_t{8} << 20;
+} // namespace
+
 LoadResult loadList(const FileContext& ctx, std::string_view path) {
-    ReadResult file = readFile(ctx, path, kMaxListFileBytes);
+    // One buffer kept from read to read on this thread: nearly every command reads the list,
+    // and a fresh buffer of its size each time makes the allocator sort through all the texts
+    // the last list freed, which costs more than reading. A buffer grown by some huge file is
+    // not kept.
+    thread_local std::string buffer;
+    struct Emptied {
+        ~Emptied() {
+            buffer.clear();
+            if (buffer.capacity() > kKeptReadBuffer) buffer.shrink_to_fit();
+        }
+    } emptied;
+    const ReadResult file = readFileInto(ctx, path, kMaxListFileBytes, buffer);
     if (!file.ok) {
         LoadResult r;
         r.reason = file.reason;
         return r;
     }
-    return decodeList(file.bytes);
+    return decodeList(buffer);
 }
 
 WriteResult saveList(const FileContext& ctx, std::string_view path, const ListData& list) {

@@ -31,6 +31,11 @@ class InputRecord {
     // separator is dropped. A quote never closed is a file that ended inside its item.
     std::optional<RawItem> next();
 
+    // The record nearly every line of a list is, in one step: a quoted item whose text is plain
+    // (ASCII, no line break) directly followed by CR LF. Gives its text and moves past the
+    // line end; gives false and moves nowhere when the next item is any other.
+    bool nextPlainRecord(std::string_view& text);
+
     bool atEnd() const { return pos_ >= in_.size(); }
 
   private:

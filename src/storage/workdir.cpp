@@ -12,7 +12,11 @@ constexpr std::size_t kMaxWorkDirBytes = 64 * 1024;
 std::optional<std::string> readWorkingDirectory(const FileContext& ctx) {
     const ReadResult file = readFile(ctx, kWorkDirFile, kMaxWorkDirBytes);
     if (!file.ok) return std::nullopt;
-    InputRecord in(file.bytes);
+    return workingDirectoryOf(file.bytes);
+}
+
+std::optional<std::string> workingDirectoryOf(std::string_view bytes) {
+    InputRecord in(bytes);
     const auto item = in.next();
     if (!item) return std::nullopt;
     // A NUL byte would silently cut the path short when it is opened.
@@ -21,6 +25,12 @@ std::optional<std::string> readWorkingDirectory(const FileContext& ctx) {
 }
 
 WriteResult writeWorkingDirectory(const FileContext& ctx, std::string_view directory) {
+    if (directory.find_first_of(std::string_view("\"\0", 2)) != std::string_view::npos) {
+        WriteResult r;
+        r.path = ctx.resolve(kWorkDirFile);
+        r.reason = "the directory name holds a character dir.dat cannot carry";
+        return r;
+    }
     std::string out;
     WriteRecord(out, {quotedItem(directory)});
     return replaceFile(ctx, kWorkDirFile, out);

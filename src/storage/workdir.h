@@ -15,8 +15,12 @@ constexpr char kPathSeparator = '/';
 // The working directory dir.dat holds (in the file system's own encoding), or nothing when
 // dir.dat is missing, unreadable, empty or holds no usable path.
 std::optional<std::string> readWorkingDirectory(const FileContext& ctx);
+// The same from the bytes of a dir.dat.
+std::optional<std::string> workingDirectoryOf(std::string_view bytes);
 
-// Writes dir.dat as one record with one quoted text: the directory, "" after New.
+// Writes dir.dat as one record with one quoted text: the directory, "" after New. A directory
+// whose name holds a double quote or a NUL is refused (a failed write): the record cannot
+// carry it, and reading it back would name another directory.
 WriteResult writeWorkingDirectory(const FileContext& ctx, std::string_view directory);
 
 // The directory followed by the list name, with ".lst" appended unless the joined text

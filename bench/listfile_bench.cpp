@@ -1,0 +1,92 @@
+// The codec against the plainest work on the same bytes: loadList against reading the file
+// and scanning it once, encodeList against copying as many bytes.
+#include "biglist.h"
+#include "ratios.h"
+
+#include "storage/listfile.h"
+#include "support/tempdir.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace quorlyn::bench {
+namespace {
+
+struct SavedList {
+    testing::TempDir dir;
+    FileContext ctx{dir.str()};
+    std::string bytes;
+    explicit SavedList(int names) {
+        bytes = encodeList(benchList(names));
+        testing::writeBytes(dir / "big.lst", bytes);
+    }
+};
+
+void setBytes(benchmark::State& state, std::size_t bytes) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.counters["file_bytes"] = static_cast<double>(bytes);
+}
+
+void BM_loadList(benchmark::State& state) {
+    SavedList saved(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        LoadResult r = loadList(saved.ctx, "big.lst");
+        benchmark::DoNotOptimize(r);
+    }
+    setBytes(state, saved.bytes.size());
+}
+
+// Reading the bytes into memory and looking at each one once: counting the separators.
+void BM_readAndScan(benchmark::State& state) {
+    SavedList saved(static_cast<int>(state.range(0)));
+    const std::string path = saved.dir / "big.lst";
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        std::string bytes(saved.bytes.size(), '\0');
+        const ssize_t n = ::read(fd, bytes.data(), bytes.size());
+        ::close(fd);
+        std::size_t separators = 0;
+        for (ssize_t i = 0; i < n; ++i) separators += bytes[static_cast<std::size_t>(i)] == ',' ||
+                                                      bytes[static_cast<std::size_t>(i)] == '\n';
+        benchmark::DoNotOptimize(separators);
+    }
+    setBytes(state, saved.bytes.size());
+}
+
+void BM_encodeList(benchmark::State& state) {
+    const ListData list = benchList(static_cast<int>(state.range(0)));
+    const std::size_t size = encodeList(list).size();
+    for (auto _ : state) {
+        std::string bytes = encodeList(list);
+        benchmark::DoNotOptimize(bytes);
+    }
+    setBytes(state, size);
+}
+
+// Copying as many bytes into a fresh string.
+void BM_copyBytes(benchmark::State& state) {
+    const std::string source = encodeList(benchList(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        std::string bytes(source.size(), '\0');
+        std::memcpy(bytes.data(), source.data(), source.size());
+        benchmark::DoNotOptimize(bytes);
+    }
+    setBytes(state, source.size());
+}
+
+BENCHMARK(BM_loadList)->ArgsProduct({kNamesFilled})->UseRealTime();
+BENCHMARK(BM_readAndScan)->ArgsProduct({kNamesFilled})->UseRealTime();
+BENCHMARK(BM_encodeList)->ArgsProduct({kNamesFilled})->UseRealTime();
+BENCHMARK(BM_copyBytes)->ArgsProduct({kNamesFilled})->UseRealTime();
+
+const bool registered = [] {
+    addRatio({"loadList", "BM_loadList", "BM_readAndScan", 3.0});
+    addRatio({"encodeList", "BM_encodeList", "BM_copyBytes", 3.0});
+    return true;
+}();
+
+} // namespace
+} // namespace quorlyn::bench

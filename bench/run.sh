@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the benchmarks optimised in build-bench/ and runs them; extra arguments go to the
+# benchmark program (for example --benchmark_repetitions=5 or --benchmark_filter=loadList).
+# Ends with the table of ratios; fails when a figure on the full list is over its limit.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir=${BENCH_BUILD_DIR:-build-bench}
+if [ ! -f "$dir/build.ninja" ]; then
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORLYN_UI=OFF \
+    -DBUILD_TESTING=OFF -DQUORLYN_BENCH=ON >/dev/null
+fi
+cmake --build "$dir" -j 4 --target quorlyn_bench
+exec "$dir/bench/quorlyn_bench" "$@"

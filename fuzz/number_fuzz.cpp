@@ -1,0 +1,53 @@
+// The number forms: what parseNumber takes from a typed or stored text (the Layout dialog's
+// boxes, the width and color items of a list), and what the writers make of it. Whatever the
+// writers write, the reader reads back as the same number; applying a text never runs into
+// undefined behaviour, however large or odd the number it spells.
+#include "check.h"
+
+#include "storage/numbers.h"
+#include "storage/storedvalue.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+using namespace quorlyn;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const auto n = parseNumber(text);
+
+    // Applying the text as a width or a color: a value or none, never a trap.
+    const StoredValue stored = StoredValue::ofText(text);
+    const auto width = widthOf(stored);
+    const auto color = colorOf(stored);
+    FUZZ_CHECK(width.has_value() <= n.has_value());
+    FUZZ_CHECK(color.has_value() <= n.has_value());
+    if (!n) return 0;
+    FUZZ_CHECK(std::isfinite(*n));
+
+    // Double precision: the 15 digits read back, and stay put on the next write.
+    const std::string d = formatDouble(*n);
+    const auto dBack = parseNumber(d);
+    FUZZ_CHECK(dBack.has_value());
+    FUZZ_CHECK(formatDouble(*dBack) == d);
+    FUZZ_CHECK(d.find(',') == std::string::npos && d.find(' ') == std::string::npos);
+
+    // Single precision, when the number fits a float: it reads back, and for every width a
+    // window can have it stays put on the next Save. (Far beyond that, at 1e11 and up, a
+    // power of ten may settle one step lower after one more write: "1e+28", "9.999999e+27".)
+    if (width) {
+        const std::string s = formatSingle(*width);
+        const auto sBack = parseNumber(s);
+        FUZZ_CHECK(sBack.has_value());
+        const float w = std::fabs(*width);
+        if (w == 0 || (w >= 1e-3f && w <= 1e9f))
+            FUZZ_CHECK(formatSingle(static_cast<float>(*sBack)) == s);
+    }
+    // Whole numbers are written digit for digit.
+    if (color) {
+        const auto wBack = parseNumber(formatWhole(*color));
+        FUZZ_CHECK(wBack.has_value() && *wBack == static_cast<double>(*color));
+    }
+    return 0;
+}
