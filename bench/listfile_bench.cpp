@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <memory>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -77,13 +78,25 @@ void BM_copyBytes(benchmark::State& state) {
     setBytes(state, source.size());
 }
 
+// What any list in memory costs to make and throw away, without reading a byte: a copy of the
+// list, one allocation for every text longer than a short string holds. loadList pays this too.
+void BM_copyList(benchmark::State& state) {
+    const ListData list = benchList(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto copy = std::make_unique<ListData>(list);
+        benchmark::DoNotOptimize(copy);
+    }
+}
+
 BENCHMARK(BM_loadList)->ArgsProduct({kNamesFilled})->UseRealTime();
+BENCHMARK(BM_copyList)->ArgsProduct({kNamesFilled})->UseRealTime();
 BENCHMARK(BM_readAndScan)->ArgsProduct({kNamesFilled})->UseRealTime();
 BENCHMARK(BM_encodeList)->ArgsProduct({kNamesFilled})->UseRealTime();
 BENCHMARK(BM_copyBytes)->ArgsProduct({kNamesFilled})->UseRealTime();
 
 const bool registered = [] {
     addRatio({"loadList", "BM_loadList", "BM_readAndScan", 3.0});
+    addRatio({"(list copy)", "BM_copyList", "BM_readAndScan", 0});
     addRatio({"encodeList", "BM_encodeList", "BM_copyBytes", 3.0});
     return true;
 }();

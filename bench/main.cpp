@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
             const auto b = reporter.nanos().find({r.baseline, arg});
             if (s == reporter.nanos().end() || b == reporter.nanos().end()) continue;
             const double ratio = s->second / b->second;
-            const bool full = names == kNamesFilled.back();
+            const bool full = names == kNamesFilled.back() && r.limit > 0;
             std::printf("%-12s %6lld %14.1f %14.1f %7.2f %6s%s\n", r.figure.c_str(), static_cast<long long>(names),
                         s->second / 1e3, b->second / 1e3, ratio,
                         full ? (std::to_string(r.limit).substr(0, 3)).c_str() : "",

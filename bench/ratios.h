@@ -10,7 +10,7 @@ struct Ratio {
     std::string figure;   // what the table calls it
     std::string subject;  // benchmark of the program's work
     std::string baseline; // benchmark of the plain work, same arguments
-    double limit;         // the most the ratio may be on the full list
+    double limit;         // the most the ratio may be on the full list (0: shown only)
 };
 
 void addRatio(Ratio r);

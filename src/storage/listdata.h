@@ -26,8 +26,10 @@ struct NameSlot {
     bool operator==(const NameSlot&) const = default;
 
   private:
-    std::array<std::string, kAliasCount> aliases_{};
-    std::array<std::string, kFieldCount> fields_{};
+    // Default-initialised (not value-initialised): the strings start empty either way, and a
+    // list is made on every read, so zeroing its 11,000 texts first would only cost time.
+    std::array<std::string, kAliasCount> aliases_;
+    std::array<std::string, kFieldCount> fields_;
 };
 
 struct FieldLayout {
@@ -57,8 +59,8 @@ struct ListData {
     bool operator==(const ListData&) const = default;
 
   private:
-    std::array<NameSlot, kSlotCount> slots_{};
-    std::array<FieldLayout, kFieldCount> layout_{};
+    std::array<NameSlot, kSlotCount> slots_;
+    std::array<FieldLayout, kFieldCount> layout_;
 };
 
 } // namespace quorlyn

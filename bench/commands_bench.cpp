@@ -1,0 +1,105 @@
+// Whole main-window commands, reading, changing and safely writing the list, against the least
+// any such command must do: one plain read of the file and one safe write of it.
+#include "biglist.h"
+#include "ratios.h"
+
+#include "mainwindow/aliascommands.h"
+#include "mainwindow/filecommands.h"
+#include "mainwindow/namecommands.h"
+#include "storage/listfile.h"
+#include "storage/workdir.h"
+#include "support/tempdir.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+namespace quorlyn::bench {
+namespace {
+
+struct Scene {
+    testing::TempDir dir;
+    FileContext ctx{dir.str()};
+    ListData list;
+    std::string bytes;
+    MainWindowState w;
+
+    explicit Scene(int names) : list(benchList(names)), bytes(encodeList(list)) {
+        writeWorkingDirectory(ctx, withSeparator(dir.str()));
+        restore();
+        w.setListName("big.lst");
+    }
+    // Puts the list back as it was, unmeasured, for a command that changed it; safely, so that
+    // no write-back of it is left for the measured command to wait on.
+    void restore() const { replaceFile(ctx, "big.lst", bytes); }
+};
+
+void runCommand(benchmark::State& state, const std::function<void(Scene&)>& prepare,
+                const std::function<void(Scene&)>& command, bool restore) {
+    Scene s(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        if (restore) {
+            state.PauseTiming();
+            s.restore();
+            prepare(s);
+            state.ResumeTiming();
+        } else {
+            prepare(s);
+        }
+        command(s);
+    }
+    if (!s.w.statusText.empty()) state.SkipWithError(s.w.statusText.c_str());
+    state.counters["file_bytes"] = static_cast<double>(s.bytes.size());
+}
+
+// Adds a name (on the full list there is no free slot: it reads, refreshes and writes all the same).
+void BM_addName(benchmark::State& state) {
+    runCommand(
+        state, [](Scene& s) { s.w.setNameText("Zed Newcomer"); },
+        [](Scene& s) { addName(s.w, s.ctx); }, true);
+}
+
+// Deletes the first alias of the first name.
+void BM_deleteAlias(benchmark::State& state) {
+    runCommand(
+        state,
+        [](Scene& s) {
+            s.w.setNameText(s.list.slot(1).name);
+            s.w.setAliasText(s.list.slot(1).alias(1));
+        },
+        [](Scene& s) { deleteAlias(s.w, s.ctx); }, true);
+}
+
+// Saves the list with the window's appearance and the first name's fields.
+void BM_save(benchmark::State& state) {
+    runCommand(
+        state, [](Scene& s) { s.w.chooseName(s.list.slot(1).name); },
+        [](Scene& s) { saveCurrentList(s.w, s.ctx); }, false);
+}
+
+// One plain read of the file and one safe write of the same bytes.
+void BM_readAndSafeWrite(benchmark::State& state) {
+    Scene s(static_cast<int>(state.range(0)));
+    const std::string path = s.dir / "big.lst";
+    for (auto _ : state) {
+        const ReadResult r = readFile(s.ctx, path, kMaxListFileBytes);
+        const WriteResult wr = replaceFile(s.ctx, path, r.bytes);
+        if (!wr.ok) state.SkipWithError(wr.reason.c_str());
+    }
+    state.counters["file_bytes"] = static_cast<double>(s.bytes.size());
+}
+
+BENCHMARK(BM_addName)->ArgsProduct({kNamesFilled})->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_deleteAlias)->ArgsProduct({kNamesFilled})->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_save)->ArgsProduct({kNamesFilled})->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_readAndSafeWrite)->ArgsProduct({kNamesFilled})->UseRealTime()->MinTime(1.0);
+
+const bool registered = [] {
+    addRatio({"Add Name", "BM_addName", "BM_readAndSafeWrite", 1.5});
+    addRatio({"Delete Alias", "BM_deleteAlias", "BM_readAndSafeWrite", 1.5});
+    addRatio({"Save", "BM_save", "BM_readAndSafeWrite", 1.5});
+    return true;
+}();
+
+} // namespace
+} // namespace quorlyn::bench
