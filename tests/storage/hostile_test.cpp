@@ -1,8 +1,13 @@
 // Files nobody should hand the program, and what it makes of them: the read fails or reads
 // what is there, never a crash, a hang or a change to any other file; and the next command
 // behaves as for any list it cannot read.
+#include "format/fieldsdialog.h"
+#include "format/layoutdialog.h"
+#include "mainwindow/aliascommands.h"
 #include "mainwindow/currentlist.h"
+#include "mainwindow/filecommands.h"
 #include "mainwindow/namecommands.h"
+#include "tools/textexport.h"
 #include "storage/listfile.h"
 #include "storage/workdir.h"
 
@@ -86,6 +91,21 @@ struct HostileList {
     std::function<void(const std::string& path)> make;
     Expect expect;
     std::function<void(const ListData&)> check = nullptr;
+};
+
+// The commands that read the list and change the window or a file, as a user may give them
+// one after another on a list the program could not read. Save is not among them: it writes
+// what it could read of a list that ends early, by design.
+const std::pair<const char*, std::function<void(MainWindowState&, const FileContext&)>>
+    kCommandsOnTheList[] = {
+        {"Add Name", addName},
+        {"Delete Name", deleteName},
+        {"Add Alias", addAlias},
+        {"Delete Alias", deleteAlias},
+        {"choosing a name", selectName},
+        {"Fields OK", [](MainWindowState& w, const FileContext& ctx) { FieldsDialog().ok(ctx, w); }},
+        {"Layout OK", [](MainWindowState& w, const FileContext& ctx) { LayoutDialog().ok(ctx, w); }},
+        {"Save as Text", [](MainWindowState& w, const FileContext& ctx) { saveAsText(w, ctx); }},
 };
 
 // Alarms stop a read that would block for good, so the test fails instead of hanging.
@@ -181,20 +201,26 @@ TEST(HostileFiles, EachListFileFailsOrReadsWhatIsThere) {
         EXPECT_TRUE(again.data == r.data);
         fs::remove(dir / "copy.lst");
 
-        // A name command afterwards: on a list it cannot read it changes nothing at all, on one
-        // it read it adds the name and writes the list.
+        // Commands afterwards: on a list it cannot read each changes nothing at all, as for a
+        // list that is not there; on one it read, Add Name adds the name and writes the list.
         MainWindowState w;
         w.setListName("hostile.lst");
         w.setNameText("Zed");
+        w.setAliasText("zed99");
         const MainWindowState shown = w;
-        {
-            Watchdog watchdog;
-            addName(w, ctx);
-        }
         if (c.expect == Expect::Fails) {
-            EXPECT_EQ(w, shown);
-            EXPECT_EQ(snapshot(dir.path()), before);
+            for (const auto& [command, run] : kCommandsOnTheList) {
+                SCOPED_TRACE(command);
+                Watchdog watchdog;
+                run(w, ctx);
+                EXPECT_EQ(w, shown);
+                EXPECT_EQ(snapshot(dir.path()), before);
+            }
         } else {
+            {
+                Watchdog watchdog;
+                addName(w, ctx);
+            }
             EXPECT_EQ(w.statusText, "");
             const LoadResult added = loadList(ctx, path);
             ASSERT_TRUE(added.complete());
@@ -245,10 +271,12 @@ TEST(HostileFiles, AWorkingDirectoryFileThatLeadsNowhere) {
         w.setNameText("Zed");
         const MainWindowState shown = w;
         EXPECT_FALSE(loadCurrentList(ctx, w, PathRule::ListFile).complete());
-        addName(w, ctx);
-        deleteName(w, ctx);
-        EXPECT_EQ(w, shown);
-        EXPECT_EQ(snapshot(dir.path()), before);
+        for (const auto& [command, run] : kCommandsOnTheList) {
+            SCOPED_TRACE(command);
+            run(w, ctx);
+            EXPECT_EQ(w, shown);
+            EXPECT_EQ(snapshot(dir.path()), before);
+        }
 
         // A working directory file written afresh puts everything right again.
         fs::remove_all(dir / "dir.dat");
