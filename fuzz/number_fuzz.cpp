@@ -4,18 +4,36 @@
 // undefined behaviour, however large or odd the number it spells.
 #include "check.h"
 
+#include "format/layoutdialog.h"
 #include "storage/numbers.h"
 #include "storage/storedvalue.h"
 
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 using namespace quorlyn;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const auto n = parseNumber(text);
+
+    // The Layout dialog's OK: a box that is a number is forced into its limits and then stored
+    // as the text it shows, which must apply as a width again when the list is opened.
+    for (const auto& [smallest, largest] : {std::pair{kLabelSizeSmallest, kLabelSizeLargest},
+                                            std::pair{kTextboxSizeSmallest, kTextboxSizeLargest}}) {
+        std::string box = text;
+        const bool taken = clampSizeText(box, smallest, largest);
+        FUZZ_CHECK(taken == parseNumber(text).has_value());
+        if (!taken) {
+            FUZZ_CHECK(box == text);
+            continue;
+        }
+        const auto v = parseNumber(box);
+        FUZZ_CHECK(v.has_value() && *v >= smallest && *v <= largest);
+        FUZZ_CHECK(widthOf(StoredValue::ofText(box)).has_value());
+    }
 
     // Applying the text as a width or a color: a value or none, never a trap.
     const StoredValue stored = StoredValue::ofText(text);
