@@ -98,7 +98,7 @@ WriteResult writeListFile(const FileContext& ctx, std::string_view path, const L
 
 void saveCurrentList(MainWindowState& w, const FileContext& ctx, const ListWriter& write) {
     // 1. whatever can be read of the current list
-    const CurrentList cur = loadCurrentList(ctx, w, PathRule::ListFile);
+    CurrentList cur = loadCurrentList(ctx, w, PathRule::ListFile);
     if (!cur.haveDirectory) {
         // Nothing is written; say so rather than look as if the list were saved.
         reportWrite(w, refused(ctx.resolve(listFilePath("", w.listName())), noWorkDir()));
@@ -108,14 +108,13 @@ void saveCurrentList(MainWindowState& w, const FileContext& ctx, const ListWrite
         reportWrite(w, unreadableList(ctx, cur));
         return;
     }
-    ListData list = cur.load.data;
+    ListData& list = cur.load.data;
     // 6. a failed write after a complete load is tried once more
     const int attempts = cur.load.complete() ? 2 : 1;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         // 2. - 4. the window's appearance and the selected name's fields
         takeAppearance(w, list);
         takeFieldTexts(w, list);
-        // 5.
         // 5. dir.dat is read again and the path formed again (storeCurrentList)
         const auto dir = filelocation(ctx);
         const WriteResult r =
@@ -205,12 +204,12 @@ bool saveListAs(MainWindowState& w, const FileContext& ctx, std::string_view dir
         return false;
     }
     // 1. the current list as the file holds it
-    const CurrentList cur = loadCurrentList(ctx, w, PathRule::ListFile);
+    CurrentList cur = loadCurrentList(ctx, w, PathRule::ListFile);
     if (cur.haveDirectory && unreadableButThere(ctx, cur)) {
         reportWrite(w, unreadableList(ctx, cur));
         return false;
     }
-    ListData list = cur.load.data;
+    ListData& list = cur.load.data;
     // A list that is not (yet) on disk in full takes its look from the window, as Save
     // does, so that the copy opens as it was shown rather than black and without widths.
     if (!cur.complete()) takeAppearance(w, list);
