@@ -52,7 +52,8 @@ void runCommand(benchmark::State& state, const std::function<void(Scene&)>& prep
     state.counters["file_bytes"] = static_cast<double>(s.bytes.size());
 }
 
-// Adds a name (on the full list there is no free slot: it reads, refreshes and writes all the same).
+// Adds a name (on the full list there is no free slot: it reads, refreshes and writes all the
+// same).
 void BM_addName(benchmark::State& state) {
     runCommand(
         state, [](Scene& s) { s.w.setNameText("Zed Newcomer"); },

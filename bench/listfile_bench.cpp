@@ -9,8 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <memory>
 #include <fcntl.h>
+#include <memory>
 #include <unistd.h>
 
 namespace quorlyn::bench {
@@ -50,8 +50,9 @@ void BM_readAndScan(benchmark::State& state) {
         const ssize_t n = ::read(fd, bytes.data(), bytes.size());
         ::close(fd);
         std::size_t separators = 0;
-        for (ssize_t i = 0; i < n; ++i) separators += bytes[static_cast<std::size_t>(i)] == ',' ||
-                                                      bytes[static_cast<std::size_t>(i)] == '\n';
+        for (ssize_t i = 0; i < n; ++i)
+            separators += bytes[static_cast<std::size_t>(i)] == ',' ||
+                          bytes[static_cast<std::size_t>(i)] == '\n';
         benchmark::DoNotOptimize(separators);
     }
     setBytes(state, saved.bytes.size());

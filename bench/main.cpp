@@ -19,8 +19,12 @@ std::vector<Ratio>& registry() {
 }
 } // namespace
 
-void addRatio(Ratio r) { registry().push_back(std::move(r)); }
-const std::vector<Ratio>& ratios() { return registry(); }
+void addRatio(Ratio r) {
+    registry().push_back(std::move(r));
+}
+const std::vector<Ratio>& ratios() {
+    return registry();
+}
 
 namespace {
 
@@ -44,10 +48,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
   private:
     static double multiplier(benchmark::TimeUnit unit) {
         switch (unit) {
-        case benchmark::kNanosecond: return 1;
-        case benchmark::kMicrosecond: return 1e3;
-        case benchmark::kMillisecond: return 1e6;
-        case benchmark::kSecond: return 1e9;
+        case benchmark::kNanosecond:
+            return 1;
+        case benchmark::kMicrosecond:
+            return 1e3;
+        case benchmark::kMillisecond:
+            return 1e6;
+        case benchmark::kSecond:
+            return 1e9;
         }
         return 1;
     }
@@ -77,8 +85,8 @@ int main(int argc, char** argv) {
             if (s == reporter.nanos().end() || b == reporter.nanos().end()) continue;
             const double ratio = s->second / b->second;
             const bool full = names == kNamesFilled.back() && r.limit > 0;
-            std::printf("%-12s %6lld %14.1f %14.1f %7.2f %6s%s\n", r.figure.c_str(), static_cast<long long>(names),
-                        s->second / 1e3, b->second / 1e3, ratio,
+            std::printf("%-12s %6lld %14.1f %14.1f %7.2f %6s%s\n", r.figure.c_str(),
+                        static_cast<long long>(names), s->second / 1e3, b->second / 1e3, ratio,
                         full ? (std::to_string(r.limit).substr(0, 3)).c_str() : "",
                         full && ratio > r.limit ? "  OVER" : "");
             if (full && ratio > r.limit) over = true;

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writeScratchFile(dir + "/dir.dat", data, size);
 
     const auto read = readWorkingDirectory(ctx);
-    FUZZ_CHECK(read == workingDirectoryOf(std::string_view(reinterpret_cast<const char*>(data), size)));
+    FUZZ_CHECK(read ==
+               workingDirectoryOf(std::string_view(reinterpret_cast<const char*>(data), size)));
     if (!read) return 0;
     FUZZ_CHECK(read->find('\0') == std::string::npos);
 

@@ -23,7 +23,8 @@ void fillAliasBox(MainWindowState& w, const ListData& list, const std::string& n
 
 void fillAliasBoxWithAll(MainWindowState& w, const ListData& list) {
     w.clearAliasItems();
-    for (int n = 1; n <= kSlotCount; ++n) addAliasesOf(w, list.slot(n));
+    for (int n = 1; n <= kSlotCount; ++n)
+        addAliasesOf(w, list.slot(n));
 }
 
 } // namespace quorlyn

@@ -23,8 +23,8 @@ CurrentList loadCurrentList(const FileContext& ctx, const MainWindowState& w, Pa
     return c;
 }
 
-WriteResult storeCurrentList(const FileContext& ctx, const MainWindowState& w,
-                             const ListData& list, PathRule rule) {
+WriteResult storeCurrentList(const FileContext& ctx, const MainWindowState& w, const ListData& list,
+                             PathRule rule) {
     const auto dir = filelocation(ctx);
     if (!dir) {
         WriteResult r;

@@ -28,8 +28,8 @@ struct CurrentList {
 CurrentList loadCurrentList(const FileContext& ctx, const MainWindowState& w, PathRule rule);
 
 // Reads dir.dat and the list name again, forms the same path and writes the list there.
-WriteResult storeCurrentList(const FileContext& ctx, const MainWindowState& w,
-                             const ListData& list, PathRule rule);
+WriteResult storeCurrentList(const FileContext& ctx, const MainWindowState& w, const ListData& list,
+                             PathRule rule);
 
 // After a command wrote a file: a failure puts "Could not save PATH: REASON" on the status
 // line; a success clears whatever an earlier failure left there.

@@ -4,22 +4,23 @@ namespace quorlyn {
 
 const std::array<const char*, 9> kDefaultCaptions = {
     "Nickname", "Age", "Height", "Phone #", "Email", "Location", "Comments", "Other", "Chat Type"};
-const std::array<float, 9> kDefaultTextboxWidths = {3012.811f, 614.553f, 614.553f,
+const std::array<float, 9> kDefaultTextboxWidths = {3012.811f, 614.553f,  614.553f,
                                                     1214.118f, 3012.811f, 3012.811f,
                                                     3012.811f, 3012.811f, 3012.811f};
 
 const char* controlName(Control c) {
     static constexpr std::array<const char*, kControlCount> names = {
-        "menuClose",      "menuSave",        "menuSaveAs",      "menuSaveAsText",
-        "menuPrint",      "menuColors",      "menuFields",      "menuLayout",
-        "menuListInfo",   "menuSearch",      "menuAddName",     "menuDeleteName",
-        "menuRenameName", "cmdNameAdd",      "cmdDeleteName",   "cmdRenameName",
-        "menuAddAlias",   "menuDeleteAlias", "menuRenameAlias", "cmdAddAlias",
+        "menuClose",      "menuSave",       "menuSaveAs",      "menuSaveAsText",  "menuPrint",
+        "menuColors",     "menuFields",     "menuLayout",      "menuListInfo",    "menuSearch",
+        "menuAddName",    "menuDeleteName", "menuRenameName",  "cmdNameAdd",      "cmdDeleteName",
+        "cmdRenameName",  "menuAddAlias",   "menuDeleteAlias", "menuRenameAlias", "cmdAddAlias",
         "cmdDeleteAlias", "cmdRenameAlias"};
     return names[static_cast<int>(c)];
 }
 
-MainWindowState::MainWindowState() { applyDefaultLayout(*this); }
+MainWindowState::MainWindowState() {
+    applyDefaultLayout(*this);
+}
 
 void MainWindowState::setListName(std::string text) {
     if (text == listName_) return;
@@ -56,7 +57,8 @@ void MainWindowState::chooseAlias(std::string item) {
 
 void MainWindowState::buttonenable() {
     auto set = [this](const auto& group, bool on) {
-        for (Control c : group) setEnabled(c, on);
+        for (Control c : group)
+            setEnabled(c, on);
     };
     // 1. the alias commands follow the alias text
     set(kAliasCommands, !aliasText_.empty());

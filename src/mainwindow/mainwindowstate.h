@@ -11,24 +11,42 @@ namespace quorlyn {
 // The 22 commands whose enabled flags buttonenable sets, named like their controls.
 enum class Control {
     // the ten list commands
-    menuClose, menuSave, menuSaveAs, menuSaveAsText, menuPrint,
-    menuColors, menuFields, menuLayout, menuListInfo, menuSearch,
+    menuClose,
+    menuSave,
+    menuSaveAs,
+    menuSaveAsText,
+    menuPrint,
+    menuColors,
+    menuFields,
+    menuLayout,
+    menuListInfo,
+    menuSearch,
     // the six name commands
-    menuAddName, menuDeleteName, menuRenameName, cmdNameAdd, cmdDeleteName, cmdRenameName,
+    menuAddName,
+    menuDeleteName,
+    menuRenameName,
+    cmdNameAdd,
+    cmdDeleteName,
+    cmdRenameName,
     // the six alias commands
-    menuAddAlias, menuDeleteAlias, menuRenameAlias, cmdAddAlias, cmdDeleteAlias, cmdRenameAlias,
+    menuAddAlias,
+    menuDeleteAlias,
+    menuRenameAlias,
+    cmdAddAlias,
+    cmdDeleteAlias,
+    cmdRenameAlias,
 };
 constexpr int kControlCount = 22;
 const char* controlName(Control c);
 constexpr std::array<Control, 10> kListCommands = {
-    Control::menuClose, Control::menuSave, Control::menuSaveAs, Control::menuSaveAsText,
-    Control::menuPrint, Control::menuColors, Control::menuFields, Control::menuLayout,
+    Control::menuClose,    Control::menuSave,   Control::menuSaveAs, Control::menuSaveAsText,
+    Control::menuPrint,    Control::menuColors, Control::menuFields, Control::menuLayout,
     Control::menuListInfo, Control::menuSearch};
-constexpr std::array<Control, 6> kNameCommands = {
-    Control::menuAddName, Control::cmdNameAdd, Control::menuDeleteName,
-    Control::cmdDeleteName, Control::menuRenameName, Control::cmdRenameName};
+constexpr std::array<Control, 6> kNameCommands = {Control::menuAddName,    Control::cmdNameAdd,
+                                                  Control::menuDeleteName, Control::cmdDeleteName,
+                                                  Control::menuRenameName, Control::cmdRenameName};
 constexpr std::array<Control, 6> kAliasCommands = {
-    Control::menuAddAlias, Control::cmdAddAlias, Control::menuDeleteAlias,
+    Control::menuAddAlias,   Control::cmdAddAlias,     Control::menuDeleteAlias,
     Control::cmdDeleteAlias, Control::menuRenameAlias, Control::cmdRenameAlias};
 
 // Colors are 32-bit numbers 0x00BBGGRR; a set top bit names a system color.
@@ -42,10 +60,10 @@ constexpr std::int32_t kWhite = 0x00FFFFFF;
 
 // The five colors the window shows, each applied to its whole group of controls.
 struct WindowColors {
-    std::int32_t labelBack = syscolor::ButtonFace;  // the twelve labels
+    std::int32_t labelBack = syscolor::ButtonFace; // the twelve labels
     std::int32_t labelText = syscolor::ButtonText;
-    std::int32_t back = kWhite;                     // frmMain
-    std::int32_t textboxBack = syscolor::Window;    // txtListName, txtField1..9
+    std::int32_t back = kWhite;                  // frmMain
+    std::int32_t textboxBack = syscolor::Window; // txtListName, txtField1..9
     std::int32_t textboxText = syscolor::WindowText;
     bool operator==(const WindowColors&) const = default;
 };

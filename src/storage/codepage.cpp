@@ -72,7 +72,9 @@ char32_t nextChar(std::string_view text, std::size_t& i) {
     return c;
 }
 
-bool isPlainByte(unsigned char b) { return b < 0x80 && b != '"' && b != '\r' && b != '\n'; }
+bool isPlainByte(unsigned char b) {
+    return b < 0x80 && b != '"' && b != '\r' && b != '\n';
+}
 
 } // namespace
 
@@ -92,7 +94,8 @@ bool isPlainText(std::string_view text) {
 std::string cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (char ch : bytes) appendUtf8(out, decodeByte(static_cast<unsigned char>(ch)));
+    for (char ch : bytes)
+        appendUtf8(out, decodeByte(static_cast<unsigned char>(ch)));
     return out;
 }
 

@@ -12,7 +12,9 @@
 namespace quorlyn {
 namespace {
 
-std::string errorText(int err) { return std::strerror(err); }
+std::string errorText(int err) {
+    return std::strerror(err);
+}
 
 // Closes a descriptor on every path out of a scope.
 struct Fd {
@@ -42,7 +44,9 @@ std::string baseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool hasNul(std::string_view s) { return s.find('\0') != std::string_view::npos; }
+bool hasNul(std::string_view s) {
+    return s.find('\0') != std::string_view::npos;
+}
 
 // Root may write anything; a file or directory whose write bits are all off is still
 // write-protected to the user, so the program leaves it alone for root too.

@@ -4,8 +4,10 @@ namespace quorlyn {
 
 void NameSlot::clear() {
     name.clear();
-    for (auto& a : aliases_) a.clear();
-    for (auto& f : fields_) f.clear();
+    for (auto& a : aliases_)
+        a.clear();
+    for (auto& f : fields_)
+        f.clear();
 }
 
 } // namespace quorlyn

@@ -31,7 +31,8 @@ std::string textOf(const RawItem& item) {
 StoredValue valueOf(const RawItem& item) {
     if (item.quoted) return StoredValue::ofText(textOf(item));
     std::string_view s = item.bytes;
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
     if (s.empty()) return StoredValue::empty();
     if (const auto n = parseNumber(s)) {
         // Kept to the 15 digits it will be written with, so a rewrite reads back the same.
@@ -123,7 +124,9 @@ char* endRecord(char* p) {
     return p;
 }
 
-char* putValue(char* p, const StoredValue& v) { return put(p, encodeValueItem(v)); }
+char* putValue(char* p, const StoredValue& v) {
+    return put(p, encodeValueItem(v));
+}
 
 // Room enough for any list: a text never takes more bytes in the code page than in UTF-8, and
 // a value item is a number of at most 24 characters or a quoted text.
@@ -134,8 +137,10 @@ std::size_t encodedBound(const ListData& list) {
     for (int i = 1; i <= kSlotCount; ++i) {
         const NameSlot& slot = list.slot(i);
         text(slot.name);
-        for (int j = 1; j <= kAliasCount; ++j) text(slot.alias(j));
-        for (int k = 1; k <= kFieldCount; ++k) text(slot.field(k));
+        for (int j = 1; j <= kAliasCount; ++j)
+            text(slot.alias(j));
+        for (int k = 1; k <= kFieldCount; ++k)
+            text(slot.field(k));
     }
     for (int i = 1; i <= kFieldCount; ++i) {
         value(list.layout(i).labelWidth);
@@ -164,8 +169,7 @@ LoadResult decodeList(std::string_view bytes) {
     }
     for (int i = 1; i <= kFieldCount; ++i) {
         FieldLayout& l = r.data.layout(i);
-        if (!rd.value(l.labelWidth) || !rd.value(l.textboxWidth) || !rd.text(l.fieldName))
-            return r;
+        if (!rd.value(l.labelWidth) || !rd.value(l.textboxWidth) || !rd.text(l.fieldName)) return r;
     }
     ListColors& c = r.data.colors;
     if (!rd.value(c.LabelBackColor) || !rd.value(c.LabelTextColor) || !rd.value(c.BackColor) ||
@@ -181,8 +185,10 @@ std::string encodeList(const ListData& list) {
     for (int n = 1; n <= kSlotCount; ++n) {
         const NameSlot& slot = list.slot(n);
         p = endRecord(putText(p, slot.name));
-        for (int j = 1; j <= kAliasCount; ++j) p = endRecord(putText(p, slot.alias(j)));
-        for (int k = 1; k <= kFieldCount; ++k) p = endRecord(putText(p, slot.field(k)));
+        for (int j = 1; j <= kAliasCount; ++j)
+            p = endRecord(putText(p, slot.alias(j)));
+        for (int k = 1; k <= kFieldCount; ++k)
+            p = endRecord(putText(p, slot.field(k)));
     }
     for (int i = 1; i <= kFieldCount; ++i) {
         const FieldLayout& l = list.layout(i);

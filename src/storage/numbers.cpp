@@ -9,23 +9,36 @@ namespace {
 template <typename T> std::string formatGeneral(T value, int digits) {
     if (value == 0) return "0"; // also turns -0 into "0"
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
     return std::string(buf, res.ptr);
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
-std::string formatSingle(float value) { return formatGeneral(value, 7); }
-std::string formatDouble(double value) { return formatGeneral(value, 15); }
-std::string formatWhole(std::int32_t value) { return std::to_string(value); }
+std::string formatSingle(float value) {
+    return formatGeneral(value, 7);
+}
+std::string formatDouble(double value) {
+    return formatGeneral(value, 15);
+}
+std::string formatWhole(std::int32_t value) {
+    return std::to_string(value);
+}
 
 std::optional<double> parseNumber(std::string_view text) {
     std::size_t b = 0, e = text.size();
-    while (b < e && isBlank(text[b])) ++b;
-    while (e > b && isBlank(text[e - 1])) --e;
+    while (b < e && isBlank(text[b]))
+        ++b;
+    while (e > b && isBlank(text[e - 1]))
+        --e;
     std::string_view s = text.substr(b, e - b);
     bool negative = false;
     if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
@@ -34,17 +47,20 @@ std::optional<double> parseNumber(std::string_view text) {
     }
     // Check the shape ourselves: from_chars would also take "inf", "nan" and hex forms.
     std::size_t i = 0, digits = 0;
-    while (i < s.size() && isDigit(s[i])) ++i, ++digits;
+    while (i < s.size() && isDigit(s[i]))
+        ++i, ++digits;
     if (i < s.size() && s[i] == '.') {
         ++i;
-        while (i < s.size() && isDigit(s[i])) ++i, ++digits;
+        while (i < s.size() && isDigit(s[i]))
+            ++i, ++digits;
     }
     if (digits == 0) return std::nullopt;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
         std::size_t expDigits = 0;
-        while (i < s.size() && isDigit(s[i])) ++i, ++expDigits;
+        while (i < s.size() && isDigit(s[i]))
+            ++i, ++expDigits;
         if (expDigits == 0) return std::nullopt;
     }
     if (i != s.size()) return std::nullopt;

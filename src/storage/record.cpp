@@ -47,7 +47,8 @@ std::optional<RawItem> InputRecord::next() {
         afterComma_ = false;
         return RawItem{};
     }
-    while (pos_ < in_.size() && in_[pos_] == ' ') ++pos_;
+    while (pos_ < in_.size() && in_[pos_] == ' ')
+        ++pos_;
     RawItem item;
     if (pos_ < in_.size() && in_[pos_] == '"') {
         const std::size_t close = in_.find('"', pos_ + 1);

@@ -53,7 +53,8 @@ std::optional<std::int32_t> colorOf(const StoredValue& v) {
     if (!n) return std::nullopt;
     // Whole numbers round half to even, the way the original files' numbers were converted.
     const double r = std::nearbyint(*n);
-    if (r < std::numeric_limits<std::int32_t>::min() || r > std::numeric_limits<std::int32_t>::max())
+    if (r < std::numeric_limits<std::int32_t>::min() ||
+        r > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     return static_cast<std::int32_t>(r);
 }

@@ -19,7 +19,9 @@ struct StoredValue {
 
     static StoredValue empty() { return {}; }
     static StoredValue single(float v) { return {Kind::Number, Precision::Single, v, {}}; }
-    static StoredValue whole(std::int32_t v) { return {Kind::Number, Precision::Whole, double(v), {}}; }
+    static StoredValue whole(std::int32_t v) {
+        return {Kind::Number, Precision::Whole, double(v), {}};
+    }
     static StoredValue real(double v) { return {Kind::Number, Precision::Double, v, {}}; }
     static StoredValue ofText(std::string t) {
         return {Kind::Text, Precision::Double, 0, std::move(t)};

@@ -12,7 +12,8 @@ void setUpApplication(QApplication& app) {
     QApplication::setOrganizationName("Quorlyn");
     // The desktop entry the desktop matches the windows with (packaging/).
     QApplication::setDesktopFileName("org.quorlyn.quorlyn");
-    // The designed controls are 17 to 21 pixels high; a 7.5 point font fits them and their captions.
+    // The designed controls are 17 to 21 pixels high; a 7.5 point font fits them and their
+    // captions.
     QFont font = QApplication::font();
     font.setPointSizeF(7.5);
     QApplication::setFont(font);

@@ -9,18 +9,30 @@ QColor toQColor(std::int32_t color) {
     if (v & 0x80000000u) {
         const QPalette p = QApplication::palette();
         switch (v & 0xFFu) {
-        case 0x05: return p.color(QPalette::Base);        // window
-        case 0x08: return p.color(QPalette::Text);        // window text
-        case 0x0F: return p.color(QPalette::Button);      // button face
-        case 0x12: return p.color(QPalette::ButtonText);  // button text
-        case 0x10: return p.color(QPalette::Dark);        // button shadow
-        case 0x14: return p.color(QPalette::Light);       // button highlight
-        case 0x0D: return p.color(QPalette::Highlight);
-        case 0x0E: return p.color(QPalette::HighlightedText);
-        case 0x11: return p.color(QPalette::Disabled, QPalette::Text);
-        case 0x18: return p.color(QPalette::ToolTipBase);
-        case 0x17: return p.color(QPalette::ToolTipText);
-        default: return p.color(QPalette::Window);
+        case 0x05:
+            return p.color(QPalette::Base); // window
+        case 0x08:
+            return p.color(QPalette::Text); // window text
+        case 0x0F:
+            return p.color(QPalette::Button); // button face
+        case 0x12:
+            return p.color(QPalette::ButtonText); // button text
+        case 0x10:
+            return p.color(QPalette::Dark); // button shadow
+        case 0x14:
+            return p.color(QPalette::Light); // button highlight
+        case 0x0D:
+            return p.color(QPalette::Highlight);
+        case 0x0E:
+            return p.color(QPalette::HighlightedText);
+        case 0x11:
+            return p.color(QPalette::Disabled, QPalette::Text);
+        case 0x18:
+            return p.color(QPalette::ToolTipBase);
+        case 0x17:
+            return p.color(QPalette::ToolTipText);
+        default:
+            return p.color(QPalette::Window);
         }
     }
     return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);

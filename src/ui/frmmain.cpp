@@ -21,7 +21,9 @@ constexpr int kClientHeightTwips = 5325;
 
 constexpr std::array<int, 9> kFieldTops = {2040, 2400, 2760, 3120, 3480, 3840, 4200, 4560, 4920};
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 template <typename W> W* named(W* w, const char* name) {
     w->setObjectName(QString::fromLatin1(name));
@@ -30,11 +32,13 @@ template <typename W> W* named(W* w, const char* name) {
 
 void setItems(QComboBox* box, const std::vector<std::string>& items) {
     bool same = box->count() == static_cast<int>(items.size());
-    for (int i = 0; same && i < box->count(); ++i) same = box->itemText(i) == qs(items[i]);
+    for (int i = 0; same && i < box->count(); ++i)
+        same = box->itemText(i) == qs(items[i]);
     if (same) return;
     const QString text = box->currentText();
     box->clear();
-    for (const auto& item : items) box->addItem(qs(item));
+    for (const auto& item : items)
+        box->addItem(qs(item));
     box->setEditText(text);
 }
 
@@ -142,10 +146,12 @@ void frmMain::buildControls() {
 
     // Tab order: list name, the two boxes, the nine fields, then the six buttons (22 to 27).
     QList<QWidget*> order = {txtListName, cmbName, cmbAlias};
-    for (auto* t : txtField) order << t;
+    for (auto* t : txtField)
+        order << t;
     order << cmdNameAdd << cmdDeleteName << cmdRenameName << cmdAddAlias << cmdDeleteAlias
           << cmdRenameAlias;
-    for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
 
     statusLine = named(new StatusLine(this), "statusLine");
     statusBar()->addWidget(statusLine, 1);
@@ -185,8 +191,10 @@ void frmMain::buildMenus() {
     menuRenameName = addItem(menuEdit, "menuRenameName", "&Rename Name", QKeySequence(Qt::Key_F4));
     named(menuEdit->addSeparator(), "z107");
     menuAddAlias = addItem(menuEdit, "menuAddAlias", "A&dd Alias", QKeySequence(Qt::Key_F6));
-    menuDeleteAlias = addItem(menuEdit, "menuDeleteAlias", "De&lete Alias", QKeySequence(Qt::Key_F7));
-    menuRenameAlias = addItem(menuEdit, "menuRenameAlias", "Re&name Alias", QKeySequence(Qt::Key_F8));
+    menuDeleteAlias =
+        addItem(menuEdit, "menuDeleteAlias", "De&lete Alias", QKeySequence(Qt::Key_F7));
+    menuRenameAlias =
+        addItem(menuEdit, "menuRenameAlias", "Re&name Alias", QKeySequence(Qt::Key_F8));
 
     menuFormat = named(bar->addMenu("F&ormat"), "menuFormat");
     menuColors = addItem(menuFormat, "menuColors", "&Colors");
@@ -264,7 +272,8 @@ void frmMain::connectEvents() {
     txtListName->installEventFilter(this);
     cmbName->lineEdit()->installEventFilter(this);
     cmbAlias->lineEdit()->installEventFilter(this);
-    for (auto* t : txtField) t->installEventFilter(this);
+    for (auto* t : txtField)
+        t->installEventFilter(this);
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -323,15 +332,20 @@ void frmMain::render() {
 
     const WindowColors& c = state_.colors;
     paintBackground(centralWidget(), c.back);
-    for (QLabel* l : {lblListName, lblName, lblAlias}) paintLabel(l, c.labelBack, c.labelText);
-    for (QLabel* l : lblField) paintLabel(l, c.labelBack, c.labelText);
+    for (QLabel* l : {lblListName, lblName, lblAlias})
+        paintLabel(l, c.labelBack, c.labelText);
+    for (QLabel* l : lblField)
+        paintLabel(l, c.labelBack, c.labelText);
     paintTextBox(txtListName, c.textboxBack, c.textboxText);
-    for (QLineEdit* t : txtField) paintTextBox(t, c.textboxBack, c.textboxText);
+    for (QLineEdit* t : txtField)
+        paintTextBox(t, c.textboxBack, c.textboxText);
 
     for (int i = 0; i < kControlCount; ++i) {
         const auto c2 = static_cast<Control>(i);
-        if (QAction* a = actionFor(c2)) a->setEnabled(state_.enabled(c2));
-        else if (QWidget* w = widgetFor(c2)) w->setEnabled(state_.enabled(c2));
+        if (QAction* a = actionFor(c2))
+            a->setEnabled(state_.enabled(c2));
+        else if (QWidget* w = widgetFor(c2))
+            w->setEnabled(state_.enabled(c2));
     }
 
     statusLine->setText(qs(state_.statusText));

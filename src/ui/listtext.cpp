@@ -14,6 +14,8 @@ QValidator::State ListTextValidator::validate(QString& input, int&) const {
     return isCarriable(input) ? Acceptable : Invalid;
 }
 
-void refuseUncarriable(QLineEdit* edit) { edit->setValidator(new ListTextValidator(edit)); }
+void refuseUncarriable(QLineEdit* edit) {
+    edit->setValidator(new ListTextValidator(edit));
+}
 
 } // namespace quorlyn::ui

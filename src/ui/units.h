@@ -11,10 +11,15 @@ constexpr double kTwipsPerPixel = 15.0;
 // The main window's horizontal unit.
 constexpr double kTwipsPerLayoutUnit = 1.000727;
 
-inline int twipsToPixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
-inline int layoutUnitsToPixels(double units) { return twipsToPixels(units * kTwipsPerLayoutUnit); }
+inline int twipsToPixels(double twips) {
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+inline int layoutUnitsToPixels(double units) {
+    return twipsToPixels(units * kTwipsPerLayoutUnit);
+}
 inline QRect twipsRect(int left, int top, int width, int height) {
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                 twipsToPixels(height));
 }
 
 } // namespace quorlyn::ui

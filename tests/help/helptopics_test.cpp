@@ -19,7 +19,9 @@ struct TopicCase {
 };
 
 // Test names in CTest show the topic, not the bytes of the case.
-void PrintTo(const TopicCase& c, std::ostream* os) { *os << "topic " << c.topic; }
+void PrintTo(const TopicCase& c, std::ostream* os) {
+    *os << "topic " << c.topic;
+}
 
 const TopicCase kTopics[] = {
     {1,

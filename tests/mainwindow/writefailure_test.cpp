@@ -35,10 +35,14 @@ enum class Fault { ReadOnlyFolder, ReadOnlyFile, FullFileSystem, FolderGone };
 
 const char* faultName(Fault f) {
     switch (f) {
-    case Fault::ReadOnlyFolder: return "a write-protected folder";
-    case Fault::ReadOnlyFile: return "a write-protected file";
-    case Fault::FullFileSystem: return "a full file system";
-    case Fault::FolderGone: return "a folder that has gone";
+    case Fault::ReadOnlyFolder:
+        return "a write-protected folder";
+    case Fault::ReadOnlyFile:
+        return "a write-protected file";
+    case Fault::FullFileSystem:
+        return "a full file system";
+    case Fault::FolderGone:
+        return "a folder that has gone";
     }
     return "";
 }
@@ -49,8 +53,8 @@ struct SmallFileSystem {
     bool mounted = false;
     explicit SmallFileSystem(std::string path) : at(std::move(path)) {
         fs::create_directory(at);
-        mounted = ::geteuid() == 0 &&
-                  ::mount("tmpfs", at.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k,mode=0755") == 0;
+        mounted = ::geteuid() == 0 && ::mount("tmpfs", at.c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
+                                              "size=256k,mode=0755") == 0;
     }
     ~SmallFileSystem() {
         if (mounted) ::umount2(at.c_str(), MNT_DETACH);
@@ -60,8 +64,10 @@ struct SmallFileSystem {
         const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         ASSERT_GE(fd, 0);
         const std::string chunk(4096, 'x');
-        while (::write(fd, chunk.data(), chunk.size()) > 0) {}
-        while (::write(fd, "x", 1) > 0) {}
+        while (::write(fd, chunk.data(), chunk.size()) > 0) {
+        }
+        while (::write(fd, "x", 1) > 0) {
+        }
         EXPECT_EQ(errno, ENOSPC);
         ::close(fd);
     }
@@ -143,8 +149,7 @@ const Command kCommands[] = {
      },
      true},
     {"Save as Text", [](const Scene& s) { return s.lists + "/Friends.lst.txt"; },
-     [](Scene& s) { return saveAsText(s.w, s.ctx).outcome == TextExportOutcome::Written; },
-     true},
+     [](Scene& s) { return saveAsText(s.w, s.ctx).outcome == TextExportOutcome::Written; }, true},
 };
 
 class WriteFailure : public ::testing::TestWithParam<Fault> {};
@@ -218,10 +223,14 @@ INSTANTIATE_TEST_SUITE_P(Faults, WriteFailure,
                                            Fault::FullFileSystem, Fault::FolderGone),
                          [](const auto& info) {
                              switch (info.param) {
-                             case Fault::ReadOnlyFolder: return "ReadOnlyFolder";
-                             case Fault::ReadOnlyFile: return "ReadOnlyFile";
-                             case Fault::FullFileSystem: return "FullFileSystem";
-                             case Fault::FolderGone: return "FolderGone";
+                             case Fault::ReadOnlyFolder:
+                                 return "ReadOnlyFolder";
+                             case Fault::ReadOnlyFile:
+                                 return "ReadOnlyFile";
+                             case Fault::FullFileSystem:
+                                 return "FullFileSystem";
+                             case Fault::FolderGone:
+                                 return "FolderGone";
                              }
                              return "";
                          });

@@ -28,7 +28,8 @@ ListData bigList(char letter) {
         d.slot(n).name = std::string(32, letter) + std::to_string(n);
         for (int j = 1; j <= kAliasCount; ++j)
             d.slot(n).alias(j) = std::string(32, letter) + std::to_string(j);
-        for (int k = 1; k <= kFieldCount; ++k) d.slot(n).field(k) = std::string(64, letter);
+        for (int k = 1; k <= kFieldCount; ++k)
+            d.slot(n).field(k) = std::string(64, letter);
     }
     d.layout(1).fieldName = std::string(1, letter);
     return d;

@@ -7,9 +7,9 @@
 #include "mainwindow/currentlist.h"
 #include "mainwindow/filecommands.h"
 #include "mainwindow/namecommands.h"
-#include "tools/textexport.h"
 #include "storage/listfile.h"
 #include "storage/workdir.h"
+#include "tools/textexport.h"
 
 #include "support/tempdir.h"
 
@@ -33,7 +33,8 @@ using testing::writeBytes;
 std::string randomBytes(std::size_t n, unsigned seed) {
     std::mt19937 rng(seed);
     std::string s(n, '\0');
-    for (char& c : s) c = static_cast<char>(rng() & 0xFF);
+    for (char& c : s)
+        c = static_cast<char>(rng() & 0xFF);
     return s;
 }
 
@@ -103,8 +104,10 @@ const std::pair<const char*, std::function<void(MainWindowState&, const FileCont
         {"Add Alias", addAlias},
         {"Delete Alias", deleteAlias},
         {"choosing a name", selectName},
-        {"Fields OK", [](MainWindowState& w, const FileContext& ctx) { FieldsDialog().ok(ctx, w); }},
-        {"Layout OK", [](MainWindowState& w, const FileContext& ctx) { LayoutDialog().ok(ctx, w); }},
+        {"Fields OK",
+         [](MainWindowState& w, const FileContext& ctx) { FieldsDialog().ok(ctx, w); }},
+        {"Layout OK",
+         [](MainWindowState& w, const FileContext& ctx) { LayoutDialog().ok(ctx, w); }},
         {"Save as Text", [](MainWindowState& w, const FileContext& ctx) { saveAsText(w, ctx); }},
 };
 
@@ -122,11 +125,15 @@ TEST(HostileFiles, EachListFileFailsOrReadsWhatIsThere) {
          Expect::Fails,
          [](const ListData& d) { EXPECT_EQ(d.slot(1).name, std::string(4096, '\0')); }},
         {"a NUL inside a name",
-         [](const std::string& p) { writeBytes(p, replaced(kSmall, "\"Ann\"", std::string("\"A\0n\"", 5))); },
+         [](const std::string& p) {
+             writeBytes(p, replaced(kSmall, "\"Ann\"", std::string("\"A\0n\"", 5)));
+         },
          Expect::Reads,
          [](const ListData& d) { EXPECT_EQ(d.slot(1).name, std::string("A\0n", 3)); }},
         {"a bare word in a value position",
-         [](const std::string& p) { writeBytes(p, replaced(kSmall, "854.379,3012.811", "wide,12px")); },
+         [](const std::string& p) {
+             writeBytes(p, replaced(kSmall, "854.379,3012.811", "wide,12px"));
+         },
          Expect::Reads,
          [](const ListData& d) {
              EXPECT_EQ(d.layout(1).labelWidth, StoredValue::ofText("wide"));
@@ -134,12 +141,16 @@ TEST(HostileFiles, EachListFileFailsOrReadsWhatIsThere) {
              EXPECT_EQ(widthOf(d.layout(1).labelWidth), std::nullopt);
          }},
         {"text after a closing quote",
-         [](const std::string& p) { writeBytes(p, replaced(kSmall, "\"Ann\"", "\"Ann\"  and more")); },
+         [](const std::string& p) {
+             writeBytes(p, replaced(kSmall, "\"Ann\"", "\"Ann\"  and more"));
+         },
          Expect::Reads, [](const ListData& d) { EXPECT_EQ(d, smallList()); }},
-        {"LF-only line ends", [](const std::string& p) { writeBytes(p, withLineEnds(kSmall, "\n")); },
-         Expect::Reads, [](const ListData& d) { EXPECT_EQ(d, smallList()); }},
-        {"CR-only line ends", [](const std::string& p) { writeBytes(p, withLineEnds(kSmall, "\r")); },
-         Expect::Reads, [](const ListData& d) { EXPECT_EQ(d, smallList()); }},
+        {"LF-only line ends",
+         [](const std::string& p) { writeBytes(p, withLineEnds(kSmall, "\n")); }, Expect::Reads,
+         [](const ListData& d) { EXPECT_EQ(d, smallList()); }},
+        {"CR-only line ends",
+         [](const std::string& p) { writeBytes(p, withLineEnds(kSmall, "\r")); }, Expect::Reads,
+         [](const ListData& d) { EXPECT_EQ(d, smallList()); }},
         {"a byte-order mark before the first item",
          [](const std::string& p) { writeBytes(p, "\xEF\xBB\xBF" + kSmall); }, Expect::Reads,
          [](const ListData& d) {
@@ -167,8 +178,8 @@ TEST(HostileFiles, EachListFileFailsOrReadsWhatIsThere) {
         {"a directory", [](const std::string& p) { fs::create_directory(p); }, Expect::Fails},
         {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
          Expect::Fails},
-        {"a device that never ends", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
-         Expect::Fails},
+        {"a device that never ends",
+         [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, Expect::Fails},
         {"a device that is always empty",
          [](const std::string& p) { fs::create_symlink("/dev/null", p); }, Expect::Fails},
         {"a link that points nowhere",
@@ -242,12 +253,14 @@ TEST(HostileFiles, AWorkingDirectoryFileThatLeadsNowhere) {
     };
     const Case cases[] = {
         {"binary", [](const TempDir&) { return "/" + randomBytes(3000, 4); }},
-        {"huge", [](const TempDir& d) { return '"' + d / "lists/" + '"' + std::string(1 << 20, ' '); }},
+        {"huge",
+         [](const TempDir& d) { return '"' + d / "lists/" + '"' + std::string(1 << 20, ' '); }},
         {"unterminated", [](const TempDir& d) { return '"' + d / "lists/"; }},
         {"names a file", [](const TempDir& d) { return '"' + d / "lists/other.lst/" + "\"\r\n"; }},
         {"names a directory that vanished",
          [](const TempDir& d) { return '"' + d / "gone/" + "\"\r\n"; }},
-        {"a directory", [](const TempDir& d) {
+        {"a directory",
+         [](const TempDir& d) {
              fs::remove(d / "dir.dat");
              fs::create_directory(d / "dir.dat");
              return std::string();
@@ -294,7 +307,8 @@ TEST(FuzzFindings, ADirectoryNameWithAQuoteIsNotStoredInDirDat) {
     TempDir dir;
     const FileContext ctx(dir.str());
     ASSERT_TRUE(writeWorkingDirectory(ctx, "/home/ann/"));
-    for (const std::string& bad : {std::string("/home/ann/my \"lists\"/"), std::string("/a\0b/", 5)}) {
+    for (const std::string& bad :
+         {std::string("/home/ann/my \"lists\"/"), std::string("/a\0b/", 5)}) {
         const WriteResult r = writeWorkingDirectory(ctx, bad);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.path, dir / "dir.dat");

@@ -30,21 +30,21 @@ ListData listAsNewSavesIt() {
 
 std::string emptySlots(int slots) {
     std::string s;
-    for (int i = 0; i < slots * 110; ++i) s += "\"\"\r\n";
+    for (int i = 0; i < slots * 110; ++i)
+        s += "\"\"\r\n";
     return s;
 }
 
-const char* const kNewLayoutAndColors =
-    "854.379,3012.811,\"Nickname\"\r\n"
-    "854.379,614.553,\"Age\"\r\n"
-    "854.379,614.553,\"Height\"\r\n"
-    "854.379,1214.118,\"Phone #\"\r\n"
-    "854.379,3012.811,\"Email\"\r\n"
-    "854.379,3012.811,\"Location\"\r\n"
-    "854.379,3012.811,\"Comments\"\r\n"
-    "854.379,3012.811,\"Other\"\r\n"
-    "854.379,3012.811,\"Chat Type\"\r\n"
-    "-2147483633,-2147483630,16777215,16777215,-2147483630\r\n";
+const char* const kNewLayoutAndColors = "854.379,3012.811,\"Nickname\"\r\n"
+                                        "854.379,614.553,\"Age\"\r\n"
+                                        "854.379,614.553,\"Height\"\r\n"
+                                        "854.379,1214.118,\"Phone #\"\r\n"
+                                        "854.379,3012.811,\"Email\"\r\n"
+                                        "854.379,3012.811,\"Location\"\r\n"
+                                        "854.379,3012.811,\"Comments\"\r\n"
+                                        "854.379,3012.811,\"Other\"\r\n"
+                                        "854.379,3012.811,\"Chat Type\"\r\n"
+                                        "-2147483633,-2147483630,16777215,16777215,-2147483630\r\n";
 
 TEST(ListFile, ListSavedAfterNewIsTheDocumentedFile) {
     const std::string bytes = encodeList(listAsNewSavesIt());
@@ -90,7 +90,8 @@ TEST(ListFile, SavedListReadsBackTheSameAndWritesTheSameBytes) {
 // Builds a file of empty slots whose layout and colors lines are given.
 std::string fileWith(const std::string& layoutLine, const std::string& colorsLine) {
     std::string s = emptySlots(100);
-    for (int i = 0; i < 9; ++i) s += layoutLine + "\r\n";
+    for (int i = 0; i < 9; ++i)
+        s += layoutLine + "\r\n";
     return s + colorsLine + "\r\n";
 }
 
@@ -108,8 +109,7 @@ TEST(ListFile, ValueItemsKeepTheirKind) {
         {"empty items", ",,\"\"", ",,,,", StoredValue::empty(), StoredValue::empty(), "",
          StoredValue::empty()},
         {"numbers and spaces", "  854.379 ,  -12,  \"A\"", "-2147483633,0,0,0,0",
-         StoredValue::real(854.379), StoredValue::real(-12), "A",
-         StoredValue::real(-2147483633.0)},
+         StoredValue::real(854.379), StoredValue::real(-12), "A", StoredValue::real(-2147483633.0)},
         {"bare text is kept as text", "12px,abc,\"B\"", "red,0,0,0,0", StoredValue::ofText("12px"),
          StoredValue::ofText("abc"), "B", StoredValue::ofText("red")},
     };
@@ -203,15 +203,18 @@ TEST(ListFile, AFileThatEndsEarlyGivesWhatWasRead) {
     // Cut inside slot 37, after its name and first two aliases.
     const std::size_t lineStart = [&] {
         std::size_t pos = 0;
-        for (int line = 0; line < 36 * 110 + 3; ++line) pos = bytes.find("\r\n", pos) + 2;
+        for (int line = 0; line < 36 * 110 + 3; ++line)
+            pos = bytes.find("\r\n", pos) + 2;
         return pos;
     }();
     const LoadResult r = decodeList(bytes.substr(0, lineStart));
     EXPECT_EQ(r.outcome, LoadOutcome::LoadFailed);
-    for (int n = 1; n <= 36; ++n) EXPECT_EQ(r.data.slot(n), full.slot(n));
+    for (int n = 1; n <= 36; ++n)
+        EXPECT_EQ(r.data.slot(n), full.slot(n));
     EXPECT_EQ(r.data.slot(37).name, "name 37");
     EXPECT_EQ(r.data.slot(37).alias(2), "alias 37");
-    for (int n = 38; n <= 100; ++n) EXPECT_EQ(r.data.slot(n), NameSlot{});
+    for (int n = 38; n <= 100; ++n)
+        EXPECT_EQ(r.data.slot(n), NameSlot{});
     EXPECT_EQ(r.data.layout(1), FieldLayout{});
 
     EXPECT_EQ(decodeList("").outcome, LoadOutcome::LoadFailed);
@@ -225,7 +228,7 @@ TEST(ListFile, AFileThatEndsEarlyGivesWhatWasRead) {
 TEST(ListFile, HandEditedTextsAreKeptReadable) {
     std::string bytes = emptySlots(100) + kNewLayoutAndColors;
     bytes.replace(0, 2, "\"two\r\nlines\"  junk"); // a line break inside, text after the quote
-    bytes.replace(bytes.find("\"\"", 10), 2, "say\"hi\"");  // a quote inside a bare item
+    bytes.replace(bytes.find("\"\"", 10), 2, "say\"hi\""); // a quote inside a bare item
     const LoadResult r = decodeList(bytes);
     ASSERT_TRUE(r.complete());
     EXPECT_EQ(r.data.slot(1).name, "two  lines");

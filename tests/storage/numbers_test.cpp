@@ -14,16 +14,36 @@ TEST(Numbers, ReadsExactlyTheDecimalForms) {
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"0", 0},         {"854", 854},      {"-5", -5},       {"+6", 6},
-        {" 12 ", 12},     {"\t3.5", 3.5},    {"900.5", 900.5}, {".5", 0.5},
-        {"5.", 5},        {"1e3", 1000},     {"1E+3", 1000},   {"-2.5e-1", -0.25},
-        {"1e-400", 0},    {"", std::nullopt}, {" ", std::nullopt}, {"abc", std::nullopt},
-        {"12px", std::nullopt}, {"1,5", std::nullopt}, {"e3", std::nullopt},
-        {"1e", std::nullopt}, {"--1", std::nullopt}, {"inf", std::nullopt},
-        {"nan", std::nullopt}, {"0x10", std::nullopt}, {"1 2", std::nullopt},
-        {"1e400", std::nullopt}, {".", std::nullopt},
+        {"0", 0},
+        {"854", 854},
+        {"-5", -5},
+        {"+6", 6},
+        {" 12 ", 12},
+        {"\t3.5", 3.5},
+        {"900.5", 900.5},
+        {".5", 0.5},
+        {"5.", 5},
+        {"1e3", 1000},
+        {"1E+3", 1000},
+        {"-2.5e-1", -0.25},
+        {"1e-400", 0},
+        {"", std::nullopt},
+        {" ", std::nullopt},
+        {"abc", std::nullopt},
+        {"12px", std::nullopt},
+        {"1,5", std::nullopt},
+        {"e3", std::nullopt},
+        {"1e", std::nullopt},
+        {"--1", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1 2", std::nullopt},
+        {"1e400", std::nullopt},
+        {".", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(parseNumber(c.text), c.value) << '"' << c.text << '"';
+    for (const Case& c : cases)
+        EXPECT_EQ(parseNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(Numbers, IgnoreTheLocale) {
@@ -38,7 +58,8 @@ TEST(Numbers, IgnoreTheLocale) {
 
 TEST(CodePage, EveryByteRoundTrips) {
     std::string all;
-    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
     EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(all)), all);
     EXPECT_EQ(cp1252ToUtf8("\x80\xE9"), "€é");
     EXPECT_EQ(utf8ToCp1252("€é"), "\x80\xE9");

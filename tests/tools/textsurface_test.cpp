@@ -22,7 +22,9 @@ struct TabCase {
 };
 
 // Test names in CTest show the case, not its bytes.
-void PrintTo(const TabCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const TabCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class TabTo : public ::testing::TestWithParam<TabCase> {};
 

@@ -28,23 +28,27 @@ class MainWindow : public ::testing::Test {
     }
 };
 
-const char* const kListCommands[] = {"menuClose", "menuSave", "menuSaveAs", "menuSaveAsText",
-                                     "menuPrint", "menuColors", "menuFields", "menuLayout",
+const char* const kListCommands[] = {"menuClose",    "menuSave",   "menuSaveAs", "menuSaveAsText",
+                                     "menuPrint",    "menuColors", "menuFields", "menuLayout",
                                      "menuListInfo", "menuSearch"};
 const char* const kNameCommands[] = {"menuAddName", "menuDeleteName", "menuRenameName",
-                                     "cmdNameAdd", "cmdDeleteName", "cmdRenameName"};
+                                     "cmdNameAdd",  "cmdDeleteName",  "cmdRenameName"};
 const char* const kAliasCommands[] = {"menuAddAlias", "menuDeleteAlias", "menuRenameAlias",
-                                      "cmdAddAlias", "cmdDeleteAlias", "cmdRenameAlias"};
-const char* const kAlwaysOn[] = {"menuNew", "menuOpen", "menuExit", "menuHelpBox", "menuNotes",
-                                 "menuAbout"};
+                                      "cmdAddAlias",  "cmdDeleteAlias",  "cmdRenameAlias"};
+const char* const kAlwaysOn[] = {"menuNew",     "menuOpen",  "menuExit",
+                                 "menuHelpBox", "menuNotes", "menuAbout"};
 
 TEST_F(MainWindow, StartsInItsDesignedState) {
     EXPECT_EQ(w.windowTitle(), "Quorlyn 2.1");
     EXPECT_EQ(QApplication::focusWidget(), w.txtListName);
-    for (auto* n : kListCommands) EXPECT_FALSE(enabled(n)) << n;
-    for (auto* n : kNameCommands) EXPECT_FALSE(enabled(n)) << n;
-    for (auto* n : kAliasCommands) EXPECT_FALSE(enabled(n)) << n;
-    for (auto* n : kAlwaysOn) EXPECT_TRUE(enabled(n)) << n;
+    for (auto* n : kListCommands)
+        EXPECT_FALSE(enabled(n)) << n;
+    for (auto* n : kNameCommands)
+        EXPECT_FALSE(enabled(n)) << n;
+    for (auto* n : kAliasCommands)
+        EXPECT_FALSE(enabled(n)) << n;
+    for (auto* n : kAlwaysOn)
+        EXPECT_TRUE(enabled(n)) << n;
     EXPECT_EQ(w.txtListName->text(), "");
     EXPECT_EQ(w.cmbName->count(), 0);
     EXPECT_EQ(w.lblField[8]->text(), "Chat Type");
@@ -54,12 +58,15 @@ TEST_F(MainWindow, StartsInItsDesignedState) {
     EXPECT_EQ(w.txtField[3]->geometry(), QRect(80, 208, 81, 19));
     EXPECT_EQ(w.lblField[0]->geometry(), QRect(8, 136, 57, 17));
 
-    const char* captions[][2] = {{"menuFile", "&File"}, {"menuEdit", "&Edit"},
-                                 {"menuFormat", "F&ormat"}, {"menuTools", "&Tools"},
+    const char* captions[][2] = {{"menuFile", "&File"},
+                                 {"menuEdit", "&Edit"},
+                                 {"menuFormat", "F&ormat"},
+                                 {"menuTools", "&Tools"},
                                  {"menuHelp", "&Help"}};
     const auto menus = w.menuBar()->actions();
     ASSERT_EQ(menus.size(), 5);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(menus[i]->text(), captions[i][1]);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(menus[i]->text(), captions[i][1]);
     EXPECT_EQ(w.menuSaveAs->shortcut(), QKeySequence("Ctrl+A"));
     EXPECT_EQ(w.menuRenameAlias->shortcut(), QKeySequence("F8"));
     EXPECT_EQ(w.menuSaveAsText->text(), "Save as T&ext");
@@ -79,15 +86,20 @@ TEST_F(MainWindow, TabMovesThroughTheDesignedOrder) {
 TEST_F(MainWindow, TypedTextsDriveTheCommandStates) {
     // An alias typed while the name box is empty enables nothing.
     QTest::keyClicks(w.cmbAlias->lineEdit(), "ann99");
-    for (auto* n : kAliasCommands) EXPECT_FALSE(enabled(n)) << n;
+    for (auto* n : kAliasCommands)
+        EXPECT_FALSE(enabled(n)) << n;
 
     QTest::keyClicks(w.txtListName, "Friends");
-    for (auto* n : kListCommands) EXPECT_TRUE(enabled(n)) << n;
-    for (auto* n : kNameCommands) EXPECT_FALSE(enabled(n)) << n;
+    for (auto* n : kListCommands)
+        EXPECT_TRUE(enabled(n)) << n;
+    for (auto* n : kNameCommands)
+        EXPECT_FALSE(enabled(n)) << n;
 
     QTest::keyClicks(w.cmbName->lineEdit(), "Ann");
-    for (auto* n : kNameCommands) EXPECT_TRUE(enabled(n)) << n;
-    for (auto* n : kAliasCommands) EXPECT_TRUE(enabled(n)) << n;
+    for (auto* n : kNameCommands)
+        EXPECT_TRUE(enabled(n)) << n;
+    for (auto* n : kAliasCommands)
+        EXPECT_TRUE(enabled(n)) << n;
     EXPECT_EQ(w.cmbName->count(), 0) << "typing never adds an item";
     QTest::keyClick(w.cmbName->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(w.cmbName->count(), 0) << "Enter never adds an item";
@@ -95,9 +107,12 @@ TEST_F(MainWindow, TypedTextsDriveTheCommandStates) {
     // Emptying the list name by hand disables everything at once.
     w.txtListName->selectAll();
     QTest::keyClick(w.txtListName, Qt::Key_Delete);
-    for (auto* n : kListCommands) EXPECT_FALSE(enabled(n)) << n;
-    for (auto* n : kNameCommands) EXPECT_FALSE(enabled(n)) << n;
-    for (auto* n : kAliasCommands) EXPECT_FALSE(enabled(n)) << n;
+    for (auto* n : kListCommands)
+        EXPECT_FALSE(enabled(n)) << n;
+    for (auto* n : kNameCommands)
+        EXPECT_FALSE(enabled(n)) << n;
+    for (auto* n : kAliasCommands)
+        EXPECT_FALSE(enabled(n)) << n;
 }
 
 TEST_F(MainWindow, RefusesWhatAListCannotCarry) {
@@ -125,7 +140,8 @@ TEST_F(MainWindow, ShortcutsWinOverTheTextBoxes) {
 TEST_F(MainWindow, ALongStatusLineNeverWidensTheWindow) {
     const QSize before = w.size();
     const int minimum = w.minimumSizeHint().width();
-    w.state().statusText = "Could not save /" + std::string(300, 'x') + "/List.lst: Permission denied";
+    w.state().statusText =
+        "Could not save /" + std::string(300, 'x') + "/List.lst: Permission denied";
     w.render();
     QApplication::processEvents();
     EXPECT_EQ(w.size(), before);

@@ -1,7 +1,7 @@
 #include "ui/lastwindow.h"
 
-#include "ui/frmmain.h"
 #include "support/tempdir.h"
+#include "ui/frmmain.h"
 
 #include <QApplication>
 #include <QSignalSpy>
