@@ -65,15 +65,7 @@ class FormatWindows : public ::testing::Test {
         ASSERT_EQ(w.state().listName(), "Friends");
     }
     template <typename T> T* open(QAction* menuItem) {
-        EXPECT_TRUE(menuItem->isEnabled());
-        menuItem->trigger();
-        T* t = w.openWindow<T>();
-        EXPECT_NE(t, nullptr);
-        if (t) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(t));
-            QApplication::setActiveWindow(t);
-        }
-        return t;
+        return quorlyn::testing::openFromMenu<T>(w, menuItem);
     }
     // Replaces a box's text as a user does: select everything, then type.
     static void retype(QLineEdit* box, const QString& text) {

@@ -30,13 +30,7 @@ class HelpWindows : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     }
     template <typename T> T* open(QAction* item) {
-        item->trigger();
-        T* win = w.openWindow<T>();
-        EXPECT_NE(win, nullptr);
-        if (win) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(win));
-        }
-        return win;
+        return quorlyn::testing::openFromMenu<T>(w, item);
     }
     // Whether a window closed by some step is gone for good (a fresh one opens next time).
     static bool discarded(const QPointer<QWidget>& p) {

@@ -143,15 +143,7 @@ class ToolWindows : public ::testing::Test {
     void store() { ASSERT_TRUE(saveList(ctx, directory + "Friends.lst", list)); }
 
     template <typename T> T* open(QAction* menuItem) {
-        EXPECT_TRUE(menuItem->isEnabled());
-        menuItem->trigger();
-        T* t = w.openWindow<T>();
-        EXPECT_NE(t, nullptr);
-        if (t) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(t));
-            QApplication::setActiveWindow(t);
-        }
-        return t;
+        return quorlyn::testing::openFromMenu<T>(w, menuItem);
     }
     // Lets closed windows go, as the event loop would.
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -1,9 +1,11 @@
 #pragma once
 // Shared helpers of the UI tests: find a control by its name, render a window to a PNG.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -23,6 +25,20 @@ inline void typeText(QWidget* w, const QString& text) {
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
         QApplication::sendEvent(w, &release);
     }
+}
+
+// Opens a window from its menu item as a user would and waits until it shows; the window is
+// the one the main window keeps for its kind.
+template <typename T, typename Main> T* openFromMenu(Main& main, QAction* menuItem) {
+    EXPECT_TRUE(menuItem->isEnabled());
+    menuItem->trigger();
+    T* t = main.template openWindow<T>();
+    EXPECT_NE(t, nullptr);
+    if (t) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(t));
+        QApplication::setActiveWindow(t);
+    }
+    return t;
 }
 
 // Saves a picture of the window under build/screenshots/ for a look by eye.
