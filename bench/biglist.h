@@ -38,9 +38,9 @@ inline ListData benchList(int names) {
         NameSlot& s = d.slot(n);
         s.name = sampleText(32, n);
         for (int j = 1; j <= kAliasCount; ++j)
-            s.alias(j) = sampleText(32, n * 131 + j);
+            s.setAlias(j, sampleText(32, n * 131 + j));
         for (int k = 1; k <= kFieldCount; ++k)
-            s.field(k) = sampleText(64, n * 17 + k);
+            s.setField(k, sampleText(64, n * 17 + k));
     }
     return d;
 }

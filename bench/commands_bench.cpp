@@ -66,7 +66,7 @@ void BM_deleteAlias(benchmark::State& state) {
         state,
         [](Scene& s) {
             s.w.setNameText(s.list.slot(1).name);
-            s.w.setAliasText(s.list.slot(1).alias(1));
+            s.w.setAliasText(std::string(s.list.slot(1).alias(1)));
         },
         [](Scene& s) { deleteAlias(s.w, s.ctx); }, true);
 }

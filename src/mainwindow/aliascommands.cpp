@@ -13,7 +13,7 @@ void replaceAlias(ListData& list, const std::string& name, const std::string& al
         NameSlot& slot = list.slot(n);
         if (slot.name != name) continue;
         for (int j = 1; j <= kAliasCount; ++j)
-            if (slot.alias(j) == alias) slot.alias(j) = to;
+            if (slot.alias(j) == alias) slot.setAlias(j, to);
     }
 }
 
@@ -23,7 +23,7 @@ bool putAlias(ListData& list, const std::string& name, const std::string& alias)
         if (slot.name != name) continue;
         for (int j = 1; j <= kAliasCount; ++j) {
             if (slot.alias(j).empty()) {
-                slot.alias(j) = alias;
+                slot.setAlias(j, alias);
                 return true;
             }
         }

@@ -22,7 +22,7 @@ void takeFieldTexts(const MainWindowState& w, ListData& list) {
     for (int n = 1; n <= kSlotCount; ++n) {
         if (list.slot(n).name != w.nameText()) continue;
         for (int k = 1; k <= kFieldCount; ++k)
-            list.slot(n).field(k) = w.field(k).text;
+            list.slot(n).setField(k, w.field(k).text);
     }
 }
 

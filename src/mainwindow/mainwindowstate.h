@@ -1,6 +1,8 @@
 #pragma once
 // What the main window shows, by control, and the rules that tie its command states to the
 // texts of txtListName, cmbName and cmbAlias. The Qt window renders this and forwards events.
+#include "mainwindow/textlist.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -102,11 +104,11 @@ class MainWindowState {
 
     // Items of the two combo boxes, in the order added. Clearing the items also empties the
     // box's text (a Change when it was not empty).
-    const std::vector<std::string>& nameItems() const { return nameItems_; }
-    void addNameItem(std::string item) { nameItems_.push_back(std::move(item)); }
+    const TextList& nameItems() const { return nameItems_; }
+    void addNameItem(std::string_view item) { nameItems_.push_back(item); }
     void clearNameItems();
-    const std::vector<std::string>& aliasItems() const { return aliasItems_; }
-    void addAliasItem(std::string item) { aliasItems_.push_back(std::move(item)); }
+    const TextList& aliasItems() const { return aliasItems_; }
+    void addAliasItem(std::string_view item) { aliasItems_.push_back(item); }
     void clearAliasItems();
 
     // Choosing an item from a combo box's list: the item becomes the text without a Change.
@@ -135,8 +137,8 @@ class MainWindowState {
     std::string listName_;
     std::string nameText_;
     std::string aliasText_;
-    std::vector<std::string> nameItems_;
-    std::vector<std::string> aliasItems_;
+    TextList nameItems_;
+    TextList aliasItems_;
     std::array<FieldRow, 9> fields_{};
     std::array<bool, kControlCount> enabled_{};
 };

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -45,17 +46,31 @@ StoredValue valueOf(const RawItem& item) {
 struct Reader {
     InputRecord in;
     bool failed = false;
+    // The texts that had to be converted, for the views of the slot being read; a deque, so
+    // that a view stays valid while more are added.
+    std::deque<std::string> converted;
 
     bool text(std::string& out) {
+        std::string_view view;
+        bool plain = true;
+        if (!textView(view, plain)) return false;
+        out.assign(view);
+        return true;
+    }
+    // A text as a view: into the file's bytes when it is plain, nearly always, or into
+    // `converted`, and then `plain` becomes false.
+    bool textView(std::string_view& out, bool& plain) {
         if (failed) return false;
-        std::string_view plain;
-        if (in.nextPlainRecord(plain)) {
-            out.assign(plain);
-            return true;
-        }
+        if (in.nextPlainRecord(out)) return true;
         const auto item = in.next();
         if (!item) return !(failed = true);
-        assignText(out, item->bytes);
+        if (isPlainText(item->bytes)) {
+            out = item->bytes;
+        } else {
+            assignText(converted.emplace_back(), item->bytes);
+            out = converted.back();
+            plain = false;
+        }
         return true;
     }
     bool value(StoredValue& out) {
@@ -64,6 +79,17 @@ struct Reader {
         if (!item) return !(failed = true);
         out = valueOf(*item);
         return true;
+    }
+    // The aliases and fields of a slot; on a failure those read before it are kept.
+    bool slotTexts(NameSlot& slot) {
+        std::array<std::string_view, NameSlot::kTextCount> views;
+        std::size_t n = 0;
+        bool plain = true;
+        while (n < views.size() && textView(views[n], plain))
+            ++n;
+        slot.assignTexts({views.data(), n}, plain);
+        converted.clear();
+        return n == views.size();
     }
 };
 
@@ -82,13 +108,13 @@ char* endRecord(char* p) {
 
 // Converts a text that is not plain over the copy putText made of it (its conversion is never
 // longer); kept out of line, as it is rare.
-[[gnu::noinline]] char* putConverted(char* p, const std::string& utf8) {
+[[gnu::noinline]] char* putConverted(char* p, std::string_view utf8) {
     return put(p, utf8ToCp1252(carriableText(utf8)));
 }
 
 // A quoted text in the code page. A plain text (nearly all of them) is copied as it is and
 // checked on the way, sixteen or eight bytes at a time; any other is converted over the copy.
-[[gnu::always_inline]] inline char* putText(char* p, const std::string& utf8) {
+[[gnu::always_inline]] inline char* putText(char* p, std::string_view utf8) {
     *p++ = '"';
     const char* src = utf8.data();
     const std::size_t n = utf8.size();
@@ -128,19 +154,69 @@ char* putValue(char* p, const StoredValue& v) {
     return put(p, encodeValueItem(v));
 }
 
+// Copies a text without a call: sixteen bytes at a time, the last sixteen (or eight, or
+// four) overlapping the ones before, never reading or writing outside the text.
+[[gnu::always_inline]] inline char* putInline(char* p, std::string_view t) {
+    const char* s = t.data();
+    const std::size_t n = t.size();
+#ifdef __SSE2__
+    if (n >= 16) {
+        for (std::size_t i = 0; i + 16 < n; i += 16)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + n - 16),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 16)));
+        return p + n;
+    }
+#else
+    if (n >= 16) return put(p, t);
+#endif
+    if (n >= 8) {
+        std::uint64_t a, b;
+        std::memcpy(&a, s, 8);
+        std::memcpy(&b, s + n - 8, 8);
+        std::memcpy(p, &a, 8);
+        std::memcpy(p + n - 8, &b, 8);
+    } else if (n >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, s, 4);
+        std::memcpy(&b, s + n - 4, 4);
+        std::memcpy(p, &a, 4);
+        std::memcpy(p + n - 4, &b, 4);
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            p[i] = s[i];
+    }
+    return p + n;
+}
+
+// The 109 texts of a slot, one record each. When they are known to be plain (nearly always)
+// none needs looking at: each is copied as it is.
+char* putSlotTexts(char* p, const NameSlot& slot) {
+    if (slot.knownPlain()) {
+        slot.forEachText([&p](std::string_view t) {
+            *p++ = '"';
+            p = putInline(p, t);
+            std::memcpy(p, "\"\r\n", 3);
+            p += 3;
+        });
+    } else {
+        slot.forEachText([&p](std::string_view t) { p = endRecord(putText(p, t)); });
+    }
+    return p;
+}
+
 // Room enough for any list: a text never takes more bytes in the code page than in UTF-8, and
 // a value item is a number of at most 24 characters or a quoted text.
 std::size_t encodedBound(const ListData& list) {
     std::size_t n = 0;
-    const auto text = [&n](const std::string& s) { n += s.size() + 4; };
+    const auto text = [&n](std::string_view s) { n += s.size() + 4; };
     const auto value = [&n](const StoredValue& v) { n += (v.isText() ? v.text.size() : 0) + 32; };
     for (int i = 1; i <= kSlotCount; ++i) {
         const NameSlot& slot = list.slot(i);
         text(slot.name);
-        for (int j = 1; j <= kAliasCount; ++j)
-            text(slot.alias(j));
-        for (int k = 1; k <= kFieldCount; ++k)
-            text(slot.field(k));
+        // The buffer holds every text at least once.
+        n += slot.textBytes() + 4 * NameSlot::kTextCount;
     }
     for (int i = 1; i <= kFieldCount; ++i) {
         value(list.layout(i).labelWidth);
@@ -158,14 +234,10 @@ std::size_t encodedBound(const ListData& list) {
 
 LoadResult decodeList(std::string_view bytes) {
     LoadResult r;
-    Reader rd{InputRecord(bytes)};
+    Reader rd{InputRecord(bytes), false, {}};
     for (int n = 1; n <= kSlotCount; ++n) {
         NameSlot& slot = r.data.slot(n);
-        if (!rd.text(slot.name)) return r;
-        for (int j = 1; j <= kAliasCount; ++j)
-            if (!rd.text(slot.alias(j))) return r;
-        for (int k = 1; k <= kFieldCount; ++k)
-            if (!rd.text(slot.field(k))) return r;
+        if (!rd.text(slot.name) || !rd.slotTexts(slot)) return r;
     }
     for (int i = 1; i <= kFieldCount; ++i) {
         FieldLayout& l = r.data.layout(i);
@@ -184,11 +256,7 @@ std::string encodeList(const ListData& list) {
     char* p = out.data();
     for (int n = 1; n <= kSlotCount; ++n) {
         const NameSlot& slot = list.slot(n);
-        p = endRecord(putText(p, slot.name));
-        for (int j = 1; j <= kAliasCount; ++j)
-            p = endRecord(putText(p, slot.alias(j)));
-        for (int k = 1; k <= kFieldCount; ++k)
-            p = endRecord(putText(p, slot.field(k)));
+        p = putSlotTexts(endRecord(putText(p, slot.name)), slot);
     }
     for (int i = 1; i <= kFieldCount; ++i) {
         const FieldLayout& l = list.layout(i);

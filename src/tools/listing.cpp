@@ -13,7 +13,7 @@ constexpr const char* kPrintFailurePrefix = "Could not print: ";
 constexpr PathRule kPrintPathRule = PathRule::ListFile;
 
 // Writes a value at a column, or nothing at all when the box is unchecked or the value empty.
-void fieldAt(TextSurface& s, int column, bool checked, const std::string& value) {
+void fieldAt(TextSurface& s, int column, bool checked, std::string_view value) {
     if (!checked || value.empty()) return;
     s.tabTo(column);
     s.write(value);
@@ -63,7 +63,7 @@ void writeListing(TextSurface& s, std::string_view path, const ListData& list,
             s.setColor(textcolor::Blue);
             s.tabTo(kListingColumns[0]);
             for (int j = 1; j <= kAliasCount; ++j)
-                if (!slot.alias(j).empty()) s.write(slot.alias(j) + ", ");
+                if (!slot.alias(j).empty()) s.write(std::string(slot.alias(j)) + ", ");
         }
         s.setColor(textcolor::Black);
         s.newLine();

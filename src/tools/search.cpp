@@ -16,7 +16,7 @@ void hitOnName(TextSurface& out, const std::string& name) {
 
 // A field or alias hit: the slot's name, then from column 30 what was found and its value.
 void hitBeside(TextSurface& out, const std::string& name, std::string_view caption,
-               std::string_view equals, const std::string& value) {
+               std::string_view equals, std::string_view value) {
     out.setColor(textcolor::Black);
     out.write("Name=");
     out.write(name);

@@ -24,10 +24,16 @@ std::array<std::string, kTextExportLines> textExportLines(const ListData& list) 
         std::string& line = lines[1 + n];
         line = slot.name;
         for (int k = 1; k <= kFieldCount; ++k)
-            line += " \\ " + slot.field(k);
+            {
+            line += " \\ ";
+            line += slot.field(k);
+        }
         line += " \\ ";
         for (int j = 1; j <= kAliasCount; ++j)
-            if (!slot.alias(j).empty()) line += slot.alias(j) + ", ";
+            if (!slot.alias(j).empty()) {
+                line += slot.alias(j);
+                line += ", ";
+            }
     }
     return lines;
 }

@@ -21,8 +21,8 @@ constexpr int kClientHeightTwips = 5325;
 
 constexpr std::array<int, 9> kFieldTops = {2040, 2400, 2760, 3120, 3480, 3840, 4200, 4560, 4920};
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 template <typename W> W* named(W* w, const char* name) {
@@ -30,14 +30,14 @@ template <typename W> W* named(W* w, const char* name) {
     return w;
 }
 
-void setItems(QComboBox* box, const std::vector<std::string>& items) {
+void setItems(QComboBox* box, const TextList& items) {
     bool same = box->count() == static_cast<int>(items.size());
     for (int i = 0; same && i < box->count(); ++i)
         same = box->itemText(i) == qs(items[i]);
     if (same) return;
     const QString text = box->currentText();
     box->clear();
-    for (const auto& item : items)
+    for (const std::string_view item : items)
         box->addItem(qs(item));
     box->setEditText(text);
 }

@@ -32,7 +32,7 @@ void frmMain::onSaveAs() {
 void frmMain::onNameChosen(int index) {
     // Click: the chosen item becomes the box's text (no Change), then the selection runs.
     if (index < 0 || index >= static_cast<int>(state_.nameItems().size())) return;
-    state_.chooseName(state_.nameItems()[static_cast<std::size_t>(index)]);
+    state_.chooseName(std::string(state_.nameItems()[static_cast<std::size_t>(index)]));
     selectName(state_, context_);
     render();
 }

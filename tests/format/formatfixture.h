@@ -34,11 +34,11 @@ inline ListData newListData() {
 inline ListData busyListData() {
     ListData list = newListData();
     list.slot(1).name = "Ann";
-    list.slot(1).alias(1) = "annie";
-    list.slot(1).alias(100) = "a, b";
-    list.slot(1).field(1) = "Nan";
+    list.slot(1).setAlias(1, "annie");
+    list.slot(1).setAlias(100, "a, b");
+    list.slot(1).setField(1, "Nan");
     list.slot(37).name = "Bob \xC3\xA9"; // é
-    list.slot(37).field(9) = "  spaced  ";
+    list.slot(37).setField(9, "  spaced  ");
     list.slot(100).name = "Ann";
     list.layout(2).labelWidth = StoredValue::ofText("900.5");
     list.layout(3).textboxWidth = StoredValue::empty();

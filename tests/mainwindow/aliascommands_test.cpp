@@ -45,7 +45,7 @@ const Edit kNothing = [](ListData&) {};
 
 void fillAliases(NameSlot& slot, const char* prefix) {
     for (int j = 1; j <= kAliasCount; ++j)
-        slot.alias(j) = prefix + std::to_string(j);
+        slot.setAlias(j, prefix + std::to_string(j));
 }
 
 const AliasCase kAliasCases[] = {
@@ -58,7 +58,7 @@ const AliasCase kAliasCases[] = {
      "new",
      Command::Add,
      "",
-     [](ListData& d) { d.slot(1).alias(2) = "new"; },
+     [](ListData& d) { d.slot(1).setAlias(2, "new"); },
      {"a1", "new", "a3"},
      ""},
     {"Add to a name whose 100 alias slots are taken adds nothing",
@@ -75,7 +75,7 @@ const AliasCase kAliasCases[] = {
          giveAliases(d.slot(6), {"", "b2"});
          giveAliases(d.slot(9), {"n1", "", "n3"});
      },
-     "Ann", "new", Command::Add, "", [](ListData& d) { d.slot(9).alias(2) = "new"; },
+     "Ann", "new", Command::Add, "", [](ListData& d) { d.slot(9).setAlias(2, "new"); },
      concat(numbered("a", 1, 100), {"n1", "new", "n3"}), ""},
     {"Add to a name no slot holds adds nothing",
      [](ListData& d) {
@@ -99,7 +99,9 @@ const AliasCase kAliasCases[] = {
      "x",
      Command::Delete,
      "",
-     [](ListData& d) { d.slot(1).alias(1) = d.slot(1).alias(3) = d.slot(3).alias(2) = ""; },
+     [](ListData& d) { d.slot(1).setAlias(1, "");
+         d.slot(1).setAlias(3, "");
+         d.slot(3).setAlias(2, ""); },
      {"a2", "a1"},
      ""},
     {"Delete leaves the same alias under another name",
@@ -113,7 +115,7 @@ const AliasCase kAliasCases[] = {
      "shared",
      Command::Delete,
      "",
-     [](ListData& d) { d.slot(2).alias(1) = ""; },
+     [](ListData& d) { d.slot(2).setAlias(1, ""); },
      {},
      ""},
     {"Rename leaves the same alias under another name",
@@ -127,7 +129,8 @@ const AliasCase kAliasCases[] = {
      "shared",
      Command::Rename,
      "mine",
-     [](ListData& d) { d.slot(1).alias(1) = d.slot(1).alias(3) = "mine"; },
+     [](ListData& d) { d.slot(1).setAlias(1, "mine");
+         d.slot(1).setAlias(3, "mine"); },
      {"mine", "a2", "mine"},
      "mine"},
     {"Rename to \"\" frees the alias slots",
@@ -139,7 +142,7 @@ const AliasCase kAliasCases[] = {
      "a2",
      Command::Rename,
      "",
-     [](ListData& d) { d.slot(1).alias(2) = ""; },
+     [](ListData& d) { d.slot(1).setAlias(2, ""); },
      {"a1", "a3"},
      ""},
     {"Rename of an alias the name does not have still shows the new alias",
@@ -205,7 +208,7 @@ TEST_F(AliasCommands, DeleteThenAddReusesTheFreedSlot) {
 
     w.setAliasText("new");
     addAlias(w, ctx);
-    list->slot(1).alias(2) = "new";
+    list->slot(1).setAlias(2, "new");
     expectFile(*list);
     EXPECT_EQ(w.aliasItems(), (Items{"a1", "new", "a3"}));
 }
@@ -216,12 +219,13 @@ TEST_F(AliasCommands, ADuplicateIsStoredTwiceAndDeleteFreesBoth) {
     show(*list, "Ann", "dup");
     addAlias(w, ctx);
     EXPECT_EQ(w.aliasItems(), (Items{"a1", "dup", "dup"}));
-    list->slot(1).alias(3) = "dup";
+    list->slot(1).setAlias(3, "dup");
     expectFile(*list);
 
     w.chooseAlias("dup");
     deleteAlias(w, ctx);
-    list->slot(1).alias(2) = list->slot(1).alias(3) = "";
+    list->slot(1).setAlias(2, "");
+    list->slot(1).setAlias(3, "");
     expectFile(*list);
     EXPECT_EQ(w.aliasItems(), Items{"a1"});
 }
@@ -232,7 +236,7 @@ TEST_F(AliasCommands, RenameFindsTheListShownWithoutItsExtension) {
     giveAliases(list->slot(1), {"a1"});
     show(*list, "Ann", "a1");
     EXPECT_EQ(renameAlias(w, ctx, "b1"), RenameOutcome::Renamed);
-    list->slot(1).alias(1) = "b1";
+    list->slot(1).setAlias(1, "b1");
     expectFile(*list);
 }
 

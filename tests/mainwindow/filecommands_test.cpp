@@ -170,9 +170,9 @@ TEST_F(FileCommands, OpenListsNamesInSlotOrderAndShowsTheList) {
     list.slot(5).name = "Bob";
     list.slot(9).name = "Ann";
     list.slot(100).name = "Zed";
-    list.slot(5).alias(1) = "bobby";  // a taken slot's aliases are not listed
-    list.slot(7).alias(3) = "orphan"; // a free slot's are (its name equals the empty box)
-    list.slot(8).alias(1) = "stray";
+    list.slot(5).setAlias(1, "bobby");  // a taken slot's aliases are not listed
+    list.slot(7).setAlias(3, "orphan"); // a free slot's are (its name equals the empty box)
+    list.slot(8).setAlias(1, "stray");
     list.layout(4).fieldName = "Phone";
     list.colors.BackColor = StoredValue::whole(0x00C0FFEE);
     ASSERT_TRUE(saveList(ctx, d + "Friends.lst", list));
@@ -357,8 +357,8 @@ TEST_F(FileCommands, SaveStoresTheWindowsLookAndTheSelectedNamesFields) {
     list.slot(3).name = "Ann";
     list.slot(4).name = "Bob";
     list.slot(7).name = "Ann";
-    list.slot(3).alias(1) = "annie";
-    list.slot(4).field(1) = "bob's";
+    list.slot(3).setAlias(1, "annie");
+    list.slot(4).setField(1, "bob's");
     list.layout(2).labelWidth = StoredValue::ofText("854"); // as the Layout dialog leaves it
     put(list);
     w.chooseName("Ann");
@@ -538,7 +538,7 @@ TEST_F(FileCommands, SaveAsCopiesTheStoredListAndShowsTheNameAsTyped) {
 TEST_F(FileCommands, SaveAsOntoTheCurrentFileRewritesItUnchanged) {
     ListData list = withDefaultLook();
     list.slot(5).name = "Ann";
-    list.slot(5).alias(2) = "a, with a comma";
+    list.slot(5).setAlias(2, "a, with a comma");
     list.colors.BackColor = StoredValue::ofText("255");
     put(list);
     const std::string stored = readBytes(d + "Friends.lst");
@@ -606,17 +606,17 @@ TEST_F(FileCommands, SelectingShowsTheLastSlotsFieldsAndEverySlotsAliases) {
     list.slot(5).name = "ann";
     list.slot(6).name = "Ann ";
     for (int k = 1; k <= 9; ++k) {
-        list.slot(3).field(k) = "three" + std::to_string(k);
-        list.slot(7).field(k) = "seven" + std::to_string(k);
-        list.slot(5).field(k) = "lower";
-        list.slot(6).field(k) = "space";
+        list.slot(3).setField(k, "three" + std::to_string(k));
+        list.slot(7).setField(k, "seven" + std::to_string(k));
+        list.slot(5).setField(k, "lower");
+        list.slot(6).setField(k, "space");
     }
-    list.slot(3).alias(1) = "a1";
-    list.slot(3).alias(2) = "a2";
-    list.slot(3).alias(5) = "a5";
-    list.slot(7).alias(100) = "b100";
-    list.slot(5).alias(1) = "not mine";
-    list.slot(6).alias(1) = "nor mine";
+    list.slot(3).setAlias(1, "a1");
+    list.slot(3).setAlias(2, "a2");
+    list.slot(3).setAlias(5, "a5");
+    list.slot(7).setAlias(100, "b100");
+    list.slot(5).setAlias(1, "not mine");
+    list.slot(6).setAlias(1, "nor mine");
     put(list);
     w.addNameItem("Ann");
     w.chooseName("Ann");
@@ -656,10 +656,10 @@ TEST_F(FileCommands, SelectingANameNoSlotHoldsKeepsTheFields) {
 TEST_F(FileCommands, SelectingReadsTheFileOfTheTypedListName) {
     ListData a = withDefaultLook(), b = withDefaultLook();
     a.slot(1).name = "Ann";
-    a.slot(1).field(1) = "from A";
+    a.slot(1).setField(1, "from A");
     b.slot(9).name = "Ann";
-    b.slot(9).field(1) = "from B";
-    b.slot(9).alias(1) = "bee";
+    b.slot(9).setField(1, "from B");
+    b.slot(9).setAlias(1, "bee");
     put(a, "A.lst");
     put(b, "B.lst");
     w.setListName("B"); // typed without ".lst"
@@ -672,7 +672,7 @@ TEST_F(FileCommands, SelectingReadsTheFileOfTheTypedListName) {
 TEST_F(FileCommands, ASelectionThatCannotReadChangesNothing) {
     ListData list = withDefaultLook();
     list.slot(1).name = "Ann";
-    list.slot(1).field(1) = "stored";
+    list.slot(1).setField(1, "stored");
     put(list);
     const std::string full = encodeList(list);
     // Without its colors record.

@@ -29,7 +29,7 @@ inline ListData listOf(std::initializer_list<const char*> names) {
 inline void giveAliases(NameSlot& slot, std::initializer_list<const char*> aliases) {
     int j = 1;
     for (const char* a : aliases)
-        slot.alias(j++) = a;
+        slot.setAlias(j++, a);
 }
 
 // Plain, so a table of cases can make a fresh one per case.

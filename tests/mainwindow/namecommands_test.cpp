@@ -56,7 +56,7 @@ const NameCase kNameCases[] = {
      [](ListData& d) {
          giveAliases(d.slot(1), {"a1", "", "a3"});
          giveAliases(d.slot(3), {"b1"});
-         d.slot(5).alias(7) = "left in a free slot";
+         d.slot(5).setAlias(7, "left in a free slot");
      },
      "Cy",
      Command::Add,
@@ -70,7 +70,7 @@ const NameCase kNameCases[] = {
      {"", "Bob"},
      [](ListData& d) {
          giveAliases(d.slot(1), {"old1", "old2"});
-         d.slot(1).field(9) = "old field";
+         d.slot(1).setField(9, "old field");
      },
      "Cy",
      Command::Add,
@@ -87,7 +87,7 @@ const NameCase kNameCases[] = {
      [](ListData& d) {
          for (int n = 1; n <= kSlotCount; ++n) {
              d.slot(n).name = "N" + std::to_string(n);
-             d.slot(n).alias(100) = "a" + std::to_string(n);
+             d.slot(n).setAlias(100, "a" + std::to_string(n));
          }
      },
      "Cy",
@@ -104,7 +104,7 @@ const NameCase kNameCases[] = {
          giveAliases(d.slot(2), {"b1"});
          giveAliases(d.slot(3), {"a3"});
          giveAliases(d.slot(4), {"c1"});
-         d.slot(3).field(2) = "40";
+         d.slot(3).setField(2, "40");
      },
      "Ann",
      Command::Delete,
@@ -140,7 +140,7 @@ const NameCase kNameCases[] = {
      {"Ann", "Bob", "Ann"},
      [](ListData& d) {
          giveAliases(d.slot(1), {"a1"});
-         d.slot(3).field(1) = "Annie";
+         d.slot(3).setField(1, "Annie");
      },
      "Ann",
      Command::Rename,
@@ -163,7 +163,7 @@ const NameCase kNameCases[] = {
      {"Ann", "Bob"},
      [](ListData& d) {
          giveAliases(d.slot(1), {"a1"});
-         d.slot(1).field(5) = "ann@example.org";
+         d.slot(1).setField(5, "ann@example.org");
      },
      "Ann",
      Command::Rename,

@@ -90,7 +90,7 @@ struct Scene {
         EXPECT_TRUE(writeWorkingDirectory(ctx, withSeparator(lists)));
         ListData list;
         list.slot(1).name = "Ann";
-        list.slot(1).alias(1) = "ann99";
+        list.slot(1).setAlias(1, "ann99");
         list.layout(1).fieldName = "Old caption";
         list.layout(1).labelWidth = StoredValue::real(900);
         EXPECT_TRUE(saveList(ctx, lists + "/Friends.lst", list));

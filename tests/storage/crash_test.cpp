@@ -27,9 +27,9 @@ ListData bigList(char letter) {
     for (int n = 1; n <= kSlotCount; ++n) {
         d.slot(n).name = std::string(32, letter) + std::to_string(n);
         for (int j = 1; j <= kAliasCount; ++j)
-            d.slot(n).alias(j) = std::string(32, letter) + std::to_string(j);
+            d.slot(n).setAlias(j, std::string(32, letter) + std::to_string(j));
         for (int k = 1; k <= kFieldCount; ++k)
-            d.slot(n).field(k) = std::string(64, letter);
+            d.slot(n).setField(k, std::string(64, letter));
     }
     d.layout(1).fieldName = std::string(1, letter);
     return d;
@@ -38,7 +38,7 @@ ListData bigList(char letter) {
 ListData smallList() {
     ListData d;
     d.slot(1).name = "Ann";
-    d.slot(1).alias(1) = "ann99";
+    d.slot(1).setAlias(1, "ann99");
     return d;
 }
 

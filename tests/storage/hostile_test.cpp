@@ -42,8 +42,8 @@ std::string randomBytes(std::size_t n, unsigned seed) {
 ListData smallList() {
     ListData d;
     d.slot(1).name = "Ann";
-    d.slot(1).alias(1) = "ann99";
-    d.slot(1).alias(2) = "annie";
+    d.slot(1).setAlias(1, "ann99");
+    d.slot(1).setAlias(2, "annie");
     d.slot(2).name = "Bob";
     d.layout(1).labelWidth = StoredValue::real(854.379);
     d.layout(1).textboxWidth = StoredValue::real(3012.811);
@@ -235,7 +235,8 @@ TEST(HostileFiles, EachListFileFailsOrReadsWhatIsThere) {
             EXPECT_EQ(w.statusText, "");
             const LoadResult added = loadList(ctx, path);
             ASSERT_TRUE(added.complete());
-            EXPECT_EQ(w.nameItems().back(), "Zed");
+            ASSERT_FALSE(w.nameItems().empty());
+            EXPECT_EQ(w.nameItems()[w.nameItems().size() - 1], "Zed");
         }
         // And the program goes on: the next list it is given works as any other.
         w.setListName("other.lst");

@@ -55,11 +55,11 @@ TEST(ListFile, ListSavedAfterNewIsTheDocumentedFile) {
 ListData populated() {
     ListData d = listAsNewSavesIt();
     d.slot(1).name = "Ann, the first";
-    d.slot(1).alias(1) = "  ann99  ";
-    d.slot(1).field(1) = "Annie";
+    d.slot(1).setAlias(1, "  ann99  ");
+    d.slot(1).setField(1, "Annie");
     d.slot(3).name = "Zoë € œ";
-    d.slot(3).alias(100) = "last alias";
-    d.slot(3).field(9) = "IRC";
+    d.slot(3).setAlias(100, "last alias");
+    d.slot(3).setField(9, "IRC");
     d.slot(100).name = "\xc2\x81\xc2\x8d\xc2\x8f\xc2\x90\xc2\x9d"; // the five undefined bytes
     d.layout(5).labelWidth = StoredValue::ofText("854");
     d.layout(5).textboxWidth = StoredValue::empty();
@@ -197,7 +197,7 @@ TEST(ListFile, AFileThatEndsEarlyGivesWhatWasRead) {
     ListData full;
     for (int n = 1; n <= 100; ++n) {
         full.slot(n).name = "name " + std::to_string(n);
-        full.slot(n).alias(2) = "alias " + std::to_string(n);
+        full.slot(n).setAlias(2, "alias " + std::to_string(n));
     }
     const std::string bytes = encodeList(full);
     // Cut inside slot 37, after its name and first two aliases.

@@ -26,24 +26,24 @@ TEST(ListInfo, CountsNamesAndTheAliasesOfNamedSlots) {
              for (int i = 1; i <= kSlotCount; ++i) {
                  d.slot(i).name = "n" + std::to_string(i);
                  for (int j = 1; j <= kAliasCount; ++j)
-                     d.slot(i).alias(j) = "a";
+                     d.slot(i).setAlias(j, "a");
              }
          },
          {100, 10000}},
         {"aliases of a free slot",
          [](ListData& d) {
              d.slot(2).name = "Ann";
-             d.slot(2).alias(100) = "last";
-             d.slot(5).alias(1) = "orphan";
-             d.slot(5).alias(2) = "orphan";
+             d.slot(2).setAlias(100, "last");
+             d.slot(5).setAlias(1, "orphan");
+             d.slot(5).setAlias(2, "orphan");
          },
          {1, 1}},
         {"the same name twice",
          [](ListData& d) {
              d.slot(1).name = "Bob";
-             d.slot(1).alias(3) = "b";
+             d.slot(1).setAlias(3, "b");
              d.slot(100).name = "Bob";
-             d.slot(100).alias(1) = "b";
+             d.slot(100).setAlias(1, "b");
          },
          {2, 2}},
         {"a space is a name", [](ListData& d) { d.slot(7).name = " "; }, {1, 0}},
@@ -61,7 +61,7 @@ TEST_F(ListInfoLoad, ShowsTheListNameAsTypedAndPlainNumbers) {
     ListData d = listWithDefaultCaptions();
     d.slot(3).name = "Ann";
     for (int j = 1; j <= 12; ++j)
-        d.slot(3).alias(j) = "x";
+        d.slot(3).setAlias(j, "x");
     save(d, "Friends");
     EXPECT_EQ(loadListInfo(w, ctx), (ListInfoState{"Friends", "1", "12"}));
 }

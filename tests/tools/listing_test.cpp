@@ -63,16 +63,16 @@ TEST(Listing, LinesOfOneName) {
     const Case cases[] = {
         {"all boxes unchecked: the name in red and an empty line",
          [](NameSlot& s, PrintWindowState&) {
-             s.field(1) = "annie";
-             s.field(9) = "irc";
-             s.alias(1) = "a1";
+             s.setField(1, "annie");
+             s.setField(9, "irc");
+             s.setAlias(1, "a1");
          },
          {{3, 1, Red, "Ann"}, {5, 1, Red, "Bob"}}},
         {"fields 1 to 5 at their columns, then a new line and an empty one",
          [](NameSlot& s, PrintWindowState& b) {
              for (int k = 1; k <= 5; ++k) {
                  b.field(k) = true;
-                 s.field(k) = "v" + std::to_string(k);
+                 s.setField(k, "v" + std::to_string(k));
              }
          },
          {{3, 1, Red, "Ann"},
@@ -85,9 +85,9 @@ TEST(Listing, LinesOfOneName) {
         {"alias box checked, field 9 not written: the aliases from column 17",
          [](NameSlot& s, PrintWindowState& b) {
              b.alias = true;
-             s.alias(1) = "a1";
-             s.alias(3) = "a3";
-             s.field(9) = "irc"; // box unchecked
+             s.setAlias(1, "a1");
+             s.setAlias(3, "a3");
+             s.setField(9, "irc"); // box unchecked
          },
          {{3, 1, Red, "Ann"},
           {4, 17, Blue, "a1, "},
@@ -97,8 +97,8 @@ TEST(Listing, LinesOfOneName) {
         {"alias box checked, field 9 written: its line ends, then the alias line",
          [](NameSlot& s, PrintWindowState& b) {
              b.alias = b.field(9) = true;
-             s.alias(100) = "last";
-             s.field(9) = "irc";
+             s.setAlias(100, "last");
+             s.setField(9, "irc");
          },
          {{3, 1, Red, "Ann"},
           {4, 68, Black, "irc"},
@@ -108,8 +108,8 @@ TEST(Listing, LinesOfOneName) {
         {"alias box checked, fields 6 to 8: the alias line goes below them",
          [](NameSlot& s, PrintWindowState& b) {
              b.alias = b.field(7) = true;
-             s.field(7) = "kind";
-             s.alias(2) = "a2";
+             s.setField(7, "kind");
+             s.setAlias(2, "a2");
          },
          {{3, 1, Red, "Ann"},
           {4, 34, Black, "kind"},
@@ -119,15 +119,15 @@ TEST(Listing, LinesOfOneName) {
         {"field 9 written, alias box unchecked: an empty line follows",
          [](NameSlot& s, PrintWindowState& b) {
              b.field(9) = true;
-             s.field(9) = "irc";
+             s.setField(9, "irc");
          },
          {{3, 1, Red, "Ann"}, {4, 68, Black, "irc"}, {6, 1, Red, "Bob"}}},
         {"fields 6 to 8 only: their line, and no empty line",
          [](NameSlot& s, PrintWindowState& b) {
              b.field(6) = b.field(7) = b.field(8) = true;
-             s.field(6) = "Leeds";
-             s.field(7) = "kind";
-             s.field(8) = "x";
+             s.setField(6, "Leeds");
+             s.setField(7, "kind");
+             s.setField(8, "x");
          },
          {{3, 1, Red, "Ann"},
           {4, 17, Black, "Leeds"},
@@ -138,21 +138,21 @@ TEST(Listing, LinesOfOneName) {
          [](NameSlot& s, PrintWindowState& b) {
              s.name = "Annabel Featherstone"; // 20 characters
              b.field(1) = true;
-             s.field(1) = "annie";
+             s.setField(1, "annie");
          },
          {{3, 1, Red, "Annabel Featherstone"}, {4, 17, Black, "annie"}, {6, 1, Red, "Bob"}}},
         {"a name of exactly 16 characters leaves field 1 on its line",
          [](NameSlot& s, PrintWindowState& b) {
              s.name = "Annabel Feathers";
              b.field(1) = true;
-             s.field(1) = "annie";
+             s.setField(1, "annie");
          },
          {{3, 1, Red, "Annabel Feathers"}, {3, 17, Black, "annie"}, {5, 1, Red, "Bob"}}},
         {"a long field 1 pushes field 2 to column 34 of the next line",
          [](NameSlot& s, PrintWindowState& b) {
              b.field(1) = b.field(2) = true;
-             s.field(1) = "a nickname this long";
-             s.field(2) = "33";
+             s.setField(1, "a nickname this long");
+             s.setField(2, "33");
          },
          {{3, 1, Red, "Ann"},
           {3, 17, Black, "a nickname this long"},
@@ -161,7 +161,7 @@ TEST(Listing, LinesOfOneName) {
         {"a checked but empty field writes nothing and leaves no gap",
          [](NameSlot& s, PrintWindowState& b) {
              b.field(1) = b.field(2) = b.field(6) = true;
-             s.field(2) = "33";
+             s.setField(2, "33");
          },
          {{3, 1, Red, "Ann"}, {3, 34, Black, "33"}, {5, 1, Red, "Bob"}}},
         {"a name without aliases under a checked alias box: an empty line",
@@ -174,10 +174,10 @@ TEST(Listing, LinesOfOneName) {
         list.slot(1).name = "Ann";
         c.set(list.slot(1), boxes);
         // Free slots between used ones leave no trace, even with values in them.
-        list.slot(3).field(1) = "ghost";
-        list.slot(3).alias(1) = "ghost";
+        list.slot(3).setField(1, "ghost");
+        list.slot(3).setAlias(1, "ghost");
         list.slot(5).name = "Bob";
-        list.slot(5).alias(1) = "b1";
+        list.slot(5).setAlias(1, "b1");
         RecordingSurface s;
         writeListing(s, "List.lst", list, boxes);
         EXPECT_EQ(runsFrom(s, 3), c.runs) << c.what;
@@ -233,7 +233,7 @@ class PrintWindow : public ::testing::Test {
         ListData list = captionedList();
         list.layout(1).fieldName = "Handle";
         list.slot(2).name = "Ann";
-        list.slot(2).field(1) = "annie";
+        list.slot(2).setField(1, "annie");
         return list;
     }
 };

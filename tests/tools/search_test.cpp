@@ -45,24 +45,24 @@ ListData fixtureList() {
     ListData d = listWithDefaultCaptions();
     d.slot(1).name = "Bob";
     d.slot(2).name = "Bobby";
-    d.slot(2).field(1) = "BOB";
-    d.slot(2).alias(1) = "Bob ";
-    d.slot(2).alias(2) = " Bob";
+    d.slot(2).setField(1, "BOB");
+    d.slot(2).setAlias(1, "Bob ");
+    d.slot(2).setAlias(2, " Bob");
     d.slot(3).name = "Sam";
-    d.slot(3).field(5) = "Sam";
-    d.slot(3).field(3) = "Age";
-    d.slot(3).alias(2) = "Sam";
-    d.slot(3).alias(7) = "Sam";
-    d.slot(3).alias(8) = "Sammy";
+    d.slot(3).setField(5, "Sam");
+    d.slot(3).setField(3, "Age");
+    d.slot(3).setAlias(2, "Sam");
+    d.slot(3).setAlias(7, "Sam");
+    d.slot(3).setAlias(8, "Sammy");
     d.slot(4).name = "Tom";
-    d.slot(4).alias(1) = "Sam";
-    d.slot(4).field(9) = "Sam";
+    d.slot(4).setAlias(1, "Sam");
+    d.slot(4).setField(9, "Sam");
     d.slot(5).name = k24;
-    d.slot(5).alias(3) = "fits";
+    d.slot(5).setAlias(3, "fits");
     d.slot(6).name = k25;
-    d.slot(6).field(2) = "pushed";
+    d.slot(6).setField(2, "pushed");
     // A freed slot whose alias stayed in the file.
-    d.slot(9).alias(4) = "ghost";
+    d.slot(9).setAlias(4, "ghost");
     return d;
 }
 

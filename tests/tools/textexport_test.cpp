@@ -33,11 +33,11 @@ TEST_F(SaveAsText, TheDocumentedExampleByteForByte) {
     ListData d = listWithDefaultCaptions();
     NameSlot& ann = d.slot(4);
     ann.name = "Ann";
-    ann.field(1) = "Annie";
-    ann.field(2) = "30";
-    ann.field(9) = "IRC";
-    ann.alias(1) = "A1";
-    ann.alias(5) = "Nini";
+    ann.setField(1, "Annie");
+    ann.setField(2, "30");
+    ann.setField(9, "IRC");
+    ann.setAlias(1, "A1");
+    ann.setAlias(5, "Nini");
     save(d);
     EXPECT_EQ(exported(),
               kHeading + kRule +
@@ -46,8 +46,8 @@ TEST_F(SaveAsText, TheDocumentedExampleByteForByte) {
 
 TEST_F(SaveAsText, NoNamesGiveTheHeadingAndTheRule) {
     ListData d = listWithDefaultCaptions();
-    d.slot(8).alias(1) = "left in a free slot";
-    d.slot(8).field(1) = "also left";
+    d.slot(8).setAlias(1, "left in a free slot");
+    d.slot(8).setField(1, "also left");
     save(d);
     EXPECT_EQ(exported(), kHeading + kRule);
 }
@@ -57,8 +57,8 @@ TEST_F(SaveAsText, NameLinesInSlotOrderWithEveryFieldSeparator) {
     d.layout(3).fieldName = ""; // an empty caption leaves two separators side by side
     d.slot(7).name = "Zed";
     d.slot(2).name = "Amy";
-    d.slot(2).field(5) = "amy@example.org";
-    d.slot(2).alias(100) = "last";
+    d.slot(2).setField(5, "amy@example.org");
+    d.slot(2).setAlias(100, "last");
     d.slot(100).name = "Zoë €"; // written in the list files' code page
     save(d);
     const std::string bytes = exported();

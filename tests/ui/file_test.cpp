@@ -46,8 +46,8 @@ class FileWindows : public ::testing::Test {
         list.slot(2).name = "Ann";
         list.slot(4).name = "Bob";
         list.slot(6).name = "Ann";
-        list.slot(2).alias(1) = "annie";
-        list.slot(4).field(1) = "Bobby";
+        list.slot(2).setAlias(1, "annie");
+        list.slot(4).setField(1, "Bobby");
         list.layout(3).fieldName = "Tall";
         list.colors.BackColor = StoredValue::whole(0x00F0E0D0);
         ASSERT_TRUE(saveList(FileContext(folder), "Friends.lst", list));
@@ -144,7 +144,7 @@ TEST_F(FileWindows, OpenPickAnAddTypeAndSaveAsAUserWould) {
 
     ListData expected = list;
     for (int n : {2, 6})
-        expected.slot(n).field(1) = "Annie B.";
+        expected.slot(n).setField(1, "Annie B.");
     // (Compared as a whole: the bytes are too many to print.)
     EXPECT_TRUE(readBytes(folder + "/Friends.lst") == encodeList(expected));
     EXPECT_EQ(w.statusLine->text(), "");

@@ -36,7 +36,7 @@ ListData newList() {
                    StoredValue::whole(syscolor::ButtonText), StoredValue::whole(kWhite),
                    StoredValue::whole(kWhite), StoredValue::whole(syscolor::ButtonText)};
     list.slot(1).name = "Ann";
-    list.slot(1).field(1) = "Nan";
+    list.slot(1).setField(1, "Nan");
     return list;
 }
 

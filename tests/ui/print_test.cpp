@@ -113,13 +113,13 @@ class PrintTest : public ::testing::Test {
             list.layout(k).fieldName = kDefaultCaptions.at(k - 1);
         list.layout(1).fieldName = "Handle";
         list.slot(2).name = "Ann";
-        list.slot(2).field(1) = "annie";
-        list.slot(2).field(2) = "33";
-        list.slot(2).field(9) = "irc";
-        list.slot(2).alias(1) = "ann_x";
-        list.slot(2).alias(4) = "nightowl";
+        list.slot(2).setField(1, "annie");
+        list.slot(2).setField(2, "33");
+        list.slot(2).setField(9, "irc");
+        list.slot(2).setAlias(1, "ann_x");
+        list.slot(2).setAlias(4, "nightowl");
         list.slot(7).name = "Bob";
-        list.slot(7).field(6) = "Leeds";
+        list.slot(7).setField(6, "Leeds");
         return list;
     }
 
@@ -302,10 +302,10 @@ TEST_F(PaperTest, ColumnsAreAverageCharacterWidthsOfThePrinterFont) {
     for (int k = 1; k <= 9; ++k)
         list.layout(k).fieldName = "C" + std::to_string(k);
     list.slot(1).name = "WWWWWWWWWWWWWWWW"; // wide glyphs: beyond column 17 on paper
-    list.slot(1).field(1) = "one";
+    list.slot(1).setField(1, "one");
     list.slot(2).name = "iiii";
     for (int k = 1; k <= 5; ++k)
-        list.slot(2).field(k) = "f" + std::to_string(k);
+        list.slot(2).setField(k, "f" + std::to_string(k));
     PrintWindowState boxes;
     for (int k = 1; k <= 5; ++k)
         boxes.field(k) = true;
@@ -343,9 +343,9 @@ TEST_F(PaperTest, ALongListRunsOntoSeveralPages) {
     boxes.alias = boxes.field(1) = boxes.field(6) = true;
     for (int i = 1; i <= 100; ++i) {
         list.slot(i).name = "Person" + std::to_string(i);
-        list.slot(i).field(1) = "nick" + std::to_string(i);
-        list.slot(i).field(6) = "town" + std::to_string(i);
-        list.slot(i).alias(1) = "alias" + std::to_string(i);
+        list.slot(i).setField(1, "nick" + std::to_string(i));
+        list.slot(i).setField(6, "town" + std::to_string(i));
+        list.slot(i).setAlias(1, "alias" + std::to_string(i));
     }
     writeListing(paper, "Big.lst", list, boxes);
     ASSERT_TRUE(paper.endDocument()) << paper.failure();
@@ -385,8 +385,8 @@ TEST_F(PaperTest, NamesAreRedAndAliasesBlue) {
     for (int k = 1; k <= 9; ++k)
         list.layout(k).fieldName = kDefaultCaptions.at(k - 1);
     list.slot(1).name = "Annabel Featherstone";
-    list.slot(1).field(1) = "annie";
-    list.slot(1).alias(1) = "featherweight_blue";
+    list.slot(1).setField(1, "annie");
+    list.slot(1).setAlias(1, "featherweight_blue");
     list.slot(2).name = "Bob";
     PrintWindowState boxes;
     boxes.alias = boxes.field(1) = true;
@@ -423,8 +423,8 @@ TEST(SystemPrinter, PrintGoesToTheDefaultPrinter) {
     for (int k = 1; k <= 9; ++k)
         list.layout(k).fieldName = kDefaultCaptions.at(k - 1);
     list.slot(1).name = "Ann Example";
-    list.slot(1).field(1) = "annie";
-    list.slot(1).alias(1) = "ann_on_paper";
+    list.slot(1).setField(1, "annie");
+    list.slot(1).setAlias(1, "ann_on_paper");
     list.slot(3).name = "Bob Example";
     ASSERT_TRUE(saveList(ctx, dir / (listName.toStdString() + ".lst"), list));
 

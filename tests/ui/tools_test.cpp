@@ -129,9 +129,9 @@ class ToolWindows : public ::testing::Test {
         for (int k = 1; k <= kFieldCount; ++k)
             list.layout(k).fieldName = kDefaultCaptions[k - 1];
         list.slot(2).name = "Sam";
-        list.slot(2).field(5) = "Sam";
-        list.slot(2).alias(1) = "Sammy";
-        list.slot(2).alias(4) = "Sam";
+        list.slot(2).setField(5, "Sam");
+        list.slot(2).setAlias(1, "Sammy");
+        list.slot(2).setAlias(4, "Sam");
         list.slot(6).name = "Tom";
         store();
         ASSERT_TRUE(writeWorkingDirectory(ctx, directory));
@@ -204,7 +204,7 @@ TEST_F(ToolWindows, SearchResultsStopAtLine1AndTheBottom) {
     const std::string longName(60, 'W');
     for (int i = 1; i <= kSlotCount; ++i) {
         list.slot(i).name = longName;
-        list.slot(i).alias(1) = "hit";
+        list.slot(i).setAlias(1, "hit");
     }
     store();
     auto* f = open<frmSearch>(w.menuSearch);
@@ -270,7 +270,7 @@ TEST_F(ToolWindows, ListInfoCountsOnceWhenItOpens) {
 
     // New names in the file change nothing while the window stays open...
     list.slot(9).name = "Una";
-    list.slot(9).alias(1) = "U";
+    list.slot(9).setAlias(1, "U");
     store();
     EXPECT_EQ(open<frmListInfo>(w.menuListInfo), f);
     EXPECT_EQ(f->lblShow[1]->text(), "2");
