@@ -34,18 +34,17 @@ struct Scene {
     void restore() const { replaceFile(ctx, "big.lst", bytes); }
 };
 
+// Every iteration, baseline included, starts from the same file, put back unmeasured: the
+// commands and the baseline then meet the file system in the same state (a safe write just
+// before, whose replaced file is still being let go), and the figures compare the work alone.
 void runCommand(benchmark::State& state, const std::function<void(Scene&)>& prepare,
-                const std::function<void(Scene&)>& command, bool restore) {
+                const std::function<void(Scene&)>& command) {
     Scene s(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        if (restore) {
-            state.PauseTiming();
-            s.restore();
-            prepare(s);
-            state.ResumeTiming();
-        } else {
-            prepare(s);
-        }
+        state.PauseTiming();
+        s.restore();
+        prepare(s);
+        state.ResumeTiming();
         command(s);
     }
     if (!s.w.statusText.empty()) state.SkipWithError(s.w.statusText.c_str());
@@ -57,7 +56,7 @@ void runCommand(benchmark::State& state, const std::function<void(Scene&)>& prep
 void BM_addName(benchmark::State& state) {
     runCommand(
         state, [](Scene& s) { s.w.setNameText("Zed Newcomer"); },
-        [](Scene& s) { addName(s.w, s.ctx); }, true);
+        [](Scene& s) { addName(s.w, s.ctx); });
 }
 
 // Deletes the first alias of the first name.
@@ -68,26 +67,25 @@ void BM_deleteAlias(benchmark::State& state) {
             s.w.setNameText(s.list.slot(1).name);
             s.w.setAliasText(std::string(s.list.slot(1).alias(1)));
         },
-        [](Scene& s) { deleteAlias(s.w, s.ctx); }, true);
+        [](Scene& s) { deleteAlias(s.w, s.ctx); });
 }
 
 // Saves the list with the window's appearance and the first name's fields.
 void BM_save(benchmark::State& state) {
     runCommand(
         state, [](Scene& s) { s.w.chooseName(s.list.slot(1).name); },
-        [](Scene& s) { saveCurrentList(s.w, s.ctx); }, false);
+        [](Scene& s) { saveCurrentList(s.w, s.ctx); });
 }
 
 // One plain read of the file and one safe write of the same bytes.
 void BM_readAndSafeWrite(benchmark::State& state) {
-    Scene s(static_cast<int>(state.range(0)));
-    const std::string path = s.dir / "big.lst";
-    for (auto _ : state) {
-        const ReadResult r = readFile(s.ctx, path, kMaxListFileBytes);
-        const WriteResult wr = replaceFile(s.ctx, path, r.bytes);
-        if (!wr.ok) state.SkipWithError(wr.reason.c_str());
-    }
-    state.counters["file_bytes"] = static_cast<double>(s.bytes.size());
+    runCommand(
+        state, [](Scene&) {},
+        [](Scene& s) {
+            const ReadResult r = readFile(s.ctx, s.dir / "big.lst", kMaxListFileBytes);
+            const WriteResult written = replaceFile(s.ctx, s.dir / "big.lst", r.bytes);
+            if (!written) s.w.statusText = written.reason;
+        });
 }
 
 BENCHMARK(BM_addName)->ArgsProduct({kNamesFilled})->UseRealTime()->MinTime(1.0);

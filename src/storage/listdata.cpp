@@ -36,6 +36,33 @@ void NameSlot::assignTexts(std::span<const std::string_view> texts, bool allPlai
         spans_[i] = {};
 }
 
+void NameSlot::assignTexts(std::string_view region, std::span<const std::string_view> texts,
+                           bool allPlain) {
+    if (texts.size() > spans_.size()) throw std::out_of_range("too many texts for a slot");
+    std::size_t total = 0;
+    const char* at = region.data();
+    for (const std::string_view t : texts) {
+        if (t.data() < at || t.data() + t.size() > region.data() + region.size())
+            throw std::invalid_argument("slot texts not in order inside their region");
+        at = t.data() + t.size();
+        total += t.size();
+    }
+    // Quotes and line ends between the texts are copied too; anything much more is not.
+    if (region.size() > total + 8 * texts.size() + 64 || region.size() > UINT32_MAX) {
+        assignTexts(texts, allPlain);
+        return;
+    }
+    bytes_.assign(region);
+    unused_ = region.size() - total;
+    knownPlain_ = allPlain || texts.empty();
+    std::size_t i = 0;
+    for (const std::string_view t : texts)
+        spans_[i++] = {static_cast<std::uint32_t>(t.data() - region.data()),
+                       static_cast<std::uint32_t>(t.size())};
+    for (; i < spans_.size(); ++i)
+        spans_[i] = {};
+}
+
 void NameSlot::setText(int i, std::string_view t) {
     knownPlain_ = knownPlain_ && isPlainText(t);
     Span& s = spans_[static_cast<std::size_t>(i)];

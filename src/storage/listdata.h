@@ -39,6 +39,11 @@ class NameSlot {
     // caller that has already seen every one of them to be plain (isPlainText): the writer
     // then copies them without looking at them again.
     void assignTexts(std::span<const std::string_view> texts, bool allPlain = false);
+    // The same for texts that all lie, one after another in file order, inside `region`, as
+    // the reader finds them: the region is then copied whole (when little of it lies between
+    // the texts), one copy for the slot instead of one for each text.
+    void assignTexts(std::string_view region, std::span<const std::string_view> texts,
+                     bool allPlain);
 
     // For the codec: the texts in file order, and how many bytes they are taken from (at least
     // their total length).

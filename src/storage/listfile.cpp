@@ -83,11 +83,19 @@ struct Reader {
     // The aliases and fields of a slot; on a failure those read before it are kept.
     bool slotTexts(NameSlot& slot) {
         std::array<std::string_view, NameSlot::kTextCount> views;
-        std::size_t n = 0;
+        std::size_t n = failed ? 0 : in.nextPlainRecords(views.data(), views.size());
         bool plain = true;
         while (n < views.size() && textView(views[n], plain))
             ++n;
-        slot.assignTexts({views.data(), n}, plain);
+        if (converted.empty() && n > 0) {
+            // All of them views into the file, in order: copied as one piece.
+            const std::string_view region(views[0].data(), static_cast<std::size_t>(
+                                                               views[n - 1].data() +
+                                                               views[n - 1].size() - views[0].data()));
+            slot.assignTexts(region, {views.data(), n}, plain);
+        } else {
+            slot.assignTexts({views.data(), n}, plain);
+        }
         converted.clear();
         return n == views.size();
     }

@@ -35,6 +35,9 @@ class InputRecord {
     // (ASCII, no line break) directly followed by CR LF. Gives its text and moves past the
     // line end; gives false and moves nowhere when the next item is any other.
     bool nextPlainRecord(std::string_view& text);
+    // As many such records in a row as there are, up to `max`: how many were taken, their
+    // texts in out[0] on.
+    std::size_t nextPlainRecords(std::string_view* out, std::size_t max);
 
     bool atEnd() const { return pos_ >= in_.size(); }
 

@@ -237,6 +237,42 @@ TEST(ListFile, HandEditedTextsAreKeptReadable) {
     EXPECT_EQ(decodeList(encodeList(r.data)).data, r.data);
 }
 
+// The reader takes the plain texts of a slot sixteen bytes at a time; a byte that keeps a text
+// from being plain must be found wherever it stands, and a plain one never taken for it.
+TEST(ListFile, EveryTextIsReadTheSameWhereverItsBytesFall) {
+    const std::string pad = "abcdefghijklmnopqrstuvwxyz0123456789";
+    struct Case {
+        std::string inFile; // between the quotes
+        std::string read;   // what the list holds then
+    };
+    std::vector<Case> cases = {
+        {"", ""},
+        {"tab\there", "tab\there"},
+        {"\x01" + pad + "\x1f", "\x01" + pad + "\x1f"},
+        {pad.substr(0, 17) + "\r\n" + "rest", pad.substr(0, 17) + "  rest"},
+        {"a\tb" + pad + "\r", "a\tb" + pad + " "},
+        {pad.substr(0, 20) + "\xe9", pad.substr(0, 20) + "\xc3\xa9"},
+        {"\x80" + pad, "\xe2\x82\xac" + pad},
+    };
+    for (std::size_t len = 14; len <= 34; ++len)
+        cases.push_back({pad.substr(0, len), pad.substr(0, len)});
+    for (const Case& c : cases) {
+        for (const int alias : {1, 50, 100}) {
+            std::string bytes = emptySlots(100) + kNewLayoutAndColors;
+            // Slot 1: its name, then the aliases; the text goes into the chosen one.
+            bytes.replace(4 * alias, 2, "\"" + c.inFile + "\"");
+            const LoadResult r = decodeList(bytes);
+            ASSERT_TRUE(r.complete()) << c.inFile;
+            EXPECT_EQ(r.data.slot(1).alias(alias), c.read) << alias << ": " << c.inFile;
+            for (int j = 1; j <= kAliasCount; ++j) {
+                if (j == alias) continue;
+                ASSERT_EQ(r.data.slot(1).alias(j), "") << j << ": " << c.inFile;
+            }
+            EXPECT_EQ(decodeList(encodeList(r.data)).data, r.data) << c.inFile;
+        }
+    }
+}
+
 TEST(ListFile, MissingOrUnreadableFilesFail) {
     TempDir dir;
     const FileContext ctx(dir.str());
