@@ -259,8 +259,13 @@ LoadResult decodeList(std::string_view bytes) {
     return r;
 }
 
-std::string encodeList(const ListData& list) {
-    std::string out(encodedBound(list), '\0');
+namespace {
+
+// Encodes the list at the start of `out`, which grows when it is too small for it (and never
+// shrinks); gives the number of bytes written.
+std::size_t encodeInto(std::string& out, const ListData& list) {
+    const std::size_t bound = encodedBound(list);
+    if (out.size() < bound) out.resize(bound);
     char* p = out.data();
     for (int n = 1; n <= kSlotCount; ++n) {
         const NameSlot& slot = list.slot(n);
@@ -282,26 +287,30 @@ std::string encodeList(const ListData& list) {
         p = putValue(p, *v);
     }
     p = endRecord(p);
-    out.resize(static_cast<std::size_t>(p - out.data()));
+    return static_cast<std::size_t>(p - out.data());
+}
+
+constexpr std::size_t kKeptBuffer = std::size_t{8} << 20;
+
+} // namespace
+
+std::string encodeList(const ListData& list) {
+    std::string out;
+    out.resize(encodeInto(out, list));
     return out;
 }
 
-namespace {
-constexpr std::size_t kKeptReadBuffer = std::size_t{8} << 20;
-} // namespace
-
 LoadResult loadList(const FileContext& ctx, std::string_view path) {
     // One buffer kept from read to read on this thread: nearly every command reads the list,
-    // and a fresh buffer of its size each time makes the allocator sort through all the texts
-    // the last list freed, which costs more than reading. A buffer grown by some huge file is
-    // not kept.
+    // and a fresh buffer of its size each time costs more than reading. It keeps the bytes it
+    // last held (read into without being cleared first); one grown by some huge file is
+    // given back.
     thread_local std::string buffer;
-    struct Emptied {
-        ~Emptied() {
-            buffer.clear();
-            if (buffer.capacity() > kKeptReadBuffer) buffer.shrink_to_fit();
+    struct GiveBackHuge {
+        ~GiveBackHuge() {
+            if (buffer.capacity() > kKeptBuffer) std::string().swap(buffer);
         }
-    } emptied;
+    } giveBackHuge;
     const ReadResult file = readFileInto(ctx, path, kMaxListFileBytes, buffer);
     if (!file.ok) {
         LoadResult r;
@@ -312,7 +321,16 @@ LoadResult loadList(const FileContext& ctx, std::string_view path) {
 }
 
 WriteResult saveList(const FileContext& ctx, std::string_view path, const ListData& list) {
-    return replaceFile(ctx, path, encodeList(list));
+    // Encoded into a buffer kept from write to write, as loadList keeps its own: its room is
+    // written over without being cleared first.
+    thread_local std::string buffer;
+    struct GiveBackHuge {
+        ~GiveBackHuge() {
+            if (buffer.capacity() > kKeptBuffer) std::string().swap(buffer);
+        }
+    } giveBackHuge;
+    const std::size_t size = encodeInto(buffer, list);
+    return replaceFile(ctx, path, std::string_view(buffer.data(), size));
 }
 
 } // namespace quorlyn
