@@ -273,6 +273,20 @@ TEST(ListFile, EveryTextIsReadTheSameWhereverItsBytesFall) {
     }
 }
 
+// A slot read from a file knows its texts to be plain and is written without looking at them;
+// a text set afterwards that is not plain must still be written in the code page.
+TEST(ListFile, ATextChangedAfterReadingIsWrittenInTheCodePage) {
+    const std::string plain = emptySlots(100) + kNewLayoutAndColors;
+    LoadResult r = decodeList(plain);
+    ASSERT_TRUE(r.complete());
+    r.data.slot(2).setAlias(3, "Zo\xc3\xab \xe2\x82\xac");
+    r.data.slot(2).setField(9, "say \"hi\"");
+    const std::string bytes = encodeList(r.data);
+    EXPECT_NE(bytes.find("\"Zo\xeb \x80\"\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\"say 'hi'\"\r\n"), std::string::npos);
+    EXPECT_EQ(bytes.size(), plain.size() + 5 + 8);
+}
+
 TEST(ListFile, MissingOrUnreadableFilesFail) {
     TempDir dir;
     const FileContext ctx(dir.str());
