@@ -58,6 +58,25 @@ void BM_readAndScan(benchmark::State& state) {
     setBytes(state, saved.bytes.size());
 }
 
+// The same into one buffer kept from read to read, as loadList reads: what is left of the
+// baseline without making room for the bytes each time. Shown beside loadList, no limit.
+void BM_readKeptAndScan(benchmark::State& state) {
+    SavedList saved(static_cast<int>(state.range(0)));
+    const std::string path = saved.dir / "big.lst";
+    std::string bytes(saved.bytes.size(), '\0');
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        const ssize_t n = ::read(fd, bytes.data(), bytes.size());
+        ::close(fd);
+        std::size_t separators = 0;
+        for (ssize_t i = 0; i < n; ++i)
+            separators += bytes[static_cast<std::size_t>(i)] == ',' ||
+                          bytes[static_cast<std::size_t>(i)] == '\n';
+        benchmark::DoNotOptimize(separators);
+    }
+    setBytes(state, saved.bytes.size());
+}
+
 void BM_encodeList(benchmark::State& state) {
     const ListData list = benchList(static_cast<int>(state.range(0)));
     const std::size_t size = encodeList(list).size();
@@ -92,12 +111,14 @@ void BM_copyList(benchmark::State& state) {
 BENCHMARK(BM_loadList)->ArgsProduct({kNamesFilled})->UseRealTime();
 BENCHMARK(BM_copyList)->ArgsProduct({kNamesFilled})->UseRealTime();
 BENCHMARK(BM_readAndScan)->ArgsProduct({kNamesFilled})->UseRealTime();
+BENCHMARK(BM_readKeptAndScan)->ArgsProduct({kNamesFilled})->UseRealTime();
 BENCHMARK(BM_encodeList)->ArgsProduct({kNamesFilled})->UseRealTime();
 BENCHMARK(BM_copyBytes)->ArgsProduct({kNamesFilled})->UseRealTime();
 
 const bool registered = [] {
     addRatio({"loadList", "BM_loadList", "BM_readAndScan", 3.0});
     addRatio({"(list copy)", "BM_copyList", "BM_readAndScan", 0});
+    addRatio({"(loadList / kept read)", "BM_loadList", "BM_readKeptAndScan", 0});
     addRatio({"encodeList", "BM_encodeList", "BM_copyBytes", 3.0});
     return true;
 }();

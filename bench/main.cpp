@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     bool over = false;
-    std::printf("\n%-12s %6s %14s %14s %7s %6s\n", "figure", "names", "program (us)",
+    std::printf("\n%-22s %6s %14s %14s %7s %6s\n", "figure", "names", "program (us)",
                 "baseline (us)", "ratio", "limit");
     for (const Ratio& r : ratios()) {
         for (std::int64_t names : kNamesFilled) {
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
             if (s == reporter.nanos().end() || b == reporter.nanos().end()) continue;
             const double ratio = s->second / b->second;
             const bool full = names == kNamesFilled.back() && r.limit > 0;
-            std::printf("%-12s %6lld %14.1f %14.1f %7.2f %6s%s\n", r.figure.c_str(),
+            std::printf("%-22s %6lld %14.1f %14.1f %7.2f %6s%s\n", r.figure.c_str(),
                         static_cast<long long>(names), s->second / 1e3, b->second / 1e3, ratio,
                         full ? (std::to_string(r.limit).substr(0, 3)).c_str() : "",
                         full && ratio > r.limit ? "  OVER" : "");

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the benchmarks optimised in build-bench/ and runs them: five repetitions of each, in
+# Builds the benchmarks optimised in build-bench/ and runs them: seven repetitions of each, in
 # random order so that a figure and its baseline see the same machine, medians reported.
 # Arguments replace those (for example --benchmark_filter=loadList). Ends with the table of
 # ratios; fails when a figure on the full list is over its limit.
@@ -11,6 +11,6 @@ if [ ! -f "$dir/build.ninja" ]; then
     -DBUILD_TESTING=OFF -DQUORLYN_BENCH=ON >/dev/null
 fi
 cmake --build "$dir" -j 4 --target quorlyn_bench
-[ $# -eq 0 ] && set -- --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+[ $# -eq 0 ] && set -- --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true \
   --benchmark_report_aggregates_only=true
 exec "$dir/bench/quorlyn_bench" "$@"
