@@ -39,12 +39,18 @@ void NameSlot::assignTexts(std::span<const std::string_view> texts, bool allPlai
 void NameSlot::assignTexts(std::string_view region, std::span<const std::string_view> texts,
                            bool allPlain) {
     if (texts.size() > spans_.size()) throw std::out_of_range("too many texts for a slot");
+    // The spans are worked out while the texts are checked to lie in order inside the region.
     std::size_t total = 0;
-    const char* at = region.data();
+    std::size_t at = 0;
+    std::size_t i = 0;
     for (const std::string_view t : texts) {
-        if (t.data() < at || t.data() + t.size() > region.data() + region.size())
+        const auto offset = static_cast<std::size_t>(t.data() - region.data());
+        if (t.data() < region.data() || offset < at || offset + t.size() > region.size()) {
+            assignTexts({}); // no span may be left pointing past the buffer
             throw std::invalid_argument("slot texts not in order inside their region");
-        at = t.data() + t.size();
+        }
+        spans_[i++] = {static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(t.size())};
+        at = offset + t.size();
         total += t.size();
     }
     // Quotes and line ends between the texts are copied too; anything much more is not.
@@ -52,15 +58,11 @@ void NameSlot::assignTexts(std::string_view region, std::span<const std::string_
         assignTexts(texts, allPlain);
         return;
     }
+    for (; i < spans_.size(); ++i)
+        spans_[i] = {};
     bytes_.assign(region);
     unused_ = region.size() - total;
     knownPlain_ = allPlain || texts.empty();
-    std::size_t i = 0;
-    for (const std::string_view t : texts)
-        spans_[i++] = {static_cast<std::uint32_t>(t.data() - region.data()),
-                       static_cast<std::uint32_t>(t.size())};
-    for (; i < spans_.size(); ++i)
-        spans_[i] = {};
 }
 
 void NameSlot::setText(int i, std::string_view t) {

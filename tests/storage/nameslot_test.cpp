@@ -82,7 +82,7 @@ TEST(NameSlotTexts, EqualityIsAboutTextsNotTheBuffer) {
     EXPECT_EQ(a, NameSlot{});
 }
 
-TEST(NameSlotTexts, NumbersOutOfRangeThrow) {
+TEST(NameSlotTexts, WhatCannotBeHeldIsRefusedAndLeavesNothingBroken) {
     NameSlot s;
     EXPECT_THROW((void)s.alias(0), std::out_of_range);
     EXPECT_THROW((void)s.alias(kAliasCount + 1), std::out_of_range);
@@ -90,6 +90,21 @@ TEST(NameSlotTexts, NumbersOutOfRangeThrow) {
     EXPECT_THROW(s.setField(kFieldCount + 1, "x"), std::out_of_range);
     const std::vector<std::string_view> tooMany(NameSlot::kTextCount + 1, "x");
     EXPECT_THROW(s.assignTexts(tooMany), std::out_of_range);
+
+    // Texts said to lie in a region they do not lie in are refused, and leave no text behind.
+    const std::string region = "\"ann\"\r\n\"bea\"\r\n";
+    const std::string elsewhere = "somewhere else";
+    const std::vector<std::string_view> outside = {std::string_view(region).substr(1, 3),
+                                                   elsewhere};
+    s.setAlias(1, "kept?");
+    EXPECT_THROW(s.assignTexts(region, outside, true), std::invalid_argument);
+    EXPECT_EQ(s, NameSlot{});
+    const std::vector<std::string_view> inside = {std::string_view(region).substr(1, 3),
+                                                  std::string_view(region).substr(8, 3)};
+    s.assignTexts(region, inside, true);
+    EXPECT_EQ(s.alias(1), "ann");
+    EXPECT_EQ(s.alias(2), "bea");
+    EXPECT_EQ(s.alias(3), "");
 }
 
 } // namespace
