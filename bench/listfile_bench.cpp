@@ -58,8 +58,8 @@ void BM_readAndScan(benchmark::State& state) {
     setBytes(state, saved.bytes.size());
 }
 
-// The same into one buffer kept from read to read, as loadList reads: what is left of the
-// baseline without making room for the bytes each time. Shown beside loadList, no limit.
+// The same into one buffer kept from read to read: what is left of the baseline without making
+// room for the bytes each time. Shown beside loadList, with no limit.
 void BM_readKeptAndScan(benchmark::State& state) {
     SavedList saved(static_cast<int>(state.range(0)));
     const std::string path = saved.dir / "big.lst";

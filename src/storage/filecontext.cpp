@@ -113,16 +113,7 @@ ReadResult readFile(const FileContext& ctx, std::string_view path, std::size_t m
 ReadResult readFileInto(const FileContext& ctx, std::string_view path, std::size_t maxBytes,
                         std::string& bytes) {
     ReadResult r;
-    // The buffer is cleared on every failure, and on success holds exactly the file. Until
-    // then what it held is left alone: the room it has is read into without being cleared
-    // first, which for a buffer kept from read to read saves going over it once more.
-    struct ClearUnlessOk {
-        ReadResult& r;
-        std::string& bytes;
-        ~ClearUnlessOk() {
-            if (!r.ok) bytes.clear();
-        }
-    } clearUnlessOk{r, bytes};
+    bytes.clear();
     if (hasNul(path) || path.empty()) {
         r.reason = errorText(ENOENT);
         return r;
@@ -152,9 +143,7 @@ ReadResult readFileInto(const FileContext& ctx, std::string_view path, std::size
         return r;
     }
     // One byte more than fstat said, so that the end of the file is seen without growing.
-    // Only what the buffer lacks of that is filled in before the read.
-    const std::size_t want = static_cast<std::size_t>(st.st_size) + 1;
-    if (bytes.size() != want) bytes.resize(want);
+    bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t got = 0;
     for (;;) {
         if (got == bytes.size()) {
@@ -166,6 +155,7 @@ ReadResult readFileInto(const FileContext& ctx, std::string_view path, std::size
         if (n < 0) {
             if (errno == EINTR) continue;
             r.reason = errorText(errno);
+            bytes.clear();
             return r;
         }
         if (n == 0) break;
@@ -173,6 +163,7 @@ ReadResult readFileInto(const FileContext& ctx, std::string_view path, std::size
     }
     if (got > maxBytes) {
         r.reason = errorText(EFBIG);
+        bytes.clear();
         return r;
     }
     bytes.resize(got);

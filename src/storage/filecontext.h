@@ -38,8 +38,7 @@ struct WriteResult {
 // Reads a whole regular file. Directories, FIFOs and devices are refused without blocking,
 // and so is a file larger than maxBytes.
 ReadResult readFile(const FileContext& ctx, std::string_view path, std::size_t maxBytes);
-// The same into a buffer the caller keeps, r.bytes staying empty. Its room is reused and not
-// cleared before the read; on success it holds exactly the file, on failure nothing.
+// The same into a buffer the caller keeps (its capacity is reused); r.bytes stays empty.
 ReadResult readFileInto(const FileContext& ctx, std::string_view path, std::size_t maxBytes,
                         std::string& bytes);
 

@@ -290,8 +290,6 @@ std::size_t encodeInto(std::string& out, const ListData& list) {
     return static_cast<std::size_t>(p - out.data());
 }
 
-constexpr std::size_t kKeptBuffer = std::size_t{8} << 20;
-
 } // namespace
 
 std::string encodeList(const ListData& list) {
@@ -301,36 +299,20 @@ std::string encodeList(const ListData& list) {
 }
 
 LoadResult loadList(const FileContext& ctx, std::string_view path) {
-    // One buffer kept from read to read on this thread: nearly every command reads the list,
-    // and a fresh buffer of its size each time costs more than reading. It keeps the bytes it
-    // last held (read into without being cleared first); one grown by some huge file is
-    // given back.
-    thread_local std::string buffer;
-    struct GiveBackHuge {
-        ~GiveBackHuge() {
-            if (buffer.capacity() > kKeptBuffer) std::string().swap(buffer);
-        }
-    } giveBackHuge;
-    const ReadResult file = readFileInto(ctx, path, kMaxListFileBytes, buffer);
+    // A fresh buffer each time, not one kept from read to read: after the first list the
+    // allocator hands the same memory out again, and a buffer kept aside was found slower to
+    // read into on some machines.
+    const ReadResult file = readFile(ctx, path, kMaxListFileBytes);
     if (!file.ok) {
         LoadResult r;
         r.reason = file.reason;
         return r;
     }
-    return decodeList(buffer);
+    return decodeList(file.bytes);
 }
 
 WriteResult saveList(const FileContext& ctx, std::string_view path, const ListData& list) {
-    // Encoded into a buffer kept from write to write, as loadList keeps its own: its room is
-    // written over without being cleared first.
-    thread_local std::string buffer;
-    struct GiveBackHuge {
-        ~GiveBackHuge() {
-            if (buffer.capacity() > kKeptBuffer) std::string().swap(buffer);
-        }
-    } giveBackHuge;
-    const std::size_t size = encodeInto(buffer, list);
-    return replaceFile(ctx, path, std::string_view(buffer.data(), size));
+    return replaceFile(ctx, path, encodeList(list));
 }
 
 } // namespace quorlyn
