@@ -1,5 +1,6 @@
 // Quorlyn: lists of people who go by several names.
 #include "storage/filecontext.h"
+#include "storage/memory.h"
 #include "ui/application.h"
 #include "ui/frmmain.h"
 #include "ui/lastwindow.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    quorlyn::keepListBuffersInHeap();
     QApplication app(argc, argv);
     quorlyn::ui::setUpApplication(app);
     // dir.dat lives in the directory the program was started in; nothing is read at start.
