@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -103,6 +104,15 @@ std::string temporaryPathFor(const std::string& target) {
     return dirName(target) + "/." + baseName(target) + ".quorlyn-tmp";
 }
 
+namespace {
+constexpr std::size_t kReadShift = 64;
+
+bool slowReadDestination(const char* p) {
+    const auto inPage = reinterpret_cast<std::uintptr_t>(p) % 4096;
+    return inPage != 0 && inPage < kReadShift;
+}
+} // namespace
+
 ReadResult readFile(const FileContext& ctx, std::string_view path, std::size_t maxBytes) {
     std::string bytes;
     ReadResult r = readFileInto(ctx, path, maxBytes, bytes);
@@ -142,16 +152,22 @@ ReadResult readFileInto(const FileContext& ctx, std::string_view path, std::size
         r.reason = errorText(EFBIG);
         return r;
     }
-    // One byte more than fstat said, so that the end of the file is seen without growing.
-    bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
+    // One byte more than fstat said, so that the end of the file is seen without growing; and
+    // room for a shift, see below.
+    bytes.resize(static_cast<std::size_t>(st.st_size) + 1 + kReadShift);
+    // Some processors copy from the file's pages many times slower (seven times, measured here)
+    // when the destination lies a few bytes past a page boundary, as a fresh allocation often
+    // does. Then the bytes are read a little further in and moved down after.
+    const std::size_t shift = slowReadDestination(bytes.data()) ? kReadShift : 0;
     std::size_t got = 0;
     for (;;) {
-        if (got == bytes.size()) {
+        if (shift + got == bytes.size()) {
             // The file may have grown since fstat; read on in steps, within the limit.
-            if (bytes.size() >= maxBytes + 1) break;
-            bytes.resize(std::min(maxBytes + 1, bytes.size() + 65536));
+            if (got >= maxBytes + 1) break;
+            bytes.resize(shift + std::min(maxBytes + 1, got + 65536));
         }
-        const ssize_t n = ::read(fd.fd, bytes.data() + got, bytes.size() - got);
+        const ssize_t n =
+            ::read(fd.fd, bytes.data() + shift + got, bytes.size() - shift - got);
         if (n < 0) {
             if (errno == EINTR) continue;
             r.reason = errorText(errno);
@@ -166,6 +182,7 @@ ReadResult readFileInto(const FileContext& ctx, std::string_view path, std::size
         bytes.clear();
         return r;
     }
+    if (shift != 0) std::memmove(bytes.data(), bytes.data() + shift, got);
     bytes.resize(got);
     r.ok = true;
     return r;

@@ -298,21 +298,37 @@ std::string encodeList(const ListData& list) {
     return out;
 }
 
+// Nearly every command reads the whole list and writes it back. The two buffers for its bytes
+// are kept from call to call on each thread, so that a command does not make room for a few
+// hundred kilobytes twice and leave the allocator to find it again; a buffer grown by some
+// huge file is given back.
+namespace {
+constexpr std::size_t kKeptBuffer = std::size_t{8} << 20;
+
+void giveBackIfHuge(std::string& buffer) {
+    if (buffer.capacity() > kKeptBuffer) std::string().swap(buffer);
+}
+} // namespace
+
 LoadResult loadList(const FileContext& ctx, std::string_view path) {
-    // A fresh buffer each time, not one kept from read to read: after the first list the
-    // allocator hands the same memory out again, and a buffer kept aside was found slower to
-    // read into on some machines.
-    const ReadResult file = readFile(ctx, path, kMaxListFileBytes);
+    thread_local std::string buffer;
+    const ReadResult file = readFileInto(ctx, path, kMaxListFileBytes, buffer);
     if (!file.ok) {
         LoadResult r;
         r.reason = file.reason;
         return r;
     }
-    return decodeList(file.bytes);
+    LoadResult r = decodeList(buffer);
+    giveBackIfHuge(buffer);
+    return r;
 }
 
 WriteResult saveList(const FileContext& ctx, std::string_view path, const ListData& list) {
-    return replaceFile(ctx, path, encodeList(list));
+    thread_local std::string buffer;
+    const std::size_t size = encodeInto(buffer, list);
+    const WriteResult written = replaceFile(ctx, path, std::string_view(buffer.data(), size));
+    giveBackIfHuge(buffer);
+    return written;
 }
 
 } // namespace quorlyn
