@@ -58,8 +58,8 @@ void runCommand(benchmark::State& state, const std::function<void(Scene&)>& prep
         faults += minorFaults() - before;
     }
     // Fresh pages the command itself needed: a sign of the allocator handing memory back.
-    state.counters["faults"] = benchmark::Counter(static_cast<double>(faults),
-                                                  benchmark::Counter::kAvgIterations);
+    state.counters["faults"] =
+        benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
     if (!s.w.statusText.empty()) state.SkipWithError(s.w.statusText.c_str());
     state.counters["file_bytes"] = static_cast<double>(s.bytes.size());
 }

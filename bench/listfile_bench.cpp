@@ -40,20 +40,25 @@ void BM_loadList(benchmark::State& state) {
     setBytes(state, saved.bytes.size());
 }
 
-// Reading the bytes into memory and looking at each one once: counting the separators.
+// Reads the file into `bytes` and looks at each byte once: counts the separators.
+void readAndCount(const std::string& path, std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const ssize_t n = ::read(fd, bytes.data(), bytes.size());
+    ::close(fd);
+    std::size_t separators = 0;
+    for (ssize_t i = 0; i < n; ++i)
+        separators +=
+            bytes[static_cast<std::size_t>(i)] == ',' || bytes[static_cast<std::size_t>(i)] == '\n';
+    benchmark::DoNotOptimize(separators);
+}
+
+// Reading the bytes into a fresh buffer and looking at each one once.
 void BM_readAndScan(benchmark::State& state) {
     SavedList saved(static_cast<int>(state.range(0)));
     const std::string path = saved.dir / "big.lst";
     for (auto _ : state) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         std::string bytes(saved.bytes.size(), '\0');
-        const ssize_t n = ::read(fd, bytes.data(), bytes.size());
-        ::close(fd);
-        std::size_t separators = 0;
-        for (ssize_t i = 0; i < n; ++i)
-            separators += bytes[static_cast<std::size_t>(i)] == ',' ||
-                          bytes[static_cast<std::size_t>(i)] == '\n';
-        benchmark::DoNotOptimize(separators);
+        readAndCount(path, bytes);
     }
     setBytes(state, saved.bytes.size());
 }
@@ -64,16 +69,8 @@ void BM_readKeptAndScan(benchmark::State& state) {
     SavedList saved(static_cast<int>(state.range(0)));
     const std::string path = saved.dir / "big.lst";
     std::string bytes(saved.bytes.size(), '\0');
-    for (auto _ : state) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        const ssize_t n = ::read(fd, bytes.data(), bytes.size());
-        ::close(fd);
-        std::size_t separators = 0;
-        for (ssize_t i = 0; i < n; ++i)
-            separators += bytes[static_cast<std::size_t>(i)] == ',' ||
-                          bytes[static_cast<std::size_t>(i)] == '\n';
-        benchmark::DoNotOptimize(separators);
-    }
+    for (auto _ : state)
+        readAndCount(path, bytes);
     setBytes(state, saved.bytes.size());
 }
 

@@ -166,8 +166,7 @@ ReadResult readFileInto(const FileContext& ctx, std::string_view path, std::size
             if (got >= maxBytes + 1) break;
             bytes.resize(shift + std::min(maxBytes + 1, got + 65536));
         }
-        const ssize_t n =
-            ::read(fd.fd, bytes.data() + shift + got, bytes.size() - shift - got);
+        const ssize_t n = ::read(fd.fd, bytes.data() + shift + got, bytes.size() - shift - got);
         if (n < 0) {
             if (errno == EINTR) continue;
             r.reason = errorText(errno);

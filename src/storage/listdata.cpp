@@ -76,8 +76,8 @@ void NameSlot::setText(int i, std::string_view t) {
         return;
     }
     // A text taken from this slot itself is copied first: growing the buffer may move it.
-    const bool inside = !bytes_.empty() && t.data() >= bytes_.data() &&
-                        t.data() < bytes_.data() + bytes_.size();
+    const bool inside =
+        !bytes_.empty() && t.data() >= bytes_.data() && t.data() < bytes_.data() + bytes_.size();
     const std::string copy = inside ? std::string(t) : std::string();
     const std::string_view from = inside ? std::string_view(copy) : t;
     if (bytes_.size() + from.size() > UINT32_MAX) throw std::length_error("slot texts too long");

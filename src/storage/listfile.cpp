@@ -89,9 +89,9 @@ struct Reader {
             ++n;
         if (converted.empty() && n > 0) {
             // All of them views into the file, in order: copied as one piece.
-            const std::string_view region(views[0].data(), static_cast<std::size_t>(
-                                                               views[n - 1].data() +
-                                                               views[n - 1].size() - views[0].data()));
+            const std::string_view region(
+                views[0].data(), static_cast<std::size_t>(views[n - 1].data() +
+                                                          views[n - 1].size() - views[0].data()));
             slot.assignTexts(region, {views.data(), n}, plain);
         } else {
             slot.assignTexts({views.data(), n}, plain);

@@ -23,8 +23,7 @@ std::array<std::string, kTextExportLines> textExportLines(const ListData& list) 
         if (slot.name.empty()) continue;
         std::string& line = lines[1 + n];
         line = slot.name;
-        for (int k = 1; k <= kFieldCount; ++k)
-            {
+        for (int k = 1; k <= kFieldCount; ++k) {
             line += " \\ ";
             line += slot.field(k);
         }

@@ -99,9 +99,11 @@ const AliasCase kAliasCases[] = {
      "x",
      Command::Delete,
      "",
-     [](ListData& d) { d.slot(1).setAlias(1, "");
+     [](ListData& d) {
+         d.slot(1).setAlias(1, "");
          d.slot(1).setAlias(3, "");
-         d.slot(3).setAlias(2, ""); },
+         d.slot(3).setAlias(2, "");
+     },
      {"a2", "a1"},
      ""},
     {"Delete leaves the same alias under another name",
@@ -129,8 +131,10 @@ const AliasCase kAliasCases[] = {
      "shared",
      Command::Rename,
      "mine",
-     [](ListData& d) { d.slot(1).setAlias(1, "mine");
-         d.slot(1).setAlias(3, "mine"); },
+     [](ListData& d) {
+         d.slot(1).setAlias(1, "mine");
+         d.slot(1).setAlias(3, "mine");
+     },
      {"mine", "a2", "mine"},
      "mine"},
     {"Rename to \"\" frees the alias slots",
