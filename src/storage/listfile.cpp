@@ -314,6 +314,7 @@ LoadResult loadList(const FileContext& ctx, std::string_view path) {
     thread_local std::string buffer;
     const ReadResult file = readFileInto(ctx, path, kMaxListFileBytes, buffer);
     if (!file.ok) {
+        giveBackIfHuge(buffer);
         LoadResult r;
         r.reason = file.reason;
         return r;
