@@ -45,7 +45,9 @@ std::optional<RawItem> InputRecord::next() {
     if (pos_ >= in_.size()) {
         if (!afterComma_) return std::nullopt;
         afterComma_ = false;
-        return RawItem{};
+        // Empty, and like every other item a view into the bytes: the reader relies on its
+        // items lying in order inside them.
+        return RawItem{false, in_.substr(in_.size())};
     }
     while (pos_ < in_.size() && in_[pos_] == ' ')
         ++pos_;

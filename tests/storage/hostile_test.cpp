@@ -172,6 +172,16 @@ TEST(HostileFiles, EachListFileFailsOrReadsWhatIsThere) {
              EXPECT_EQ(d.slot(1), smallList().slot(1));
              EXPECT_EQ(d.layout(1), smallList().layout(1));
          }},
+        {"a file that ends right after a comma among the aliases",
+         [](const std::string& p) {
+             writeBytes(p, kSmall.substr(0, kSmall.find("\"ann99\"") + 7) + ",");
+         },
+         Expect::Fails,
+         [](const ListData& d) {
+             EXPECT_EQ(d.slot(1).name, "Ann");
+             EXPECT_EQ(d.slot(1).alias(1), "ann99");
+             EXPECT_EQ(d.slot(1).alias(2), "");
+         }},
         {"a caption cut off inside its quotes",
          [](const std::string& p) { writeBytes(p, kSmall.substr(0, kSmall.find("Nickname") + 4)); },
          Expect::Fails, [](const ListData& d) { EXPECT_EQ(d.layout(1).fieldName, ""); }},
