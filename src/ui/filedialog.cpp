@@ -5,6 +5,7 @@
 #include "ui/colors.h"
 #include "ui/frmmain.h"
 #include "ui/listtext.h"
+#include "ui/qtext.h"
 #include "ui/units.h"
 #include "ui/windowplacement.h"
 
@@ -23,10 +24,6 @@ constexpr int kHeightTwips = 3855;
 constexpr std::int32_t kLightGrey = 0x00E0E0E0;
 constexpr int kDepthRole = Qt::UserRole + 1;
 constexpr int kIndentPixels = 8;
-
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // The directory list indents each line by its depth below "/".
 class IndentDelegate : public QStyledItemDelegate {

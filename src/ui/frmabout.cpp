@@ -5,6 +5,7 @@
 #include "ui/centre.h"
 #include "ui/colors.h"
 #include "ui/frmmain.h"
+#include "ui/qtext.h"
 #include "ui/units.h"
 
 namespace quorlyn::ui {
@@ -12,10 +13,6 @@ namespace {
 
 constexpr int kWidthTwips = 3915;
 constexpr int kHeightTwips = 3120;
-
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 QLabel* label(QWidget* parent, const char* name, std::string_view caption, QRect r) {
     auto* l = new QLabel(qs(caption), parent);

@@ -5,6 +5,7 @@
 #include "ui/colors.h"
 #include "ui/fitfont.h"
 #include "ui/frmmain.h"
+#include "ui/qtext.h"
 #include "ui/units.h"
 
 #include <QApplication>
@@ -20,10 +21,6 @@ constexpr int kLineY = 2520;      // Line2, under them
 constexpr int kTextGapPixels = 4; // between the longest line and Line1
 // The surface starts this far in from the window's corner, so no letter touches the frame.
 constexpr int kMarginPixels = 6;
-
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // The toolkit's font, made smaller only where the longest line of any topic would reach Line1
 // or the longest topic would run past the bottom.

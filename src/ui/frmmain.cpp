@@ -2,6 +2,7 @@
 
 #include "ui/colors.h"
 #include "ui/listtext.h"
+#include "ui/qtext.h"
 #include "ui/units.h"
 
 #include <QApplication>
@@ -20,10 +21,6 @@ constexpr int kClientWidthTwips = 4320;
 constexpr int kClientHeightTwips = 5325;
 
 constexpr std::array<int, 9> kFieldTops = {2040, 2400, 2760, 3120, 3480, 3840, 4200, 4560, 4920};
-
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 template <typename W> W* named(W* w, const char* name) {
     w->setObjectName(QString::fromLatin1(name));

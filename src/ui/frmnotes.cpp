@@ -5,6 +5,7 @@
 #include "ui/colors.h"
 #include "ui/fitfont.h"
 #include "ui/frmmain.h"
+#include "ui/qtext.h"
 #include "ui/units.h"
 
 #include <QApplication>
@@ -15,10 +16,6 @@ namespace {
 constexpr int kWidthTwips = 4680;
 constexpr int kHeightTwips = 4575;
 constexpr int kLabelWidthTwips = 4455;
-
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 QLabel* label(QWidget* parent, const QString& name, std::string_view caption, QRect r) {
     auto* l = new QLabel(parent);

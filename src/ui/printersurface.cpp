@@ -1,6 +1,7 @@
 #include "ui/printersurface.h"
 
 #include "ui/colors.h"
+#include "ui/qtext.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -47,7 +48,7 @@ int PrinterSurface::linesPerPage() const {
 }
 
 double PrinterSurface::widthOf(std::string_view text) const {
-    const QString t = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString t = qs(text);
     return QFontMetricsF(font_, &printer_).horizontalAdvance(t) / columnWidth();
 }
 
@@ -92,8 +93,7 @@ void PrinterSurface::draw(int line, double column, std::int32_t color, std::stri
     const QFontMetricsF fm(font_, &printer_);
     const double y = (line - pageTopLine_) * lineHeight() + fm.ascent();
     painter_.setPen(toQColor(color));
-    painter_.drawText(QPointF((column - 1.0) * columnWidth(), y),
-                      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    painter_.drawText(QPointF((column - 1.0) * columnWidth(), y), qs(text));
     pageHasOutput_ = true;
 }
 

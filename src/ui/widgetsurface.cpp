@@ -1,6 +1,7 @@
 #include "ui/widgetsurface.h"
 
 #include "ui/colors.h"
+#include "ui/qtext.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -20,7 +21,7 @@ int WidgetSurface::lineHeight() const {
 }
 
 double WidgetSurface::widthOf(std::string_view text) const {
-    const QString t = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString t = qs(text);
     return QFontMetricsF(font()).horizontalAdvance(t) / columnWidth();
 }
 
