@@ -17,7 +17,9 @@ std::string quotedItem(std::string_view bytes);
 // One item as the reader found it.
 struct RawItem {
     bool quoted = false;
-    std::string_view bytes; // without the quotes; spaces before the item skipped
+    // Without the quotes, spaces before the item skipped; always a view into the bytes being
+    // read, so that the items of a record lie in order inside them.
+    std::string_view bytes;
 };
 
 // Takes items back one after another. It does not count lines: a line end (CR LF, LF or CR)
