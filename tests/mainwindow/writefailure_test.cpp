@@ -33,18 +33,23 @@ using testing::writeBytes;
 
 enum class Fault { ReadOnlyFolder, ReadOnlyFile, FullFileSystem, FolderGone };
 
-const char* faultName(Fault f) {
+// How each fault reads in a failing test's trace, and its part of the test's name.
+struct FaultNames {
+    const char* described;
+    const char* testName;
+};
+FaultNames namesOf(Fault f) {
     switch (f) {
     case Fault::ReadOnlyFolder:
-        return "a write-protected folder";
+        return {"a write-protected folder", "ReadOnlyFolder"};
     case Fault::ReadOnlyFile:
-        return "a write-protected file";
+        return {"a write-protected file", "ReadOnlyFile"};
     case Fault::FullFileSystem:
-        return "a full file system";
+        return {"a full file system", "FullFileSystem"};
     case Fault::FolderGone:
-        return "a folder that has gone";
+        return {"a folder that has gone", "FolderGone"};
     }
-    return "";
+    return {"", ""};
 }
 
 // A small file system of its own, or none when this process may not mount one.
@@ -157,7 +162,7 @@ class WriteFailure : public ::testing::TestWithParam<Fault> {};
 TEST_P(WriteFailure, OldFileWholeReasonShownNextCommandWorks) {
     const Fault fault = GetParam();
     for (const Command& c : kCommands) {
-        SCOPED_TRACE(std::string(c.name) + " with " + faultName(fault));
+        SCOPED_TRACE(std::string(c.name) + " with " + namesOf(fault).described);
         Scene s;
         if (fault == Fault::FullFileSystem && !s.area.mounted)
             GTEST_SKIP() << "mounting a small tmpfs needs root";
@@ -221,19 +226,7 @@ TEST_P(WriteFailure, OldFileWholeReasonShownNextCommandWorks) {
 INSTANTIATE_TEST_SUITE_P(Faults, WriteFailure,
                          ::testing::Values(Fault::ReadOnlyFolder, Fault::ReadOnlyFile,
                                            Fault::FullFileSystem, Fault::FolderGone),
-                         [](const auto& info) {
-                             switch (info.param) {
-                             case Fault::ReadOnlyFolder:
-                                 return "ReadOnlyFolder";
-                             case Fault::ReadOnlyFile:
-                                 return "ReadOnlyFile";
-                             case Fault::FullFileSystem:
-                                 return "FullFileSystem";
-                             case Fault::FolderGone:
-                                 return "FolderGone";
-                             }
-                             return "";
-                         });
+                         [](const auto& info) { return namesOf(info.param).testName; });
 
 } // namespace
 } // namespace quorlyn

@@ -26,6 +26,10 @@ class MainWindow : public ::testing::Test {
         if (auto* a = w.findChild<QAction*>(name)) return a->isEnabled();
         return control<QWidget>(&w, name)->isEnabled();
     }
+    template <std::size_t N> void expectEnabled(const char* const (&names)[N], bool on) {
+        for (const char* n : names)
+            EXPECT_EQ(enabled(n), on) << n;
+    }
 };
 
 const char* const kListCommands[] = {"menuClose",    "menuSave",   "menuSaveAs", "menuSaveAsText",
@@ -41,14 +45,10 @@ const char* const kAlwaysOn[] = {"menuNew",     "menuOpen",  "menuExit",
 TEST_F(MainWindow, StartsInItsDesignedState) {
     EXPECT_EQ(w.windowTitle(), "Quorlyn 2.1");
     EXPECT_EQ(QApplication::focusWidget(), w.txtListName);
-    for (auto* n : kListCommands)
-        EXPECT_FALSE(enabled(n)) << n;
-    for (auto* n : kNameCommands)
-        EXPECT_FALSE(enabled(n)) << n;
-    for (auto* n : kAliasCommands)
-        EXPECT_FALSE(enabled(n)) << n;
-    for (auto* n : kAlwaysOn)
-        EXPECT_TRUE(enabled(n)) << n;
+    expectEnabled(kListCommands, false);
+    expectEnabled(kNameCommands, false);
+    expectEnabled(kAliasCommands, false);
+    expectEnabled(kAlwaysOn, true);
     EXPECT_EQ(w.txtListName->text(), "");
     EXPECT_EQ(w.cmbName->count(), 0);
     EXPECT_EQ(w.lblField[8]->text(), "Chat Type");
@@ -86,20 +86,15 @@ TEST_F(MainWindow, TabMovesThroughTheDesignedOrder) {
 TEST_F(MainWindow, TypedTextsDriveTheCommandStates) {
     // An alias typed while the name box is empty enables nothing.
     QTest::keyClicks(w.cmbAlias->lineEdit(), "ann99");
-    for (auto* n : kAliasCommands)
-        EXPECT_FALSE(enabled(n)) << n;
+    expectEnabled(kAliasCommands, false);
 
     QTest::keyClicks(w.txtListName, "Friends");
-    for (auto* n : kListCommands)
-        EXPECT_TRUE(enabled(n)) << n;
-    for (auto* n : kNameCommands)
-        EXPECT_FALSE(enabled(n)) << n;
+    expectEnabled(kListCommands, true);
+    expectEnabled(kNameCommands, false);
 
     QTest::keyClicks(w.cmbName->lineEdit(), "Ann");
-    for (auto* n : kNameCommands)
-        EXPECT_TRUE(enabled(n)) << n;
-    for (auto* n : kAliasCommands)
-        EXPECT_TRUE(enabled(n)) << n;
+    expectEnabled(kNameCommands, true);
+    expectEnabled(kAliasCommands, true);
     EXPECT_EQ(w.cmbName->count(), 0) << "typing never adds an item";
     QTest::keyClick(w.cmbName->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(w.cmbName->count(), 0) << "Enter never adds an item";
@@ -107,12 +102,9 @@ TEST_F(MainWindow, TypedTextsDriveTheCommandStates) {
     // Emptying the list name by hand disables everything at once.
     w.txtListName->selectAll();
     QTest::keyClick(w.txtListName, Qt::Key_Delete);
-    for (auto* n : kListCommands)
-        EXPECT_FALSE(enabled(n)) << n;
-    for (auto* n : kNameCommands)
-        EXPECT_FALSE(enabled(n)) << n;
-    for (auto* n : kAliasCommands)
-        EXPECT_FALSE(enabled(n)) << n;
+    expectEnabled(kListCommands, false);
+    expectEnabled(kNameCommands, false);
+    expectEnabled(kAliasCommands, false);
 }
 
 TEST_F(MainWindow, RefusesWhatAListCannotCarry) {
