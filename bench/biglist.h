@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lists the figures are measured on: from the empty list New saves to the largest one,
 // 100 names with all 10,000 aliases of 32 characters and every field 64 characters.

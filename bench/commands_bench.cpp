@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole main-window commands, reading, changing and safely writing the list, against the least
 // any such command must do: one plain read of the file and one safe write of it.
 #include "biglist.h"

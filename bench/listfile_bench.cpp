@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The codec against the plainest work on the same bytes: loadList against reading the file
 // and scanning it once, encodeList against copying as many bytes.
 #include "biglist.h"

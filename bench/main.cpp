@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the benchmarks, then prints each figure as a ratio against its baseline, for every
 // list from empty to full, and fails when a figure on the full list is over its limit.
 #include "biglist.h"

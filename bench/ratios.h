@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every figure is a ratio: the time of the program's own work against a baseline of plain
 // work on the same bytes, both measured in the same run on the same machine.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks optimised in build-bench/ and runs them: seven repetitions of each, in
 # random order so that a figure and its baseline see the same machine, medians reported.
 # Arguments replace those (for example --benchmark_filter=loadList). Ends with the table of

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's screenshots from the program itself, on a private X server with a window
 # manager: docs/main-window.png, docs/print-preview.png and docs/help.png.
 #   docs/screenshots.sh [BUILD_DIR]      (needs xvfb, openbox, xdotool, imagemagick and xshot)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A broken property is a finding like a crash: say which one, then stop so that libFuzzer keeps
 // the input.

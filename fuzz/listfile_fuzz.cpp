@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever loadList makes of a file, saveList writes a file that loadList reads back complete
 // as the same ListData, and writing that again gives the same bytes: a list never changes by
 // being opened and saved, however odd the file it came from.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number forms: what parseNumber takes from a typed or stored text (the Layout dialog's
 // boxes, the width and color items of a list), and what the writers make of it. Whatever the
 // writers write, the reader reads back as the same number; applying a text never runs into

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer in
 # build-fuzz/ and runs each for SECONDS (default 60). Fails on the first finding: a crash, a
 # sanitizer report, a leak, a hang or a broken property; the input is kept in

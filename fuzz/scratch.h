@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A private scratch directory for the targets that go through the file system, in memory
 // (/dev/shm) where there is one, so that the fsync of every save costs little. It goes away

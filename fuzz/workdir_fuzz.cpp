@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dir.dat as anything may have left it: the directory read from it never holds a NUL (it would
 // cut the path short), and a directory that is written back reads back as itself, so the next
 // command finds the list where the last one left it.

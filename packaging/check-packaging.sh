@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a built tree into a staging directory and checks what a desktop needs of it; then
 # builds the .deb, lists it, and installs and removes it in a scratch dpkg root.
 #   check-packaging.sh BUILD_DIR CPACK APP_ID SIZE...

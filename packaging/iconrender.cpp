@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's SVG icon to the PNG sizes of the hicolor theme, at build time.
 //   quorlyn_iconrender ICON.svg OUTDIR SIZE...  writes OUTDIR/SIZExSIZE/apps/quorlyn.png
 #include <QDir>

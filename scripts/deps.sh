@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Quorlyn needs that are missing. Usage: scripts/deps.sh run|test|ci
 # Quiet and quick when everything is there already.
 set -euo pipefail

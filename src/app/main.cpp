@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quorlyn: lists of people who go by several names.
 #include "storage/filecontext.h"
 #include "storage/memory.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Colors dialog: five boxes, each holding a palette number for one of the list's colors.
 // Its OK paints the main window and writes nothing; Save stores the colors later.

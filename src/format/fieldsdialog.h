@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Fields dialog: the nine field names of the list. Its OK shows them as the captions of
 // the main window and writes the list file at once.

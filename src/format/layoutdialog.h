@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Layout dialog: the widths of the nine field captions and text boxes, in layout units.
 // Its OK forces each width into its limits, applies the widths to the main window and writes

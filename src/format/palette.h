@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 49 colors the Colors dialog picks from, numbered 0 to 48, and the two conversions
 // between a stored color and the palette number a box shows.

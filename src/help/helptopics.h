@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five topics of the Help window as data, and how a topic is drawn on a text surface.
 #include "tools/textsurface.h"

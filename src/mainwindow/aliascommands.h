@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Add Alias, Delete Alias and the Change step of Rename Alias. The aliases of a name are the
 // alias slots of every slot that holds it, taken as one pool in slot order. None of these

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A list's appearance and the main window: its five colors, the widths of the nine field
 // rows and their captions go from a list to the window (Open) and back (Save).

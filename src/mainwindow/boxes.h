@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Refilling the two combo boxes of the main window from a list.
 #include "mainwindow/mainwindowstate.h"

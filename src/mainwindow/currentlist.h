@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The steps nearly every command begins and ends with: read dir.dat, join its directory with
 // the list name shown in txtListName, and read or write the whole list file there.

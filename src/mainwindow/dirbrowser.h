@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drive list, directory list and file list of the Open and Save As dialogs. The drives are
 // the roots of the mounted file systems, "/" first; the directory list shows the way from "/"

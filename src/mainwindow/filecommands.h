@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands that treat a list file as the document: New, Open, Save, Save As and Close,
 // and choosing a name from cmbName, which shows that name's fields and aliases.

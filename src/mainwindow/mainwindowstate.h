@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the main window shows, by control, and the rules that tie its command states to the
 // texts of txtListName, cmbName and cmbAlias. The Qt window renders this and forwards events.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Add Name, Delete Name and the Change step of Rename Name. Each reads the whole list file,
 // changes it, refreshes the boxes through their setters (so the command states follow) and

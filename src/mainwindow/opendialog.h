@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Open dialog's state: its three lists and the name in txtList. It starts in the
 // process's current directory every time and has no Load step of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state of frmRenameName and frmRenameAlias: the text typed into txtRename and whether
 // the dialog is still open. Change reads the current list, name and alias from the main

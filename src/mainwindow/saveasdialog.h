@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Save As dialog's state. Its Load starts the directory list in the directory dir.dat
 // names (the process's current directory when dir.dat is missing, empty or names a directory

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts kept one after another in one buffer: the items of a combo box. cmbAlias may hold all
 // 10,000 aliases of a list and is filled anew by nearly every command, so its items are not

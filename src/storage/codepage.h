@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // List files keep their texts one byte a character in code page 1252; the program works in UTF-8.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // All file access of the program goes through here. The context knows the process's current
 // directory, so relative paths (dir.dat, lists after New) resolve against it, and tests can

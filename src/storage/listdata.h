@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The content of one list file: 100 name slots, the layout of the nine fields, five colors.
 #include "storage/storedvalue.h"

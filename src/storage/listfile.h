@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading and writing a whole list file: 100 slots of 110 one-item records, nine layout
 // records and one colors record; 11,010 lines, 11,032 items.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The number forms of the list files. Always "." as the decimal point, whatever the locale.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The record form shared by list files and dir.dat: comma-separated items, texts in double
 // quotes, numbers bare, each record ended by CR LF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One width or color item of a list file, as read or about to be written.
 #include <cstdint>

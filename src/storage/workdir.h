@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // dir.dat, the one-line file in the process's current directory that holds the directory of
 // the current list, and the two ways a list path is formed from that directory and a list name.

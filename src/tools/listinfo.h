@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The List Info window: the list's name, how many names it holds and how many aliases those
 // names have, counted once when the window loads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed listing of a list and the steps of the Print window: which boxes are checked,
 // the captions they show, the preview redraw (refreshprint) and printing.

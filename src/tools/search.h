@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Search window: every name, field value and alias of the current list that equals the
 // typed text exactly, one line of black and blue text per hit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Save as Text: the list as a plain text file beside the list file, a heading, a rule and
 // one line per used name with its nine fields and its aliases.

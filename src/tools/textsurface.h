@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text written line by line in character columns, in a current color: what the Search,
 // Print preview and Help windows draw on, and what the printer receives.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // List colors (0x00BBGGRR, or a system color with the top bit set) as Qt colors.
 #include <QColor>

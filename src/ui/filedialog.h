@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the Open and Save As windows share: a fixed white dialog of 4815 x 3855 twips with
 // the list name, two buttons, and the drive, directory and file lists of a DirBrowser.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows whose texts must fit designed sizes pick their font size by measuring those texts.
 #include <QFont>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the Colors, Fields and Layout windows share: a fixed white dialog of a designed size,
 // controls placed in twips, and OK as the button Enter presses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // About: the program's title, version and logo. OK is the default and the cancel button, so
 // Enter and Escape close it too (Escape is the dialog's reject, which closes it like OK).

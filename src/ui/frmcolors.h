@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Colors window: five boxes for palette numbers beside a guide of the 49 palette colors.
 #include "format/colorsdialog.h"

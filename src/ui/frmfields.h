@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Fields window: the nine field names of the list beside their defaults.
 #include "format/fieldsdialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Help: five topic buttons, each drawing its topic on the window's own text surface.
 #include "ui/widgetsurface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Layout window: the widths of the nine field captions and text boxes, in layout units.
 #include "format/layoutdialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The List Info window: the list's name and its counts, taken once when the window opens.
 #include "tools/listinfo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window. It owns the MainWindowState it shows, forwards every event to one core
 // step, and renders the state afterwards; it holds no list data of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Notes: what changed in version 2.1. It closes by OK or by its frame, never by a key.
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Print window: check boxes for the aliases and the nine fields, a preview of the listing
 // drawn on the window, and Print, which sends the same listing to the default printer. It is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What frmRenameName and frmRenameAlias share: a small fixed window with a caption, a text
 // box and the buttons Change and Cancel. Neither button answers Enter or Escape; Change

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Save As window: copies the current list, as its file holds it, to another directory or
 // name and makes the copy the current list.

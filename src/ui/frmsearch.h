@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Search window: a text box, Search and Done, and the hits drawn left of Line1.
 #include "tools/search.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program ends when its last open window has closed, not with the main window alone:
 // a dialog left open after the main window closed goes on working until it is closed too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Edit boxes whose text ends up in a list file refuse what the file cannot carry: a double
 // quote, a line break, a character outside the list files' code page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The listing on paper: a text surface on Qt Print Support. Columns are average character
 // widths of the printer font, so the columns match the preview's even though the distances

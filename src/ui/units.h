@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The designed positions are in twips (1/1440 inch); widths of a list are in layout units.
 #include <QRect>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text surface on a window: it keeps what was drawn as runs and paints them, so the text
 // survives being covered. Columns are average character widths of the widget's font; text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the small tool windows share: a fixed single border with a close button only,
 // discarded when closed in any way.

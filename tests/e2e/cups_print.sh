@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end on a real print system: a CUPS server of its own, in a temporary directory and
 # reachable only through a private socket, with a PDF printer as its default. The UI test
 # SystemPrinter.PrintGoesToTheDefaultPrinter presses Print in the Print window; the job's

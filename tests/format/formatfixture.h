@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A list file in a temporary directory, made current the way the main window sees it:
 // dir.dat holds the directory and txtListName the list's name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "format/layoutdialog.h"
 
 #include "formatfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A list saved in a temporary directory that dir.dat names, shown in a main window: where the
 // name and alias commands find their list. Checks compare the file's bytes with a list built

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes that fail for real, for every command that writes a file: a write-protected folder, a
 // write-protected file, a full file system (a small tmpfs, mounted when the test runs as root)
 // and a folder that has gone. Each time the old file stays whole, the status line says why,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save killed at any moment loses nothing: a child process saves two lists in turn to one
 // file and is killed with SIGKILL at random moments; after every kill the file reads back
 // complete as one of the two, and what the killed save left behind is neither taken for a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files nobody should hand the program, and what it makes of them: the read fails or reads
 // what is there, never a crash, a hang or a change to any other file; and the next command
 // behaves as for any list it cannot read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A slot keeps its 109 texts in one buffer; changing one must never disturb another, and two
 // slots with the same texts are equal however their buffers came about.
 #include "storage/listdata.h"

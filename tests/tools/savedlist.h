@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A list saved in a temporary directory that dir.dat names, and a main window showing it:
 // what the tools read when they run.

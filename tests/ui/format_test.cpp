@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "format/palette.h"
 #include "mainwindow/mainwindowstate.h"
 #include "storage/listfile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/lastwindow.h"
 
 #include "support/tempdir.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The UI tests run headless on the offscreen platform, with the program's own set-up.
 #include "ui/application.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Print window and the printer surface. Printing goes to PDF files through the same
 // printer surface the system printer gets, and the text is read back with pdftotext.
 #include "ui/frmmain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared helpers of the UI tests: find a control by its name, render a window to a PNG.
 #include <QAction>
