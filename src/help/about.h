@@ -9,8 +9,9 @@ namespace quorlyn {
 inline constexpr std::string_view kAboutCaption = "About...";
 inline constexpr std::string_view kAboutTitle = "Quorlyn";
 inline constexpr std::string_view kAboutVersion = "Version 2.1";
+// Three lines, broken where they read best.
 inline constexpr std::string_view kAboutLicence =
-    "Free software under the GNU General Public License, version 3 or later";
+    "Free software under the\nGNU General Public License,\nversion 3 or later";
 
 inline constexpr std::string_view kProgramName = "quorlyn";
 inline constexpr std::string_view kProgramVersion = "2.1";

@@ -114,15 +114,15 @@ void openListAtStart(MainWindowState& w, const FileContext& ctx, std::string_vie
     case OpenOutcome::Stopped:
         // dir.dat could not be written (said already), or the list's look is only partly shown.
         if (w.statusText.empty())
-            w.statusText = "Could not open " + shown +
-                           " completely: a width or color in it is not a number";
+            w.statusText =
+                "Could not open " + shown + " completely: a width or color in it is not a number";
         return;
     case OpenOutcome::NotRead: {
         // Open itself says nothing; read once more for the reason.
         const LoadResult load = loadList(ctx, shown);
-        w.statusText = "Could not open " + shown + ": " +
-                       (load.reason.empty() ? std::string("it is not a complete list file")
-                                            : load.reason);
+        w.statusText =
+            "Could not open " + shown + ": " +
+            (load.reason.empty() ? std::string("it is not a complete list file") : load.reason);
         return;
     }
     }

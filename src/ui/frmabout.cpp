@@ -42,6 +42,8 @@ frmAbout::frmAbout(frmMain& main)
     bold.setBold(true);
     lblTitle->setFont(bold);
     lblVersion = label(this, "lblVersion", kAboutVersion, twipsRect(120, 480, 3615, 255));
+    // The licence, in the room between the version and the logo.
+    lblLicence = label(this, "lblLicence", kAboutLicence, twipsRect(120, 840, 3615, 855));
 
     picLogo = new QLabel(this);
     picLogo->setObjectName("picLogo");

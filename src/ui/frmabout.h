@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// About: the program's title, version and logo. OK is the default and the cancel button, so
-// Enter and Escape close it too (Escape is the dialog's reject, which closes it like OK).
+// About: the program's title, version, licence and logo. OK is the default and the cancel
+// button, so Enter and Escape close it too (Escape is the dialog's reject, which closes it
+// like OK).
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -17,6 +18,7 @@ class frmAbout : public QDialog {
 
     QLabel* lblTitle;
     QLabel* lblVersion;
+    QLabel* lblLicence;
     QLabel* picLogo;
     QPushButton* cmdOK;
 

@@ -86,8 +86,8 @@ TEST(CommandLineArgs, EachVectorGetsItsAnswer) {
             EXPECT_TRUE(c.err.empty()) << shown;
             break;
         case Answer::Usage:
-            EXPECT_EQ(c.err, "quorlyn: " + k.error +
-                                 "; usage: quorlyn [--help] [--version] [LIST]\n")
+            EXPECT_EQ(c.err,
+                      "quorlyn: " + k.error + "; usage: quorlyn [--help] [--version] [LIST]\n")
                 << shown;
             EXPECT_TRUE(c.out.empty()) << shown;
             break;
@@ -175,6 +175,21 @@ TEST_F(ListAtStart, AListThatCannotBeReadIsNamedOnTheStatusLine) {
         EXPECT_EQ(shown, before) << k.path;
         EXPECT_FALSE(testing::exists(dir / "dir.dat")) << k.path;
     }
+}
+
+TEST_F(ListAtStart, AListWhoseLookIsNoNumberIsShownInPartAndSaysSo) {
+    ListData list;
+    list.slot(1).name = "Ann";
+    list.layout(2).textboxWidth = StoredValue::ofText("wide");
+    ASSERT_TRUE(saveList(ctx, folder + "/Wide.lst", list));
+
+    openListAtStart(w, ctx, "my lists/Wide.lst");
+    // As Open leaves it: the names and the list name are there, dir.dat names the folder.
+    EXPECT_EQ(w.nameItems(), std::vector<std::string>{"Ann"});
+    EXPECT_EQ(w.listName(), "Wide.lst");
+    EXPECT_EQ(dirDat(), "\"" + folder + "/\"\r\n");
+    EXPECT_EQ(w.statusText, "Could not open " + folder +
+                                "/Wide.lst completely: a width or color in it is not a number");
 }
 
 } // namespace

@@ -223,7 +223,7 @@ TEST_F(HelpWindows, NotesClosesByItsFrame) {
     EXPECT_TRUE(discarded(p));
 }
 
-TEST_F(HelpWindows, AboutShowsTitleVersionAndLogo) {
+TEST_F(HelpWindows, AboutShowsTitleVersionLicenceAndLogo) {
     auto* about = open<frmAbout>(w.menuAbout);
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->windowTitle(), "About...");
@@ -235,6 +235,16 @@ TEST_F(HelpWindows, AboutShowsTitleVersionAndLogo) {
     EXPECT_EQ(about->lblTitle->geometry(), px(120, 120, 3615, 255));
     EXPECT_EQ(about->lblVersion->geometry(), px(120, 480, 3615, 255));
     EXPECT_TRUE(about->lblTitle->alignment() & Qt::AlignHCenter);
+    // The licence, whole: every line of it within its label, and the label clear of the
+    // logo and the button below.
+    const QLabel* licence = about->lblLicence;
+    EXPECT_EQ(licence->text().simplified(),
+              "Free software under the GNU General Public License, version 3 or later");
+    const QRect needed = licence->fontMetrics().boundingRect(
+        licence->contentsRect(), static_cast<int>(licence->alignment()), licence->text());
+    EXPECT_TRUE(licence->contentsRect().contains(needed));
+    EXPECT_LE(licence->geometry().bottom(), about->cmdOK->geometry().top());
+    EXPECT_LE(licence->geometry().bottom(), about->picLogo->geometry().top());
     EXPECT_EQ(about->picLogo->geometry(), px(1800, 1920, 1935, 1095));
     const QImage logo = about->picLogo->pixmap().toImage();
     ASSERT_FALSE(logo.isNull());
