@@ -54,12 +54,16 @@ for f in "mime/packages/$id.xml" man/man1/quorlyn.1.gz doc/quorlyn/copyright doc
 done
 
 echo "== versions"
-# One version everywhere: the program, the newest release of the metadata, the package's
-# changelog and the manual page.
-shown=$("$stage/usr/bin/quorlyn" --version | head -n1)
-release=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n1 | cut -d'"' -f2)
+# One version everywhere: the program, the newest release of the metadata and the manual
+# page (the package and its changelog follow below).
+# (No head in these pipes: with pipefail, a writer cut off early would fail the test.)
+shown=$("$stage/usr/bin/quorlyn" --version)
+shown=${shown%%$'\n'*}
+release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo")
+release=${release%%$'\n'*}
 [ "$shown" = "quorlyn $release" ] || fail "--version says '$shown', the metadata's newest release is $release"
-grep -q "^\.TH QUORLYN 1 .* \"Quorlyn $release\"" "$src/packaging/quorlyn.1" || fail "the manual page is not of $release"
+zcat "$share/man/man1/quorlyn.1.gz" > "$work/quorlyn.1"
+grep -q "^\.TH QUORLYN 1 .* \"Quorlyn $release\"" "$work/quorlyn.1" || fail "the manual page is not of $release"
 echo "$shown"
 
 echo "== desktop-file-validate"
@@ -95,7 +99,7 @@ desk update-mime-database "$share/mime" 2>"$work/mime.log" >/dev/null || { cat "
 [ ! -s "$work/mime.log" ] || { cat "$work/mime.log"; fail "update-mime-database complained"; }
 grep -qxF "$mimetype_name" "$share/mime/types" || fail "update-mime-database does not list $mimetype_name"
 desk update-desktop-database "$share/applications"
-# A list as New and Save write it: 11,000 empty texts, nine layout records, the colors.
+# A list with every name slot free: 11,000 empty texts, nine layout records, the colors.
 {
   for _ in $(seq 11000); do printf '""\r\n'; done
   for caption in Nickname Age Height "Phone #" Email Location Comments Other "Chat Type"; do
@@ -142,7 +146,8 @@ for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6;
 done
 
 version=$(dpkg-deb --field "$deb" Version)
-newest=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/quorlyn/changelog.gz | zcat | head -n1)
+newest=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/quorlyn/changelog.gz | zcat)
+newest=${newest%%$'\n'*}
 [[ $newest == "quorlyn ($version) "* ]] || fail "the changelog's newest entry is '$newest', the package is $version"
 [[ $version == "$release".* || $version == "$release" ]] || fail "the package is $version, the program $release"
 
