@@ -38,8 +38,7 @@ void pasteInto(QLineEdit* edit, QClipboard::Mode mode) {
             const QString shown = QString::fromUcs4(&c, 1);
             const QString code = QString::number(static_cast<uint>(c), 16).toUpper();
             main->state().statusText =
-                QStringLiteral("Not pasted: a list cannot keep the character "
-                               "\u201C%1\u201D (U+%2)")
+                QStringLiteral("Not pasted: a list cannot keep \u201C%1\u201D (U+%2)")
                     .arg(shown, code.rightJustified(4, '0'))
                     .toStdString();
             main->render();
@@ -48,6 +47,16 @@ void pasteInto(QLineEdit* edit, QClipboard::Mode mode) {
     }
     if (mode == QClipboard::Selection) edit->deselect();
     edit->insert(text); // replaces the selection, as a paste does
+}
+
+// The Paste item of a box's own context menu: named so by newer toolkits, and known by the
+// paste keys its caption shows in any case.
+QAction* pasteAction(const QMenu& menu) {
+    const QString keys =
+        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* a : menu.actions())
+        if (a->objectName() == QLatin1String("edit-paste") || a->text().endsWith(keys)) return a;
+    return nullptr;
 }
 
 // Takes the box's paste paths: the paste keys, the context menu's Paste and, where there is a
@@ -74,7 +83,7 @@ class PasteRule : public QObject {
             break;
         case QEvent::ContextMenu: {
             const std::unique_ptr<QMenu> menu(edit_->createStandardContextMenu());
-            if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+            if (QAction* paste = pasteAction(*menu)) {
                 disconnect(paste, &QAction::triggered, nullptr, nullptr);
                 connect(paste, &QAction::triggered, edit_,
                         [edit = edit_] { pasteInto(edit, QClipboard::Clipboard); });

@@ -14,7 +14,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <functional>
@@ -302,7 +305,7 @@ TEST_F(Boxes, APasteIsMendedOrRefusedWithAWord) {
         {w.txtField[1], "says \"hi\"", QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert),
          "says 'hi'", ""},
         {w.txtField[2], "Tokyo \u65e5\u672c\n", QKeyCombination(Qt::ControlModifier, Qt::Key_V), "",
-         "Not pasted: a list cannot keep the character \u201C\u65e5\u201D (U+65E5)"},
+         "Not pasted: a list cannot keep \u201C\u65e5\u201D (U+65E5)"},
         {w.cmbAlias->lineEdit(), "ann\r\nie", QKeyCombination(Qt::ControlModifier, Qt::Key_V),
          "ann ie", ""},
     };
@@ -317,11 +320,29 @@ TEST_F(Boxes, APasteIsMendedOrRefusedWithAWord) {
         EXPECT_EQ(w.statusLine->text(), c.status);
     }
     press(Qt::Key_F6); // the pasted alias is added
+
+    // Paste from the box's context menu takes the same rule.
+    QApplication::clipboard()->setText("by\r\nmenu");
+    w.txtField[4]->setFocus();
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions())
+            if (a->text().startsWith("&Paste")) a->trigger();
+        menu->close();
+    });
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, w.txtField[4]->rect().center(),
+                                w.txtField[4]->mapToGlobal(w.txtField[4]->rect().center()));
+    QApplication::sendEvent(w.txtField[4], &menuEvent);
+    EXPECT_EQ(w.txtField[4]->text(), "by menu");
+    activate(&w); // back from the menu
+
     w.txtField[0]->setFocus();
     press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(stored().slot(1).field(1), "12 Long Rd Leeds UK ");
     EXPECT_EQ(stored().slot(1).field(2), "says 'hi'");
     EXPECT_EQ(stored().slot(1).field(3), "");
+    EXPECT_EQ(stored().slot(1).field(5), "by menu");
     EXPECT_EQ(stored().slot(1).alias(3), "ann ie");
 
     // Typing still refuses a line break and a double quote.
@@ -341,8 +362,7 @@ TEST_F(Boxes, APasteIsMendedOrRefusedWithAWord) {
     QApplication::clipboard()->setText("\u0101");
     press(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(rename->txtRename->text(), "Bob 'B'");
-    EXPECT_EQ(w.statusLine->text(),
-              "Not pasted: a list cannot keep the character \u201C\u0101\u201D (U+0101)");
+    EXPECT_EQ(w.statusLine->text(), "Not pasted: a list cannot keep \u201C\u0101\u201D (U+0101)");
     rename->close();
     settle();
 }
