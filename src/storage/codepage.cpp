@@ -114,20 +114,44 @@ bool isCarriable(char32_t c) {
     return c != U'"' && c != U'\r' && c != U'\n' && encodeChar(c) >= 0;
 }
 
+namespace {
+// What takes the place of a character a record cannot carry: an apostrophe for a double quote,
+// a space for a line break; 0 for every other character.
+char standIn(char32_t c) {
+    if (c == U'"') return '\'';
+    if (c == U'\r' || c == U'\n') return ' ';
+    return 0;
+}
+} // namespace
+
 std::string carriableText(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
         const std::size_t start = i;
         const char32_t c = nextChar(utf8, i);
-        if (c == U'"')
-            out += '\'';
-        else if (c == U'\r' || c == U'\n')
-            out += ' ';
+        if (const char s = standIn(c))
+            out += s;
         else if (c == kInvalid || encodeChar(c) < 0)
             out += '?';
         else
             out.append(utf8.substr(start, i - start));
+    }
+    return out;
+}
+
+std::string pastedText(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t start = i;
+        const char32_t c = nextChar(utf8, i);
+        if (const char s = standIn(c)) {
+            out += s;
+            if (c == U'\r' && i < utf8.size() && utf8[i] == '\n') ++i; // CR LF is one line break
+        } else {
+            out.append(utf8.substr(start, i - start));
+        }
     }
     return out;
 }

@@ -23,6 +23,11 @@ bool isCarriable(char32_t c);
 // carriable come back unchanged.
 std::string carriableText(std::string_view utf8);
 
+// A text pasted into a box: each line break (CR, LF or CR LF) becomes one space and a double
+// quote an apostrophe, as above; characters outside the code page stay as they are, for the box
+// to refuse.
+std::string pastedText(std::string_view utf8);
+
 // Whether a text is plain: ASCII with no double quote and no line break. A plain text is the
 // same in UTF-8, in the code page and inside a quoted item, so the list codec copies it as it
 // is; nearly every text of a list is plain.

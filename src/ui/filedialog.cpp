@@ -149,6 +149,9 @@ void FileDialog::renderLists() {
         filFile->clear();
         for (const std::string& f : b.files())
             filFile->addItem(qs(f));
+        // No file is current: the list getting the focus then chooses none (the view would
+        // make the first one current), and the first Down arrow chooses the first file.
+        filFile->setCurrentIndex(QModelIndex());
     }
     rendering_ = false;
 }

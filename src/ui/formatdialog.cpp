@@ -5,6 +5,7 @@
 #include "ui/centre.h"
 #include "ui/colors.h"
 #include "ui/frmmain.h"
+#include "ui/listtext.h"
 #include "ui/units.h"
 #include "ui/windowplacement.h"
 
@@ -48,6 +49,7 @@ QLineEdit* FormatDialog::box(const QString& name, QRect r) {
     auto* b = new QLineEdit(this);
     b->setObjectName(name);
     b->setGeometry(r);
+    removeLengthLimit(b);
     return b;
 }
 

@@ -50,6 +50,20 @@ void setText(QComboBox* box, const std::string& text) {
     if (box->currentText() != t) box->setEditText(t);
 }
 
+// After a box is filled or its text set, its current item is the one it shows (or none), so
+// that the first Down arrow moves to the next item from there, or to the first item.
+void pointAtShownItem(QComboBox* box) {
+    const int current = box->currentIndex();
+    if (current < 0 || box->itemText(current) == box->currentText()) return;
+    const QSignalBlocker block(box);
+    QLineEdit* edit = box->lineEdit();
+    const QString text = edit->text();
+    const int cursor = edit->cursorPosition();
+    box->setCurrentIndex(-1);
+    edit->setText(text);
+    edit->setCursorPosition(cursor);
+}
+
 // The status line: a long path is shortened in its middle to fit the window, never widens
 // it, and shows whole in the tooltip.
 class StatusLine : public QLabel {
@@ -84,7 +98,8 @@ frmMain::frmMain(FileContext context, QWidget* parent)
 void frmMain::buildControls() {
     auto* client = new QWidget(this);
     client->setObjectName("client");
-    client->setFixedSize(twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips));
+    // At least the designed size; an enlarged window shows more of it, in the list's colour.
+    client->setMinimumSize(twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips));
     setCentralWidget(client);
 
     auto label = [client](const char* name, const char* caption, QRect r) {
@@ -106,6 +121,10 @@ void frmMain::buildControls() {
         c->setCompleter(nullptr);                // no inline completion
         c->setDuplicatesEnabled(true);
         c->setGeometry(r);
+        c->setFocusPolicy(Qt::StrongFocus); // the wheel gives no focus (see eventFilter)
+        // A typed text that equals an item is no choice, even when the box has no current
+        // item: only a click or the arrow keys choose (the box would choose it on Enter).
+        QObject::disconnect(c->lineEdit(), &QLineEdit::editingFinished, c, nullptr);
         refuseUncarriable(c->lineEdit());
         return c;
     };
@@ -270,11 +289,21 @@ void frmMain::connectEvents() {
     txtListName->installEventFilter(this);
     cmbName->lineEdit()->installEventFilter(this);
     cmbAlias->lineEdit()->installEventFilter(this);
+    // A combo box hands its keys to its line edit itself, past the line edit's filters.
+    cmbName->installEventFilter(this);
+    cmbAlias->installEventFilter(this);
     for (auto* t : txtField)
         t->installEventFilter(this);
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    // The wheel over the Name or Alias' box changes its choice only when the box has the
+    // focus; otherwise it would choose a name the user only passed over.
+    if (event->type() == QEvent::Wheel && (watched == cmbName || watched == cmbAlias) &&
+        !static_cast<QWidget*>(watched)->hasFocus()) {
+        event->ignore();
+        return true;
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
@@ -314,6 +343,8 @@ void frmMain::render() {
     setText(cmbName, state_.nameText());
     setItems(cmbAlias, state_.aliasItems());
     setText(cmbAlias, state_.aliasText());
+    pointAtShownItem(cmbName);
+    pointAtShownItem(cmbAlias);
 
     for (int i = 0; i < 9; ++i) {
         const FieldRow& f = state_.field(i + 1);

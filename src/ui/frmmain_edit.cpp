@@ -9,15 +9,18 @@
 namespace quorlyn::ui {
 
 // Button and menu item of each command land here; the core does the work, then the window
-// shows the state it left.
+// shows the state it left. The keyboard focus then goes to the command's box, whatever had it
+// (a clicked button that the command disabled would hand it on along the tab order).
 void frmMain::onAddName() {
     addName(state_, context_);
     render();
+    cmbName->setFocus();
 }
 
 void frmMain::onDeleteName() {
     deleteName(state_, context_);
     render();
+    cmbName->setFocus();
 }
 
 // Rename only opens its window (or brings the open one to the front with its text);
@@ -29,11 +32,13 @@ void frmMain::onRenameName() {
 void frmMain::onAddAlias() {
     addAlias(state_, context_);
     render();
+    cmbAlias->setFocus();
 }
 
 void frmMain::onDeleteAlias() {
     deleteAlias(state_, context_);
     render();
+    cmbAlias->setFocus();
 }
 
 void frmMain::onRenameAlias() {

@@ -64,7 +64,10 @@ void frmRename::onChange() {
     // The list, name and alias are the main window's at this moment.
     renameChange(state_, main_.state(), main_.context());
     main_.render();
-    if (!state_.open) close();
+    if (state_.open) return;
+    // Back in the main window, the keyboard is in the box of what was renamed.
+    (state_.kind == RenameKind::Name ? main_.cmbName : main_.cmbAlias)->setFocus();
+    close();
 }
 
 void frmRename::onCancel() {

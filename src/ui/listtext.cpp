@@ -2,8 +2,106 @@
 #include "ui/listtext.h"
 
 #include "storage/codepage.h"
+#include "ui/frmmain.h"
+#include "ui/qtext.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include <limits>
+#include <memory>
 
 namespace quorlyn::ui {
+namespace {
+
+// The main window a box belongs to (its own or the one of the dialog it is in), or null.
+frmMain* mainWindowOf(QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (auto* main = qobject_cast<frmMain*>(w)) return main;
+    return nullptr;
+}
+
+// Pastes as the box would, with the paste rule applied first. A text that still holds a
+// character a list cannot keep is not pasted, and the status line names that character.
+void pasteInto(QLineEdit* edit, QClipboard::Mode mode) {
+    if (edit->isReadOnly()) return;
+    const QString text = qs(pastedText(QGuiApplication::clipboard()->text(mode).toStdString()));
+    for (const char32_t c : text.toUcs4()) {
+        if (quorlyn::isCarriable(c)) continue;
+        if (frmMain* main = mainWindowOf(edit)) {
+            const QString shown = QString::fromUcs4(&c, 1);
+            const QString code = QString::number(static_cast<uint>(c), 16).toUpper();
+            main->state().statusText =
+                QStringLiteral("Not pasted: a list cannot keep \u201C%1\u201D (U+%2)")
+                    .arg(shown, code.rightJustified(4, '0'))
+                    .toStdString();
+            main->render();
+        }
+        return;
+    }
+    if (mode == QClipboard::Selection) edit->deselect();
+    edit->insert(text); // replaces the selection, as a paste does
+}
+
+// The Paste item of a box's own context menu: named so by newer toolkits, and known by the
+// paste keys its caption shows in any case.
+QAction* pasteAction(const QMenu& menu) {
+    const QString keys =
+        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* a : menu.actions())
+        if (a->objectName() == QLatin1String("edit-paste") || a->text().endsWith(keys)) return a;
+    return nullptr;
+}
+
+// Takes the box's paste paths: the paste keys, the context menu's Paste and, where there is a
+// selection clipboard, the middle button.
+class PasteRule : public QObject {
+  public:
+    explicit PasteRule(QLineEdit* edit) : QObject(edit), edit_(edit) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+                pasteInto(edit_, QClipboard::Clipboard);
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+                QGuiApplication::clipboard()->supportsSelection()) {
+                pasteInto(edit_, QClipboard::Selection);
+                return true;
+            }
+            break;
+        case QEvent::ContextMenu: {
+            const std::unique_ptr<QMenu> menu(edit_->createStandardContextMenu());
+            if (QAction* paste = pasteAction(*menu)) {
+                disconnect(paste, &QAction::triggered, nullptr, nullptr);
+                connect(paste, &QAction::triggered, edit_,
+                        [edit = edit_] { pasteInto(edit, QClipboard::Clipboard); });
+            }
+            menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QLineEdit* edit_;
+};
+
+} // namespace
 
 bool isCarriable(const QString& text) {
     for (char32_t c : text.toUcs4())
@@ -15,8 +113,18 @@ QValidator::State ListTextValidator::validate(QString& input, int&) const {
     return isCarriable(input) ? Acceptable : Invalid;
 }
 
+void removeLengthLimit(QLineEdit* edit) {
+    edit->setMaxLength(std::numeric_limits<int>::max());
+}
+
 void refuseUncarriable(QLineEdit* edit) {
     edit->setValidator(new ListTextValidator(edit));
+    auto* rule = new PasteRule(edit);
+    edit->installEventFilter(rule);
+    // A combo box hands its keys to its line edit itself, past the line edit's filters.
+    if (auto* box = qobject_cast<QComboBox*>(edit->parentWidget()); box && box->lineEdit() == edit)
+        box->installEventFilter(rule);
+    removeLengthLimit(edit);
 }
 
 } // namespace quorlyn::ui

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Edit boxes whose text ends up in a list file refuse what the file cannot carry: a double
-// quote, a line break, a character outside the list files' code page.
+// quote, a line break, a character outside the list files' code page. A paste is mended first:
+// its line breaks become spaces and its double quotes apostrophes.
 #include <QLineEdit>
 #include <QValidator>
 
@@ -13,8 +14,12 @@ class ListTextValidator : public QValidator {
     State validate(QString& input, int& pos) const override;
 };
 
-// Fits a line edit with the validator (one shared instance per box).
+// Fits a line edit with the validator (one shared instance per box), the paste rule and no
+// length limit.
 void refuseUncarriable(QLineEdit* edit);
+
+// Lets a box hold a text of any length (a list's texts have no limit).
+void removeLengthLimit(QLineEdit* edit);
 
 // Whether the whole text could be stored as it is.
 bool isCarriable(const QString& text);

@@ -77,6 +77,11 @@ TEST(CodePage, WhatAListCannotCarry) {
     EXPECT_FALSE(isCarriable(U'日'));
     EXPECT_EQ(carriableText("say \"hi\"\r\nnow 日"), "say 'hi'  now ?");
     EXPECT_EQ(carriableText("plain, é"), "plain, é");
+    // A paste: one space for each line break, whichever its form; the rest is the box's to refuse.
+    EXPECT_EQ(pastedText("12 Long Rd\r\nLeeds\nUK\r\rsays \"hi\""),
+              "12 Long Rd Leeds UK  says 'hi'");
+    EXPECT_EQ(pastedText("\r\n日\r"), " 日 ");
+    EXPECT_EQ(pastedText("plain, é"), "plain, é");
 }
 
 } // namespace

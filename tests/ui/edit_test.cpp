@@ -312,7 +312,8 @@ TEST_F(EditCommands, AChangeThatFailsKeepsTheWindowOpen) {
     // The alias box emptied since the window opened: nothing to rename.
     activate(&w);
     w.cmbAlias->lineEdit()->setFocus();
-    QTest::keyClick(w.cmbAlias->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.cmbAlias->lineEdit(), Qt::Key_End);
+    QTest::keyClick(w.cmbAlias->lineEdit(), Qt::Key_Home, Qt::ShiftModifier);
     QTest::keyClick(w.cmbAlias->lineEdit(), Qt::Key_Delete);
     ASSERT_EQ(w.state().aliasText(), "");
     QTest::mouseClick(r->cmdChange, Qt::LeftButton);

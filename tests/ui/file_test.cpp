@@ -166,6 +166,72 @@ TEST_F(FileWindows, TypingANameIntoTheBoxIsNoChoice) {
     EXPECT_EQ(w.state().nameText(), "Bob");
 }
 
+// The file list getting the focus chooses no file: Enter then saves or opens under the name that
+// was typed. Only the user's own move in the list (the arrow keys, a click) chooses a file.
+TEST_F(FileWindows, TabbingIntoTheFileListChoosesNoFile) {
+    ASSERT_TRUE(writeWorkingDirectory(FileContext(dir.str()), folder + "/"));
+    const std::string friends = readBytes(folder + "/Friends.lst");
+    const std::string work = readBytes(folder + "/Work.lst");
+    // Tab from the name box round to the file list, as a user does.
+    const auto tabToFiles = [](FileDialog* d) {
+        for (int i = 0; i < 10 && QApplication::focusWidget() != d->filFile; ++i)
+            press(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), d->filFile);
+    };
+
+    // Save As: the typed name is the one saved; the first list of the folder stays as it was.
+    w.state().setListName("Friends.lst");
+    w.render();
+    frmSaveAs* saveAs = shown<frmSaveAs>(w.menuSaveAs, Qt::Key_A);
+    ASSERT_NE(saveAs, nullptr);
+    QApplication::setActiveWindow(saveAs);
+    ASSERT_EQ(QApplication::focusWidget(), saveAs->txtList);
+    typeText(saveAs->txtList, "Fresh");
+    tabToFiles(saveAs);
+    EXPECT_EQ(saveAs->txtList->text(), "Fresh");
+    press(saveAs->filFile, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(w.openWindow<frmSaveAs>(), nullptr);
+    EXPECT_EQ(readBytes(folder + "/Fresh.lst"), friends);
+    EXPECT_EQ(readBytes(folder + "/Friends.lst"), friends);
+    EXPECT_EQ(readBytes(folder + "/Work.lst"), work);
+    EXPECT_EQ(w.txtListName->text(), "Fresh");
+
+    // Open: the typed name is the one opened, not the first file of the list.
+    QApplication::setActiveWindow(&w);
+    frmOpen* open = shown<frmOpen>(w.menuOpen, Qt::Key_O);
+    ASSERT_NE(open, nullptr);
+    QApplication::setActiveWindow(open);
+    walkTo(open->dirDirectory, dir.str(), folder);
+    open->txtList->setFocus();
+    typeText(open->txtList, "Work.lst");
+    tabToFiles(open);
+    EXPECT_EQ(open->txtList->text(), "Work.lst");
+    press(open->filFile, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(w.openWindow<frmOpen>(), nullptr);
+    EXPECT_EQ(w.txtListName->text(), "Work.lst");
+    EXPECT_EQ(w.cmbName->count(), 0);
+
+    // The arrow keys inside the list do choose: the first Down the first file, then the next.
+    QApplication::setActiveWindow(&w);
+    open = shown<frmOpen>(w.menuOpen, Qt::Key_O);
+    ASSERT_NE(open, nullptr);
+    QApplication::setActiveWindow(open);
+    walkTo(open->dirDirectory, dir.str(), folder);
+    tabToFiles(open);
+    EXPECT_EQ(open->txtList->text(), "");
+    press(open->filFile, Qt::Key_Down);
+    EXPECT_EQ(open->txtList->text(), "Fresh.lst");
+    press(open->filFile, Qt::Key_Down);
+    EXPECT_EQ(open->txtList->text(), "Friends.lst");
+    press(open->filFile, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(w.txtListName->text(), "Friends.lst");
+    EXPECT_EQ(w.cmbName->count(), 3);
+    EXPECT_EQ(readBytes(folder + "/Friends.lst"), friends);
+}
+
 TEST_F(FileWindows, OpenDialogAsDesigned) {
     frmOpen* open = shown<frmOpen>(w.menuOpen, Qt::Key_O);
     ASSERT_NE(open, nullptr);
