@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -19,6 +20,11 @@ using namespace quorlyn;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const auto n = parseNumber(text);
+    // Where limits follow, a number too large for a double is one all the same: the largest
+    // double of its sign. Every other text reads as parseNumber reads it.
+    const auto saturated = parseSaturatedNumber(text);
+    FUZZ_CHECK(!n || saturated == n);
+    FUZZ_CHECK(n || !saturated || std::fabs(*saturated) == std::numeric_limits<double>::max());
 
     // The Layout dialog's OK: a box that is a number is forced into its limits and then stored
     // as the text it shows, which must apply as a width again when the list is opened.
@@ -26,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                             std::pair{kTextboxSizeSmallest, kTextboxSizeLargest}}) {
         std::string box = text;
         const bool taken = clampSizeText(box, smallest, largest);
-        FUZZ_CHECK(taken == parseNumber(text).has_value());
+        FUZZ_CHECK(taken == parseSaturatedNumber(text).has_value());
         if (!taken) {
             FUZZ_CHECK(box == text);
             continue;

@@ -40,11 +40,12 @@ std::string defaultSizesCaption(int field) {
 }
 
 bool clampSizeText(std::string& box, double smallest, double largest) {
-    const auto value = parseNumber(box);
+    // A number too large for any width (1e999) is still a number, forced to the limit.
+    const auto value = parseSaturatedNumber(box);
     if (!value) return false;
     if (*value < smallest) box = formatDouble(smallest);
     // Read again: the text may just have become the smallest width.
-    if (*parseNumber(box) > largest) box = formatDouble(largest);
+    if (*parseSaturatedNumber(box) > largest) box = formatDouble(largest);
     return true;
 }
 

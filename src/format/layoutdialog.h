@@ -25,7 +25,8 @@ std::string defaultSizesCaption(int field);
 
 // Reads the box text as a number; below `smallest` the text becomes `smallest` in decimal,
 // then, read again, above `largest` it becomes `largest`. A value equal to a limit stays as
-// typed. False (and the text untouched) when the text is not a number.
+// typed; a number too large for a double counts as beyond the limit of its sign. False (and
+// the text untouched) when the text is not a number.
 bool clampSizeText(std::string& box, double smallest, double largest);
 
 struct LayoutDialog {

@@ -19,5 +19,8 @@ std::string formatWhole(std::int32_t value);
 // optional decimal point, an optional exponent. Anything else, the empty text included, is
 // not a number; neither is a value too large for a double.
 std::optional<double> parseNumber(std::string_view text);
+// The same forms, but a number too large for a double (such as 1e999) is still a number: it
+// comes back as the largest double of its sign. For texts that are forced into limits.
+std::optional<double> parseSaturatedNumber(std::string_view text);
 
 } // namespace quorlyn

@@ -49,12 +49,19 @@ TEST(ClampSizeText, KeepsLimitsAsTypedAndCorrectsWhatLiesBeyond) {
         {"0", 250, 7000, "250"},
         {"-5", 250, 7000, "250"},
         {"1050.5", 250, 7000, "1050.5"},
+        // too large for a single, or even a double: still numbers, forced into the limits
+        {"1e39", 250, 7000, "7000"},
+        {"1e400", 250, 7000, "7000"},
+        {"1e999", 250, 1050, "1050"},
+        {" -1E999 ", 250, 1050, "250"},
+        {"-1e39", 250, 7000, "250"},
         // no numbers
         {"", 250, 1050, std::nullopt},
         {"abc", 250, 1050, std::nullopt},
         {"12px", 250, 1050, std::nullopt},
         {"1,5", 250, 1050, std::nullopt},
-        {"1e400", 250, 7000, std::nullopt},
+        {"1e", 250, 7000, std::nullopt},
+        {"inf", 250, 7000, std::nullopt},
     };
     for (const Case& c : cases) {
         std::string box = c.typed;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
+#include <utility>
 
 namespace quorlyn {
 namespace {
@@ -45,6 +47,16 @@ TEST(Numbers, ReadsExactlyTheDecimalForms) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(parseNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(Numbers, TooLargeForADoubleIsStillANumberWhereLimitsFollow) {
+    constexpr double largest = std::numeric_limits<double>::max();
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"1e400", largest}, {"-1e999", -largest}, {" +9e99999 ", largest}, {"1e-400", 0},
+        {"854", 854},       {"1e", std::nullopt}, {"inf", std::nullopt},   {"", std::nullopt},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(parseSaturatedNumber(text), value) << '"' << text << '"';
 }
 
 TEST(Numbers, IgnoreTheLocale) {
