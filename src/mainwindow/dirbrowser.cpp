@@ -6,17 +6,25 @@
 #include <cstring>
 #include <dirent.h>
 #include <memory>
+#include <span>
 #include <sys/stat.h>
 
 namespace quorlyn {
 namespace {
 
-// File systems of the kernel's own, which hold no lists.
-constexpr std::string_view kPseudoTypes[] = {
-    "proc",    "sysfs",           "devtmpfs",    "devpts",   "cgroup",    "cgroup2",   "securityfs",
-    "debugfs", "tracefs",         "pstore",      "bpf",      "mqueue",    "hugetlbfs", "configfs",
-    "fusectl", "autofs",          "binfmt_misc", "efivarfs", "selinuxfs", "nsfs",      "rpc_pipefs",
-    "ramfs",   "fuse.gvfsd-fuse", "fuse.portal"};
+// Shares of other machines: the mount's source names a server, not a device of this one.
+constexpr std::string_view kNetworkTypes[] = {
+    "nfs",       "nfs4",           "cifs",       "smb3",     "smbfs",      "ncpfs", "afs",
+    "ceph",      "glusterfs",      "9p",         "virtiofs", "fuse.sshfs", "davfs", "fuse.rclone",
+    "fuse.s3fs", "fuse.glusterfs", "fuse.cephfs"};
+// File systems on disks that are not named by a device path.
+constexpr std::string_view kPooledDiskTypes[] = {"zfs"};
+// Read-only images (snaps and other packed programs) and file systems made of other mounts.
+constexpr std::string_view kImageTypes[] = {"squashfs", "overlay", "fuse.squashfuse"};
+
+bool oneOf(std::string_view type, std::span<const std::string_view> types) {
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
 
 bool under(std::string_view path, std::string_view dir) {
     return path == dir || (path.size() > dir.size() && path.compare(0, dir.size(), dir) == 0 &&
@@ -80,6 +88,22 @@ bool endsWithLst(const std::string& name) {
 
 } // namespace
 
+namespace {
+
+// Whether a mount is the root of a file system people keep files on.
+bool keepsFiles(std::string_view point, std::string_view type, std::string_view source) {
+    if (under(point, "/proc") || under(point, "/sys") || under(point, "/dev")) return false;
+    // The runtime folders, but for removable media the desktop mounts there.
+    if (under(point, "/run") && !(under(point, "/run/media") && point != "/run/media"))
+        return false;
+    if (oneOf(type, kImageTypes)) return false;
+    if (oneOf(type, kNetworkTypes) || oneOf(type, kPooledDiskTypes)) return true;
+    // A disk, a partition, a memory card or a stick; FUSE drivers of disks say so in their type.
+    return source.starts_with("/dev/") && (!type.starts_with("fuse") || type == "fuseblk");
+}
+
+} // namespace
+
 std::vector<std::string> parseMountRoots(std::string_view mounts) {
     std::vector<std::string> roots;
     std::size_t pos = 0;
@@ -89,16 +113,10 @@ std::vector<std::string> parseMountRoots(std::string_view mounts) {
         const auto fields = fieldsOf(mounts.substr(pos, end - pos));
         pos = end + 1;
         if (fields.size() < 3) continue;
+        const std::string source = unescapeMountField(fields[0]);
         const std::string point = unescapeMountField(fields[1]);
-        const std::string_view type = fields[2];
         if (point.empty() || point[0] != '/' || point == "/") continue;
-        if (std::find(std::begin(kPseudoTypes), std::end(kPseudoTypes), type) !=
-            std::end(kPseudoTypes))
-            continue;
-        if (under(point, "/proc") || under(point, "/sys") || under(point, "/dev")) continue;
-        if (under(point, "/run") && !(under(point, "/run/media") && point != "/run/media"))
-            continue;
-        roots.push_back(point);
+        if (keepsFiles(point, fields[2], source)) roots.push_back(point);
     }
     std::sort(roots.begin(), roots.end(), nameOrder);
     roots.erase(std::unique(roots.begin(), roots.end()), roots.end());

@@ -21,9 +21,12 @@ struct DirEntry {
     bool operator==(const DirEntry&) const = default;
 };
 
-// The mount points in the text of /proc/self/mounts, "/" first and the rest sorted; the
-// kernel's own file systems (proc, sysfs, cgroups and the like) and what is mounted under
-// /proc, /sys, /dev and /run are left out, except removable media under /run/media.
+// The mount points in the text of /proc/self/mounts that people keep files on, "/" first and
+// the rest sorted: mounts of block devices (disks, partitions, removable media) and network
+// shares. Left out are the kernel's own file systems (proc, sysfs, cgroups, devtmpfs and the
+// like), memory file systems (tmpfs), read-only images (squashfs, as snaps are), overlays
+// other than "/", and whatever is mounted under /proc, /sys, /dev and /run, except removable
+// media under /run/media.
 std::vector<std::string> parseMountRoots(std::string_view mounts);
 
 // The mount points of this system that are directories; just "/" when none can be read.

@@ -15,24 +15,60 @@ using testing::TempDir;
 using testing::writeBytes;
 using Names = std::vector<std::string>;
 
-TEST(MountRoots, RootFirstThenRealFileSystemsInOrder) {
-    const char* mounts = "overlay / overlay rw,relatime 0 0\n"
-                         "proc /proc proc rw,nosuid 0 0\n"
-                         "tmpfs /dev tmpfs rw 0 0\n"
-                         "sysfs /sys sysfs ro 0 0\n"
-                         "cgroup /sys/fs/cgroup cgroup2 ro 0 0\n"
-                         "/dev/sdb1 /media/ann/USB\\040Stick vfat rw 0 0\n"
-                         "/dev/sda2 /home ext4 rw 0 0\n"
-                         "tmpfs /run tmpfs rw 0 0\n"
-                         "tmpfs /run/user/1000 tmpfs rw 0 0\n"
-                         "/dev/sdc1 /run/media/ann/Backup ext4 rw 0 0\n"
-                         "server:/srv /mnt/nfs nfs4 rw 0 0\n"
-                         "/dev/sda2 /home ext4 rw 0 0\n" // mounted twice
-                         "tmpfs /tmp tmpfs rw 0 0\n"
-                         "binfmt_misc /proc/sys/fs/binfmt_misc binfmt_misc rw 0 0\n"
-                         "short line\n";
-    EXPECT_EQ(parseMountRoots(mounts), (Names{"/", "/home", "/media/ann/USB Stick", "/mnt/nfs",
-                                              "/run/media/ann/Backup", "/tmp"}));
+TEST(MountRoots, FileSystemsPeopleKeepFilesOn) {
+    struct Case {
+        const char* line; // one line of the mount table
+        const char* root; // the drive it gives, or nullptr
+    };
+    const Case cases[] = {
+        // disks, partitions and removable media
+        {"/dev/sda2 /home ext4 rw 0 0", "/home"},
+        {"/dev/nvme0n1p1 /boot/efi vfat rw 0 0", "/boot/efi"},
+        {"/dev/mapper/vg-data /srv/data xfs rw 0 0", "/srv/data"},
+        {"/dev/sdb1 /media/ann/USB\\040Stick vfat rw 0 0", "/media/ann/USB Stick"},
+        {"/dev/sdc1 /run/media/ann/Backup ext4 rw 0 0", "/run/media/ann/Backup"},
+        {"/dev/sdd1 /media/ann/Windows fuseblk rw 0 0", "/media/ann/Windows"},
+        {"/dev/sr0 /media/ann/Photos iso9660 ro 0 0", "/media/ann/Photos"},
+        {"rpool/home /home/ann zfs rw 0 0", "/home/ann"},
+        // network shares
+        {"server:/srv /mnt/nfs nfs4 rw 0 0", "/mnt/nfs"},
+        {"//nas/ann /mnt/nas cifs rw 0 0", "/mnt/nas"},
+        {"ann@host:/data /home/ann/remote fuse.sshfs rw 0 0", "/home/ann/remote"},
+        // pseudo file systems and memory
+        {"proc /proc proc rw,nosuid 0 0", nullptr},
+        {"sysfs /sys sysfs ro 0 0", nullptr},
+        {"cgroup /sys/fs/cgroup cgroup2 ro 0 0", nullptr},
+        {"devtmpfs /dev devtmpfs rw 0 0", nullptr},
+        {"tmpfs /dev/shm tmpfs rw 0 0", nullptr},
+        {"tmpfs /run tmpfs rw 0 0", nullptr},
+        {"tmpfs /run/user/1000 tmpfs rw 0 0", nullptr},
+        {"tmpfs /tmp tmpfs rw 0 0", nullptr},
+        {"tmpfs /run/media tmpfs rw 0 0", nullptr},
+        {"binfmt_misc /proc/sys/fs/binfmt_misc binfmt_misc rw 0 0", nullptr},
+        {"gvfsd-fuse /run/user/1000/gvfs fuse.gvfsd-fuse rw 0 0", nullptr},
+        {"portal /run/user/1000/doc fuse.portal rw 0 0", nullptr},
+        // read-only images and overlays
+        {"/dev/loop3 /snap/core22/1122 squashfs ro 0 0", nullptr},
+        {"/dev/loop4 /var/lib/snapd/snap/firefox/3626 squashfs ro 0 0", nullptr},
+        {"overlay /var/lib/docker/overlay2/3f2a/merged overlay rw 0 0", nullptr},
+        // device files bound elsewhere and what is no mount line
+        {"/dev/sda2 /dev/shm/bound ext4 rw 0 0", nullptr},
+        {"short line", nullptr},
+    };
+    for (const Case& c : cases) {
+        const Names want = c.root ? Names{"/", c.root} : Names{"/"};
+        EXPECT_EQ(parseMountRoots(std::string(c.line) + "\n"), want) << c.line;
+    }
+
+    // "/" first, whatever it is (an overlay in a container), then the rest in name order,
+    // each once.
+    const char* table = "overlay / overlay rw,relatime 0 0\n"
+                        "/dev/sdb1 /media/ann/USB vfat rw 0 0\n"
+                        "/dev/sda2 /home ext4 rw 0 0\n"
+                        "tmpfs /tmp tmpfs rw 0 0\n"
+                        "/dev/sda2 /home ext4 rw 0 0\n"
+                        "server:/srv /mnt/nfs nfs4 rw 0 0";
+    EXPECT_EQ(parseMountRoots(table), (Names{"/", "/home", "/media/ann/USB", "/mnt/nfs"}));
     // "/" is there even when the table cannot be read.
     EXPECT_EQ(parseMountRoots(""), Names{"/"});
     // This system's own table gives at least the root, first.
