@@ -24,7 +24,7 @@ void ColorsDialog::defaults() {
 
 DialogEnd ColorsDialog::ok(const FileContext& ctx, MainWindowState& w) const {
     const CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
-    if (!current.complete()) return DialogEnd::StayOpen;
+    if (!reportRead(w, ctx, current)) return DialogEnd::StayOpen;
     ListColors c = current.load.data.colors;
     c.TextboxBackColor = colorFromPaletteText(txtTextboxBackColor, c.TextboxBackColor);
     c.TextboxTextColor = colorFromPaletteText(txtTextboxTextColor, c.TextboxTextColor);

@@ -26,7 +26,7 @@ void FieldsDialog::defaults() {
 
 DialogEnd FieldsDialog::ok(const FileContext& ctx, MainWindowState& w) const {
     CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
-    if (!current.complete()) return DialogEnd::StayOpen;
+    if (!reportRead(w, ctx, current)) return DialogEnd::StayOpen;
     ListData& list = current.load.data;
     for (int i = 1; i <= 9; ++i)
         list.layout(i).fieldName = txtNewValues[i - 1];

@@ -77,7 +77,7 @@ void LayoutDialog::defaults() {
 
 DialogEnd LayoutDialog::ok(const FileContext& ctx, MainWindowState& w) {
     CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
-    if (!current.complete()) return DialogEnd::StayOpen;
+    if (!reportRead(w, ctx, current)) return DialogEnd::StayOpen;
     for (int i = 0; i < 9; ++i) {
         if (!clampSizeText(txtLabelSize[i], kLabelSizeSmallest, kLabelSizeLargest))
             return DialogEnd::StayOpen;

@@ -35,7 +35,7 @@ bool putAlias(ListData& list, const std::string& name, const std::string& alias)
 
 void addAlias(MainWindowState& w, const FileContext& ctx) {
     CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
-    if (!current.complete()) return;
+    if (!reportRead(w, ctx, current)) return;
     ListData& list = current.load.data;
 
     const std::string name = w.nameText();
@@ -48,7 +48,7 @@ void addAlias(MainWindowState& w, const FileContext& ctx) {
 
 void deleteAlias(MainWindowState& w, const FileContext& ctx) {
     CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
-    if (!current.complete()) return;
+    if (!reportRead(w, ctx, current)) return;
     ListData& list = current.load.data;
 
     const std::string name = w.nameText();
@@ -66,7 +66,7 @@ RenameOutcome renameAlias(MainWindowState& w, const FileContext& ctx, const std:
     if (name.empty() || alias.empty()) return RenameOutcome::NothingToRename;
 
     CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
-    if (!current.complete()) return RenameOutcome::ReadFailed;
+    if (!reportRead(w, ctx, current)) return RenameOutcome::ReadFailed;
     ListData& list = current.load.data;
 
     replaceAlias(list, name, alias, newAlias);

@@ -2,7 +2,8 @@
 #pragma once
 // Add Alias, Delete Alias and the Change step of Rename Alias. The aliases of a name are the
 // alias slots of every slot that holds it, taken as one pool in slot order. None of these
-// touches the name box or the field boxes.
+// touches the name box or the field boxes. A list that cannot be read completely ends the
+// command with only the status line changed, as for the name commands.
 #include "mainwindow/mainwindowstate.h"
 #include "mainwindow/namecommands.h"
 #include "storage/filecontext.h"

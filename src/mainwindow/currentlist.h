@@ -32,6 +32,25 @@ CurrentList loadCurrentList(const FileContext& ctx, const MainWindowState& w, Pa
 WriteResult storeCurrentList(const FileContext& ctx, const MainWindowState& w, const ListData& list,
                              PathRule rule);
 
+// The status line for a list file that could not be read completely:
+// "Could not read PATH: REASON", the path resolved; a file that ends early gives the reason
+// "the file ends early".
+std::string readFailureText(const FileContext& ctx, std::string_view path, const LoadResult& load);
+
+// The same for the current list, as a command found it: a missing dir.dat names dir.dat, and
+// the missing file of a list New started and nothing saved yet is "List.lst is not saved yet:
+// File, Save creates it".
+std::string readFailureText(const FileContext& ctx, const MainWindowState& w,
+                            const CurrentList& current);
+
+// Whether the status line tells of a list that could not be read.
+bool tellsOfFailedRead(const std::string& statusText);
+
+// After a command read the current list: one that could not be read completely puts why on
+// the status line and gives false. A complete read gives true and takes back what an earlier
+// failed read said; other news stays (a write reports itself).
+bool reportRead(MainWindowState& w, const FileContext& ctx, const CurrentList& current);
+
 // After a command wrote a file: a failure puts "Could not save PATH: REASON" on the status
 // line; a success clears whatever an earlier failure left there.
 void reportWrite(MainWindowState& w, const WriteResult& result);

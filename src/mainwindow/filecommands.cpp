@@ -68,6 +68,7 @@ void newList(MainWindowState& w, const FileContext& ctx) {
     const WriteResult r = writeWorkingDirectory(ctx, "");
     reportWrite(w, r);
     if (!r.ok) return;
+    w.unsavedNewList = true;
     // 2. - 3. empty boxes, the list name
     w.clearNameItems();
     w.clearAliasItems();
@@ -91,6 +92,7 @@ void closeList(MainWindowState& w) {
     applyDefaultAppearance(w);
     w.buttonenable();
     w.statusText.clear();
+    w.unsavedNewList = false;
 }
 
 WriteResult writeListFile(const FileContext& ctx, std::string_view path, const ListData& list) {
@@ -122,14 +124,17 @@ void saveCurrentList(MainWindowState& w, const FileContext& ctx, const ListWrite
             dir ? write(ctx, listFilePath(*dir, w.listName()), list)
                 : refused(ctx.resolve(listFilePath("", w.listName())), noWorkDir());
         reportWrite(w, r);
-        if (r.ok) return;
+        if (r.ok) {
+            w.unsavedNewList = false;
+            return;
+        }
     }
 }
 
 void selectName(MainWindowState& w, const FileContext& ctx) {
     // 1. the whole list, or nothing changes
     const CurrentList cur = loadCurrentList(ctx, w, PathRule::ListFile);
-    if (!cur.complete()) return;
+    if (!reportRead(w, ctx, cur)) return;
     const ListData& list = cur.load.data;
     // 2. the fields of every matching slot in turn: the last one shows
     const std::string name = w.nameText();
@@ -157,8 +162,16 @@ OpenOutcome openList(MainWindowState& w, const FileContext& ctx, std::string_vie
                      const std::string& name) {
     // 1. the file exactly as named
     const std::string d = workDirOf(directory);
-    const LoadResult load = loadList(ctx, plainListPath(d, name));
-    if (!load.complete()) return OpenOutcome::NotRead;
+    if (name.empty()) {
+        w.statusText = kNoListToOpenText;
+        return OpenOutcome::NotRead;
+    }
+    const std::string path = plainListPath(d, name);
+    const LoadResult load = loadList(ctx, path);
+    if (!load.complete()) {
+        w.statusText = readFailureText(ctx, path, load);
+        return OpenOutcome::NotRead;
+    }
     const ListData& list = load.data;
     // 2.
     if (!storableDirectory(d)) {
@@ -182,6 +195,7 @@ OpenOutcome openList(MainWindowState& w, const FileContext& ctx, std::string_vie
     }
     // 5.
     w.setListName(name);
+    w.unsavedNewList = false;
     w.setNameText("");
     w.setAliasText("");
     clearFieldTexts(w);
@@ -226,6 +240,7 @@ bool saveListAs(MainWindowState& w, const FileContext& ctx, std::string_view dir
         if (!r.ok) continue;
         // 4. the name as typed; 5. the dialog closes
         w.setListName(name);
+        w.unsavedNewList = false;
         return true;
     }
     return false;

@@ -34,7 +34,7 @@ void saveCurrentList(MainWindowState& w, const FileContext& ctx,
 
 // cmbName Click, after the chosen item became the box's text: the fields of the last slot
 // holding that name, the aliases of every such slot, then buttonenable. A list that cannot
-// be read completely changes nothing.
+// be read completely changes only the status line, which says why.
 void selectName(MainWindowState& w, const FileContext& ctx);
 
 // What dir.dat stores for a directory as the dialogs report it: the directory with one
@@ -47,12 +47,16 @@ bool storableDirectory(std::string_view directory);
 
 enum class OpenOutcome {
     Opened,  // the list is shown; the dialog closes
-    NotRead, // the file could not be read completely: nothing changed
+    NotRead, // the file could not be read completely: only the status line changed
     Stopped, // dir.dat could not be written, or a width or color spelled no number
 };
 
+// The status line after Open with an empty List box.
+constexpr const char* kNoListToOpenText = "Could not open: no list is named in the List box";
+
 // cmdOpen Click of the Open dialog: reads DIRECTORY/NAME exactly as named (nothing appended),
-// stores the directory in dir.dat and shows the list.
+// stores the directory in dir.dat and shows the list. A file that cannot be read completely
+// changes only the status line, which says why.
 OpenOutcome openList(MainWindowState& w, const FileContext& ctx, std::string_view directory,
                      const std::string& name);
 

@@ -126,8 +126,12 @@ class MainWindowState {
     bool enabled(Control c) const { return enabled_[static_cast<int>(c)]; }
     void setEnabled(Control c, bool on) { enabled_[static_cast<int>(c)] = on; }
 
-    // One line at the bottom of the window that says why a file could not be written.
+    // One line at the bottom of the window that says why a file could not be read or written.
     std::string statusText;
+
+    // From New until the list is first written by Save or Save As (or another is opened, or it
+    // is closed): a missing list file is then one not saved yet rather than one gone.
+    bool unsavedNewList = false;
 
     // Sets the enabled flags from the three texts, in five steps (later steps override).
     void buttonenable();

@@ -16,7 +16,7 @@ void refillBoxes(MainWindowState& w, const ListData& list) {
 
 void addName(MainWindowState& w, const FileContext& ctx) {
     CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
-    if (!current.complete()) return;
+    if (!reportRead(w, ctx, current)) return;
     ListData& list = current.load.data;
 
     const std::string name = w.nameText();
@@ -39,7 +39,7 @@ void addName(MainWindowState& w, const FileContext& ctx) {
 
 void deleteName(MainWindowState& w, const FileContext& ctx) {
     CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
-    if (!current.complete()) return;
+    if (!reportRead(w, ctx, current)) return;
     ListData& list = current.load.data;
 
     const std::string name = w.nameText();
@@ -59,7 +59,7 @@ RenameOutcome renameName(MainWindowState& w, const FileContext& ctx, const std::
 
     // The same path as Add and Delete, so a list shown without ".lst" is found.
     CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
-    if (!current.complete()) return RenameOutcome::ReadFailed;
+    if (!reportRead(w, ctx, current)) return RenameOutcome::ReadFailed;
     ListData& list = current.load.data;
 
     for (int n = 1; n <= kSlotCount; ++n)

@@ -2,7 +2,8 @@
 #pragma once
 // Add Name, Delete Name and the Change step of Rename Name. Each reads the whole list file,
 // changes it, refreshes the boxes through their setters (so the command states follow) and
-// writes the whole file back.
+// writes the whole file back. A list that cannot be read completely ends the command with
+// only the status line changed: it says why.
 #include "mainwindow/mainwindowstate.h"
 #include "storage/filecontext.h"
 
@@ -23,7 +24,7 @@ void deleteName(MainWindowState& w, const FileContext& ctx);
 enum class RenameOutcome {
     Renamed,
     NothingToRename, // the current name (or alias) is empty: free slots are not renamed
-    ReadFailed,      // dir.dat or the list could not be read: nothing changed
+    ReadFailed,      // dir.dat or the list could not be read: only the status line says so
     WriteFailed,     // the list could not be written: only the status line changed
 };
 

@@ -72,6 +72,13 @@ std::string followLinks(const std::string& path) {
     return current;
 }
 
+// A read that failed, with the system's reason.
+ReadResult failedRead(ReadResult& r, int err) {
+    r.error = err;
+    r.reason = errorText(err);
+    return r;
+}
+
 bool writeAll(int fd, std::string_view bytes, int& err) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -126,32 +133,27 @@ ReadResult readFileInto(const FileContext& ctx, std::string_view path, std::size
     ReadResult r;
     bytes.clear();
     if (hasNul(path) || path.empty()) {
-        r.reason = errorText(ENOENT);
-        return r;
+        return failedRead(r, ENOENT);
     }
     const std::string full = ctx.resolve(path);
     // O_NONBLOCK: opening a FIFO with no writer must not hang the window.
     Fd fd(::open(full.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.fd < 0) {
-        r.reason = errorText(errno);
-        return r;
+        return failedRead(r, errno);
     }
     struct stat st {};
     if (::fstat(fd.fd, &st) != 0) {
-        r.reason = errorText(errno);
-        return r;
+        return failedRead(r, errno);
     }
     if (S_ISDIR(st.st_mode)) {
-        r.reason = errorText(EISDIR);
-        return r;
+        return failedRead(r, EISDIR);
     }
     if (!S_ISREG(st.st_mode)) {
         r.reason = "Not a regular file";
         return r;
     }
     if (static_cast<std::size_t>(st.st_size) > maxBytes) {
-        r.reason = errorText(EFBIG);
-        return r;
+        return failedRead(r, EFBIG);
     }
     // One byte more than fstat said, so that the end of the file is seen without growing; and
     // room for a shift, see below.
@@ -170,17 +172,16 @@ ReadResult readFileInto(const FileContext& ctx, std::string_view path, std::size
         const ssize_t n = ::read(fd.fd, bytes.data() + shift + got, bytes.size() - shift - got);
         if (n < 0) {
             if (errno == EINTR) continue;
-            r.reason = errorText(errno);
+            const int err = errno;
             bytes.clear();
-            return r;
+            return failedRead(r, err);
         }
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
     }
     if (got > maxBytes) {
-        r.reason = errorText(EFBIG);
         bytes.clear();
-        return r;
+        return failedRead(r, EFBIG);
     }
     if (shift != 0) std::memmove(bytes.data(), bytes.data() + shift, got);
     bytes.resize(got);

@@ -27,6 +27,7 @@ struct ReadResult {
     bool ok = false;
     std::string bytes;
     std::string reason; // the system's text when !ok
+    int error = 0;      // its errno value (0 for a refusal of the program's own)
 };
 
 struct WriteResult {

@@ -5,6 +5,7 @@
 #include "storage/numbers.h"
 #include "storage/record.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -257,6 +258,7 @@ LoadResult decodeList(std::string_view bytes) {
         !rd.value(c.TextboxBackColor) || !rd.value(c.TextboxTextColor))
         return r;
     r.outcome = LoadOutcome::Complete;
+    r.failure = LoadFailure::None;
     return r;
 }
 
@@ -317,6 +319,7 @@ LoadResult loadList(const FileContext& ctx, std::string_view path) {
     if (!file.ok) {
         giveBackIfHuge(buffer);
         LoadResult r;
+        r.failure = file.error == ENOENT ? LoadFailure::Missing : LoadFailure::Unreadable;
         r.reason = file.reason;
         return r;
     }

@@ -12,8 +12,17 @@ namespace quorlyn {
 
 enum class LoadOutcome { Complete, LoadFailed };
 
+// Why a list could not be read.
+enum class LoadFailure {
+    None,       // it was read completely
+    Missing,    // there is no file of that name
+    Unreadable, // the file could not be opened or read (the reason says why)
+    EndsEarly,  // the file ends before the list does: cut short, or no list at all
+};
+
 struct LoadResult {
     LoadOutcome outcome = LoadOutcome::LoadFailed;
+    LoadFailure failure = LoadFailure::EndsEarly;
     // On LoadFailed: every item read before the failure, fresh values after it.
     ListData data;
     std::string reason; // why the file could not be read ("" when it ended early)

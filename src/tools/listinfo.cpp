@@ -17,9 +17,9 @@ ListCounts countList(const ListData& list) {
     return c;
 }
 
-ListInfoState loadListInfo(const MainWindowState& w, const FileContext& ctx) {
+ListInfoState loadListInfo(MainWindowState& w, const FileContext& ctx) {
     const CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
-    if (!current.complete()) return {};
+    if (!reportRead(w, ctx, current)) return {};
     const ListCounts c = countList(current.load.data);
     return {w.listName(), std::to_string(c.names), std::to_string(c.aliases)};
 }

@@ -26,7 +26,8 @@ struct ListInfoState {
     bool operator==(const ListInfoState&) const = default;
 };
 
-// frmListInfo Load: reads the current list; all three captions stay empty when it cannot be read.
-ListInfoState loadListInfo(const MainWindowState& w, const FileContext& ctx);
+// frmListInfo Load: reads the current list; all three captions stay empty when it cannot be
+// read, and the main window's status line says why.
+ListInfoState loadListInfo(MainWindowState& w, const FileContext& ctx);
 
 } // namespace quorlyn

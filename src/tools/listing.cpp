@@ -71,17 +71,17 @@ void writeListing(TextSurface& s, std::string_view path, const ListData& list,
     }
 }
 
-void loadPrintWindow(PrintWindowState& boxes, const FileContext& ctx, const MainWindowState& w) {
+void loadPrintWindow(PrintWindowState& boxes, const FileContext& ctx, MainWindowState& w) {
     const CurrentList current = loadCurrentList(ctx, w, kPrintPathRule);
-    if (!current.complete()) return;
+    if (!reportRead(w, ctx, current)) return;
     for (int k = 1; k <= kFieldCount; ++k)
         boxes.caption(k) = current.load.data.layout(k).fieldName;
 }
 
-bool refreshprint(PrintWindowState& boxes, const FileContext& ctx, const MainWindowState& w,
+bool refreshprint(PrintWindowState& boxes, const FileContext& ctx, MainWindowState& w,
                   TextSurface& preview) {
     const CurrentList current = loadCurrentList(ctx, w, kPrintPathRule);
-    if (!current.complete()) return false;
+    if (!reportRead(w, ctx, current)) return false;
     for (int k = 1; k <= kFieldCount; ++k)
         boxes.caption(k) = current.load.data.layout(k).fieldName;
     preview.setColor(textcolor::Black);
@@ -93,7 +93,7 @@ bool refreshprint(PrintWindowState& boxes, const FileContext& ctx, const MainWin
 bool printListing(const PrintWindowState& boxes, const FileContext& ctx, MainWindowState& w,
                   TextSurface& preview, PrintDocument* printer) {
     const CurrentList current = loadCurrentList(ctx, w, kPrintPathRule);
-    if (!current.complete()) return false;
+    if (!reportRead(w, ctx, current)) return false;
     preview.setColor(textcolor::Black);
     preview.clear();
     if (!printer) {

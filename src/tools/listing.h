@@ -52,13 +52,16 @@ class PrintDocument : public TextSurface {
 // The status line after a print that could not be done.
 constexpr const char* kNoPrinterText = "Could not print: no printer is set up";
 
+// Each step below that cannot read the list puts why on the main window's status line, as the
+// main window's commands do; the Print window itself shows nothing of it.
+
 // frmPrint Load: the box captions become the list's field captions. When the list cannot
 // be read the design captions stay, and the window opens all the same. Draws nothing.
-void loadPrintWindow(PrintWindowState& boxes, const FileContext& ctx, const MainWindowState& w);
+void loadPrintWindow(PrintWindowState& boxes, const FileContext& ctx, MainWindowState& w);
 
 // A box click or a click on the free surface: reads the list afresh, takes its captions and
-// redraws the preview. When the list cannot be read nothing changes and false comes back.
-bool refreshprint(PrintWindowState& boxes, const FileContext& ctx, const MainWindowState& w,
+// redraws the preview. When the list cannot be read nothing else changes and false comes back.
+bool refreshprint(PrintWindowState& boxes, const FileContext& ctx, MainWindowState& w,
                   TextSurface& preview);
 
 // cmdPrint: reads the list afresh, empties the preview and prints the listing on the

@@ -44,10 +44,10 @@ void writeSearchHits(const ListData& list, std::string_view text, TextSurface& s
     }
 }
 
-void search(SearchWindowState& s, const MainWindowState& w, const FileContext& ctx,
+void search(SearchWindowState& s, MainWindowState& w, const FileContext& ctx,
             TextSurface& surface) {
     const CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
-    if (current.complete()) {
+    if (reportRead(w, ctx, current)) {
         surface.clear();
         writeSearchHits(current.load.data, s.searchText, surface);
     }

@@ -28,8 +28,7 @@ void writeSearchHits(const ListData& list, std::string_view text, TextSurface& s
 // cmdSearch Click. Reads the list the main window names (".lst" appended as for every other
 // command); when it is read, clears the surface and lists the hits. In every outcome the
 // search text is emptied and asks for the focus; when the list cannot be read the previous
-// results stay as they are.
-void search(SearchWindowState& s, const MainWindowState& w, const FileContext& ctx,
-            TextSurface& surface);
+// results stay as they are and the main window's status line says why.
+void search(SearchWindowState& s, MainWindowState& w, const FileContext& ctx, TextSurface& surface);
 
 } // namespace quorlyn

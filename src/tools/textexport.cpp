@@ -52,11 +52,16 @@ std::string textExportPath(std::string_view directory, std::string_view listName
 TextExportResult saveAsText(MainWindowState& w, const FileContext& ctx) {
     TextExportResult r;
     // A list that cannot be read leaves no empty or partial text file behind.
+    CurrentList list;
     const auto dir = filelocation(ctx);
-    if (!dir) return r;
-    const LoadResult list = loadList(ctx, listFilePath(*dir, w.listName()));
-    if (!list.complete()) return r;
-    r.write = replaceFile(ctx, textExportPath(*dir, w.listName()), encodeTextExport(list.data));
+    if (dir) {
+        list.haveDirectory = true;
+        list.path = listFilePath(*dir, w.listName());
+        list.load = loadList(ctx, list.path);
+    }
+    if (!reportRead(w, ctx, list)) return r;
+    r.write =
+        replaceFile(ctx, textExportPath(*dir, w.listName()), encodeTextExport(list.load.data));
     r.outcome = r.write.ok ? TextExportOutcome::Written : TextExportOutcome::WriteFailed;
     reportWrite(w, r.write);
     return r;

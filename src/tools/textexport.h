@@ -38,7 +38,8 @@ struct TextExportResult {
 
 // menuSaveAsText Click. Reads the list as stored, then replaces the text file as a whole (a
 // failed write leaves the old one untouched). The status line reports the write: the failure
-// with its reason, or cleared after a success; it is left alone when nothing was written.
+// with its reason, or cleared after a success; a list that cannot be read is reported there
+// as every command reports it, and nothing is written.
 TextExportResult saveAsText(MainWindowState& w, const FileContext& ctx);
 
 } // namespace quorlyn

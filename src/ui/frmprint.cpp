@@ -121,6 +121,7 @@ frmPrint::frmPrint(frmMain& main)
 
     loadPrintWindow(boxes_, main.context(), main.state());
     renderCaptions();
+    main.render(); // a list that could not be read is told on its status line
 }
 
 void frmPrint::readBoxes() {
@@ -141,6 +142,7 @@ void frmPrint::refresh() {
     readBoxes();
     refreshprint(boxes_, main_->context(), main_->state(), *preview);
     renderCaptions();
+    main_->render();
 }
 
 void frmPrint::onPrint() {

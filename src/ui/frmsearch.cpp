@@ -68,6 +68,7 @@ frmSearch::frmSearch(frmMain& main) : QDialog(&main), main_(main) {
 void frmSearch::onSearch() {
     search(state_, main_.state(), main_.context(), *surface);
     render();
+    main_.render(); // a list that could not be read is told on its status line
 }
 
 void frmSearch::render() {

@@ -167,7 +167,7 @@ TEST_F(Colors, OkPaintsNothingWhenTheListCannotBeRead) {
     useUnsavedList();
     const MainWindowState named = w;
     EXPECT_EQ(d.ok(ctx, w), DialogEnd::StayOpen); // never saved
-    EXPECT_EQ(w, named);
+    expectOnlyToldOfTheRead(named);
     EXPECT_EQ(before.colors, w.colors);
     EXPECT_FALSE(testing::exists(listPath()));
 

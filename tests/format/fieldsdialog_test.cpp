@@ -104,11 +104,11 @@ TEST_F(Fields, OkChangesNothingWhenTheListCannotBeRead) {
     d.txtNewValues = kTyped;
     const MainWindowState before = w;
     EXPECT_EQ(d.ok(ctx, w), DialogEnd::StayOpen); // no dir.dat
-    EXPECT_EQ(w, before);
+    expectOnlyToldOfTheRead(before);
     useUnsavedList();
     const MainWindowState named = w;
     EXPECT_EQ(d.ok(ctx, w), DialogEnd::StayOpen); // never saved
-    EXPECT_EQ(w, named);
+    expectOnlyToldOfTheRead(named);
     EXPECT_FALSE(testing::exists(listPath()));
 
     // A list cut short is not written back half empty.
@@ -116,6 +116,7 @@ TEST_F(Fields, OkChangesNothingWhenTheListCannotBeRead) {
     const std::string whole = readBytes(listPath());
     testing::writeBytes(listPath(), whole.substr(0, whole.size() / 2));
     EXPECT_EQ(d.ok(ctx, w), DialogEnd::StayOpen);
+    EXPECT_EQ(w.statusText, "Could not read " + listPath() + ": the file ends early");
     EXPECT_EQ(readBytes(listPath()), whole.substr(0, whole.size() / 2));
     EXPECT_EQ(captions(), kDefaults);
 }

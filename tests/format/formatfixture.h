@@ -2,6 +2,7 @@
 #pragma once
 // A list file in a temporary directory, made current the way the main window sees it:
 // dir.dat holds the directory and txtListName the list's name.
+#include "mainwindow/currentlist.h"
 #include "mainwindow/mainwindowstate.h"
 #include "storage/listfile.h"
 #include "storage/workdir.h"
@@ -82,6 +83,14 @@ class FormatTest : public ::testing::Test {
     void useUnsavedList() {
         ASSERT_TRUE(writeWorkingDirectory(ctx, withSeparator(dir.str())).ok);
         w.setListName("Friends.lst");
+    }
+    // After a step that could not read the list: the window as it was but for the status
+    // line, which says why.
+    void expectOnlyToldOfTheRead(const MainWindowState& before) const {
+        EXPECT_TRUE(tellsOfFailedRead(w.statusText)) << w.statusText;
+        MainWindowState told = before;
+        told.statusText = w.statusText;
+        EXPECT_EQ(w, told);
     }
     ListData reload() const {
         const LoadResult r = loadList(ctx, listPath());

@@ -247,7 +247,8 @@ TEST_F(Layout, OkChangesNothingWhenTheListCannotBeRead) {
     const MainWindowState named = w;
     EXPECT_EQ(d.ok(ctx, w), DialogEnd::StayOpen); // never saved
     EXPECT_EQ(d, typed) << "not even the out-of-limit boxes are corrected";
-    EXPECT_EQ(w, named);
+    expectOnlyToldOfTheRead(named);
+    EXPECT_EQ(w.statusText, "Could not read " + listPath() + ": No such file or directory");
     EXPECT_EQ(before.field(1), w.field(1));
     EXPECT_FALSE(testing::exists(listPath()));
 }

@@ -261,7 +261,7 @@ TEST_F(AliasCommands, RenameWithAnEmptyNameOrAliasChangesNothing) {
     }
 }
 
-TEST_F(AliasCommands, AFailedReadChangesNothing) {
+TEST_F(AliasCommands, AFailedReadChangesOnlyTheStatusLine) {
     const std::function<void(MainWindowState&, const FileContext&)> commands[] = {
         addAlias, deleteAlias, [](MainWindowState& w, const FileContext& ctx) {
             EXPECT_EQ(renameAlias(w, ctx, "b1"), RenameOutcome::ReadFailed);
@@ -280,9 +280,15 @@ TEST_F(AliasCommands, AFailedReadChangesNothing) {
             else
                 testing::writeBytes(t.file(), readBytes(t.file()).substr(0, 5000));
             const std::string bytes = readBytes(t.file());
-            const MainWindowState before = t.w;
+            MainWindowState before = t.w;
             command(t.w, t.ctx);
+            before.statusText = missingDirDat
+                                    ? "Could not read " + t.dir / t.listName +
+                                          ": the working directory file dir.dat "
+                                          "cannot be read"
+                                    : "Could not read " + t.file() + ": the file ends early";
             EXPECT_EQ(t.w, before);
+            EXPECT_EQ(t.w.statusText, before.statusText);
             EXPECT_EQ(readBytes(t.file()), bytes);
         }
     }

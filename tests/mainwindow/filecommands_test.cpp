@@ -290,7 +290,7 @@ TEST_F(FileCommands, OpenStopsWhereAValueSpellsNoNumber) {
     EXPECT_EQ(fresh.field(1).labelWidth, kDefaultLabelWidth);
 }
 
-TEST_F(FileCommands, AnOpenThatCannotReadChangesNothing) {
+TEST_F(FileCommands, AnOpenThatCannotReadChangesOnlyTheStatusLine) {
     ListData list = withDefaultLook();
     list.slot(1).name = "Ann";
     put(list);
@@ -302,10 +302,19 @@ TEST_F(FileCommands, AnOpenThatCannotReadChangesNothing) {
     std::filesystem::create_directory(d + "Folder.lst");
     const std::string before = dirDat();
 
-    const MainWindowState shown = w;
-    for (const char* name : {"Missing.lst", "Short.lst", "", "Folder.lst", "Friends"}) {
+    MainWindowState shown = w;
+    const std::pair<const char*, std::string> cases[] = {
+        {"Missing.lst", "Could not read " + d + "Missing.lst: No such file or directory"},
+        {"Short.lst", "Could not read " + d + "Short.lst: the file ends early"},
+        {"", "Could not open: no list is named in the List box"},
+        {"Folder.lst", "Could not read " + d + "Folder.lst: Is a directory"},
+        {"Friends", "Could not read " + d + "Friends: No such file or directory"},
+    };
+    for (const auto& [name, line] : cases) {
         EXPECT_EQ(openList(w, ctx, folder, name), OpenOutcome::NotRead) << name;
+        shown.statusText = line;
         EXPECT_EQ(w, shown) << name;
+        EXPECT_EQ(w.statusText, line);
         EXPECT_EQ(dirDat(), before) << name;
     }
 }
@@ -670,7 +679,7 @@ TEST_F(FileCommands, SelectingReadsTheFileOfTheTypedListName) {
     EXPECT_EQ(w.aliasItems(), std::vector<std::string>{"bee"});
 }
 
-TEST_F(FileCommands, ASelectionThatCannotReadChangesNothing) {
+TEST_F(FileCommands, ASelectionThatCannotReadChangesOnlyTheStatusLine) {
     ListData list = withDefaultLook();
     list.slot(1).name = "Ann";
     list.slot(1).setField(1, "stored");
@@ -691,18 +700,25 @@ TEST_F(FileCommands, ASelectionThatCannotReadChangesNothing) {
     struct Case {
         const char* what;
         std::function<void()> arrange;
+        std::string line;
     };
     const Case cases[] = {
-        {"missing list file", [&] { w.setListName("Nobody"); }},
-        {"list cut short", [&] { w.setListName("Short.lst"); }},
-        {"no dir.dat", [&] { std::filesystem::remove(dir / "dir.dat"); }},
+        {"missing list file", [&] { w.setListName("Nobody"); },
+         "Could not read " + d + "Nobody.lst: No such file or directory"},
+        {"list cut short", [&] { w.setListName("Short.lst"); },
+         "Could not read " + d + "Short.lst: the file ends early"},
+        {"no dir.dat", [&] { std::filesystem::remove(dir / "dir.dat"); },
+         "Could not read " + dir / "Friends.lst" +
+             ": the working directory file dir.dat cannot be read"},
     };
     for (const Case& c : cases) {
         w = shown;
         c.arrange();
-        const MainWindowState before = w;
+        MainWindowState before = w;
         selectName(w, ctx);
+        before.statusText = c.line;
         EXPECT_EQ(w, before) << c.what;
+        EXPECT_EQ(w.statusText, c.line);
     }
 }
 

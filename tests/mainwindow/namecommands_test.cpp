@@ -264,20 +264,25 @@ TEST_F(NameCommands, RenameWithNoCurrentNameLeavesTheFreeSlotsAlone) {
 }
 
 // A read that fails changes neither the window nor the file.
-TEST_F(NameCommands, AFailedReadChangesNothing) {
+TEST_F(NameCommands, AFailedReadChangesOnlyTheStatusLine) {
     struct Failure {
         const char* title;
         std::function<void(testing::CommandWindow&)> spoil;
+        const char* reason;              // after "Could not read PATH: "
+        bool inCurrentDirectory = false; // PATH: the list name in the current directory
     };
     const Failure failures[] = {
         {"no dir.dat",
-         [](testing::CommandWindow& t) { std::filesystem::remove(t.dir / "dir.dat"); }},
-        {"no list file", [](testing::CommandWindow& t) { t.listName = "Other.lst"; }},
+         [](testing::CommandWindow& t) { std::filesystem::remove(t.dir / "dir.dat"); },
+         "the working directory file dir.dat cannot be read", true},
+        {"no list file", [](testing::CommandWindow& t) { t.listName = "Other.lst"; },
+         "No such file or directory"},
         {"a list that ends early",
          [](testing::CommandWindow& t) {
              const std::string bytes = readBytes(t.file());
              testing::writeBytes(t.file(), bytes.substr(0, bytes.size() / 2));
-         }},
+         },
+         "the file ends early"},
     };
     const std::function<void(MainWindowState&, const FileContext&)> commands[] = {
         addName, deleteName, [](MainWindowState& w, const FileContext& ctx) {
@@ -295,9 +300,12 @@ TEST_F(NameCommands, AFailedReadChangesNothing) {
             t.w.setListName(t.listName);
             const bool haveFile = testing::exists(t.file());
             const std::string bytes = haveFile ? readBytes(t.file()) : "";
-            const MainWindowState before = t.w;
+            MainWindowState before = t.w;
             command(t.w, t.ctx);
+            const std::string path = f.inCurrentDirectory ? t.dir / t.listName : t.file();
+            before.statusText = "Could not read " + path + ": " + f.reason;
             EXPECT_EQ(t.w, before);
+            EXPECT_EQ(t.w.statusText, before.statusText);
             if (haveFile)
                 EXPECT_EQ(readBytes(t.file()), bytes);
             else

@@ -202,8 +202,14 @@ TEST_P(WriteFailure, OldFileWholeReasonShownNextCommandWorks) {
         EXPECT_FALSE(c.run(s));
         EXPECT_EQ(snapshot(s.root.path()), before) << "a file changed, or a temporary is left";
         if (fault == Fault::FolderGone && c.readsFirst) {
-            // Nothing could be read, so nothing was done: not even the status line changes.
-            EXPECT_EQ(s.w, shown);
+            // Nothing could be read, so nothing was done but for the status line, which says so.
+            MainWindowState told = shown;
+            told.statusText = s.w.statusText;
+            EXPECT_EQ(s.w, told);
+            EXPECT_TRUE(s.w.statusText.starts_with("Could not read " + folder + "/"))
+                << s.w.statusText;
+            EXPECT_TRUE(s.w.statusText.ends_with(".lst: No such file or directory"))
+                << s.w.statusText;
         } else {
             EXPECT_EQ(s.w.statusText, "Could not save " + target + ": " + reason);
             EXPECT_EQ(s.w.listName(), "Friends.lst");

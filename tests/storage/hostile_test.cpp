@@ -28,6 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::readBytes;
+using testing::snapshot;
 using testing::TempDir;
 using testing::writeBytes;
 
@@ -70,20 +71,6 @@ std::string withLineEnds(const std::string& crlf, const char* end) {
         }
     }
     return out;
-}
-
-// Everything under a directory: regular files by content, anything else by its kind.
-std::map<std::string, std::string> snapshot(const fs::path& root) {
-    std::map<std::string, std::string> s;
-    for (const auto& e : fs::recursive_directory_iterator(root)) {
-        const auto st = e.symlink_status();
-        const std::string key = e.path().string();
-        if (fs::is_regular_file(st))
-            s[key] = readFile(FileContext("/"), key, std::size_t{1} << 30).bytes;
-        else
-            s[key] = "<kind " + std::to_string(static_cast<int>(st.type())) + ">";
-    }
-    return s;
 }
 
 enum class Expect { Fails, Reads };
@@ -223,8 +210,9 @@ TEST(HostileFiles, EachListFileFailsOrReadsWhatIsThere) {
         EXPECT_TRUE(again.data == r.data);
         fs::remove(dir / "copy.lst");
 
-        // Commands afterwards: on a list it cannot read each changes nothing at all, as for a
-        // list that is not there; on one it read, Add Name adds the name and writes the list.
+        // Commands afterwards: on a list it cannot read each changes nothing but the status
+        // line, which says why, as for a list that is not there; on one it read, Add Name adds the
+        // name and writes the list.
         MainWindowState w;
         w.setListName("hostile.lst");
         w.setNameText("Zed");
@@ -235,6 +223,9 @@ TEST(HostileFiles, EachListFileFailsOrReadsWhatIsThere) {
                 SCOPED_TRACE(command);
                 Watchdog watchdog;
                 run(w, ctx);
+                EXPECT_TRUE(w.statusText.starts_with("Could not read " + path + ": "))
+                    << w.statusText;
+                w.statusText.clear();
                 EXPECT_EQ(w, shown);
                 EXPECT_EQ(snapshot(dir.path()), before);
             }
@@ -299,6 +290,8 @@ TEST(HostileFiles, AWorkingDirectoryFileThatLeadsNowhere) {
         for (const auto& [command, run] : kCommandsOnTheList) {
             SCOPED_TRACE(command);
             run(w, ctx);
+            EXPECT_TRUE(w.statusText.starts_with("Could not read ")) << w.statusText;
+            w.statusText.clear();
             EXPECT_EQ(w, shown);
             EXPECT_EQ(snapshot(dir.path()), before);
         }

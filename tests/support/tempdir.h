@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <string>
 
@@ -53,6 +54,20 @@ inline void writeBytes(const std::string& path, const std::string& bytes) {
 
 inline bool exists(const std::string& path) {
     return std::filesystem::exists(path);
+}
+
+// Everything under a directory: regular files by content, anything else by its kind.
+inline std::map<std::string, std::string> snapshot(const std::filesystem::path& root) {
+    std::map<std::string, std::string> s;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
+        const auto st = e.symlink_status();
+        const std::string key = e.path().string();
+        if (std::filesystem::is_regular_file(st))
+            s[key] = readBytes(key);
+        else
+            s[key] = "<kind " + std::to_string(static_cast<int>(st.type())) + ">";
+    }
+    return s;
 }
 
 } // namespace quorlyn::testing

@@ -349,7 +349,7 @@ TEST_F(PrintWindow, PrintFailuresAreOnTheStatusLine) {
     EXPECT_EQ(w.statusText, "Could not print: the printer is out of paper");
 }
 
-TEST_F(PrintWindow, PrintOfAListThatCannotBeReadTouchesNothing) {
+TEST_F(PrintWindow, PrintOfAListThatCannotBeReadTouchesNothingButSaysWhy) {
     save(friends());
     ASSERT_TRUE(refreshprint(boxes, ctx, w, preview));
     const auto shown = preview.runs();
@@ -359,6 +359,10 @@ TEST_F(PrintWindow, PrintOfAListThatCannotBeReadTouchesNothing) {
     EXPECT_TRUE(printer.runs.empty());
     EXPECT_EQ(printer.ended, 0);
     EXPECT_EQ(preview.runs(), shown);
+    // The main window's status line says why; the next step that reads the list takes it back.
+    EXPECT_EQ(w.statusText, "Could not read " + listPath() + ": No such file or directory");
+    save(friends());
+    ASSERT_TRUE(refreshprint(boxes, ctx, w, preview));
     EXPECT_EQ(w.statusText, "");
 }
 

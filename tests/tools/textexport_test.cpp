@@ -94,7 +94,7 @@ TEST_F(SaveAsText, ASecondExportReplacesTheFirst) {
     EXPECT_EQ(exported(), kHeading + kRule);
 }
 
-TEST_F(SaveAsText, AListThatCannotBeReadWritesNothing) {
+TEST_F(SaveAsText, AListThatCannotBeReadWritesNothingAndSaysWhy) {
     save(listWithDefaultCaptions());
     writeBytes(pathOf("Short.lst"), "\"Ann\"\r\n");
     writeBytes(pathOf("Old.txt"), "kept");
@@ -102,18 +102,24 @@ TEST_F(SaveAsText, AListThatCannotBeReadWritesNothing) {
     struct Case {
         const char* listName;
         bool removeDirDat;
+        const char* why;
     };
-    const Case cases[] = {{"Unsaved", false}, {"Short", false}, {"Old", false}, {"Friends", true}};
+    const Case cases[] = {
+        {"Unsaved", false, "No such file or directory"},
+        {"Short", false, "the file ends early"},
+        {"Old", false, "No such file or directory"},
+        {"Friends", true, "the working directory file dir.dat cannot be read"},
+    };
     for (const Case& c : cases) {
         w.setListName(c.listName);
         if (c.removeDirDat) std::filesystem::remove(dir / "dir.dat");
         EXPECT_EQ(saveAsText(w, ctx).outcome, TextExportOutcome::NotRead) << c.listName;
+        EXPECT_EQ(w.statusText, "Could not read " + (dir / c.listName) + ".lst: " + c.why);
     }
     EXPECT_FALSE(exists(pathOf("Unsaved.txt")));
     EXPECT_FALSE(exists(pathOf("Short.txt")));
     EXPECT_FALSE(exists(pathOf("Friends.txt")));
     EXPECT_EQ(readBytes(pathOf("Old.txt")), "kept");
-    EXPECT_EQ(w.statusText, "earlier");
 }
 
 TEST_F(SaveAsText, AFailedWriteIsReportedAndLeavesTheOldFile) {
