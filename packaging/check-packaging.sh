@@ -141,7 +141,7 @@ for s in "${sizes[@]}"; do
   grep -qxF "./usr/share/icons/hicolor/${s}x${s}/apps/quorlyn.png" "$work/contents" || fail "no ${s}x${s} icon in the package"
 done
 depends=$(dpkg-deb --field "$deb" Depends)
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6; do
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 libcups2; do
   grep -q "$lib" <<<"$depends" || fail "Depends does not name $lib: $depends"
 done
 

@@ -148,13 +148,24 @@ void frmPrint::refresh() {
 void frmPrint::onPrint() {
     if (!main_) return;
     readBoxes();
-    std::unique_ptr<QPrinter> printer = printerSource ? printerSource() : defaultPrinter();
+    const std::string title = main_->state().listName();
+    std::unique_ptr<QPrinter> own;
+    std::unique_ptr<SpoolJob> job; // its temporary file goes with it, whatever happened
+    QPrinter* printer = nullptr;
+    if (printerSource) {
+        own = printerSource();
+        printer = own.get();
+    } else if ((job = SpoolJob::forDefaultPrinter(spooler ? *spooler : systemSpooler()))) {
+        printer = &job->printer();
+    }
     std::unique_ptr<PrinterSurface> paper;
     if (printer) {
-        printer->setDocName(QString::fromStdString(main_->state().listName()));
+        printer->setDocName(QString::fromStdString(title));
         paper = std::make_unique<PrinterSurface>(*printer);
+        if (job) paper->setHandOver([&job, &title] { return job->handOver(title); });
     }
     printListing(boxes_, main_->context(), main_->state(), *preview, paper.get());
+    paper.reset();
     main_->render();
 }
 

@@ -4,6 +4,7 @@
 // drawn on the window, and Print, which sends the same listing to the default printer. It is
 // modeless and a window of its own in the task bar; every event reads the list afresh.
 #include "tools/listing.h"
+#include "ui/spooler.h"
 #include "ui/widgetsurface.h"
 
 #include <QCheckBox>
@@ -31,8 +32,11 @@ class frmPrint : public QWidget {
 
     const PrintWindowState& boxes() const { return boxes_; }
 
-    // Where Print sends the listing: the system's default printer unless a test says
-    // otherwise. Null from the source means there is no printer.
+    // Where Print sends the listing: to the default printer of the spooler, as a PDF file
+    // handed over when the document is finished. The spooler is the system's unless a test
+    // gives its own; a printer from printerSource (a test's PDF file) is used as it is,
+    // without a spooler, and null from it means there is no printer.
+    const Spooler* spooler = nullptr;
     std::function<std::unique_ptr<QPrinter>()> printerSource;
 
     // Controls, named like the designed ones (objectName too).

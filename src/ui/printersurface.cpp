@@ -6,19 +6,10 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
-#include <QPrinterInfo>
 
 #include <cmath>
 
 namespace quorlyn::ui {
-
-std::unique_ptr<QPrinter> defaultPrinter() {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) return nullptr;
-    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    if (!printer->isValid()) return nullptr;
-    return printer;
-}
 
 PrinterSurface::PrinterSurface(QPrinter& printer) : PrinterSurface(printer, QApplication::font()) {}
 
@@ -122,6 +113,10 @@ bool PrinterSurface::endDocument() {
         printer_.printerState() == QPrinter::Aborted) {
         ok = false;
         fail("the printer reported an error");
+    }
+    if (ok && started_ && handOver_) {
+        failure_ = handOver_();
+        ok = failure_.empty();
     }
     // The next output starts a new document.
     started_ = false;

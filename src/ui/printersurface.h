@@ -3,19 +3,18 @@
 // The listing on paper: a text surface on Qt Print Support. Columns are average character
 // widths of the printer font, so the columns match the preview's even though the distances
 // do not. The document starts with the first output, a line that would fall below the
-// printable area goes to the top of a new page, and endDocument hands the pages over.
+// printable area goes to the top of a new page, and endDocument hands the pages over: to
+// the printer's output, and then to the step set by setHandOver, if any.
 #include "tools/listing.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QPrinter>
 
+#include <functional>
 #include <memory>
 
 namespace quorlyn::ui {
-
-// The system's default printer, ready for a document; null when none is set up.
-std::unique_ptr<QPrinter> defaultPrinter();
 
 class PrinterSurface : public PrintDocument {
   public:
@@ -26,6 +25,11 @@ class PrinterSurface : public PrintDocument {
 
     bool endDocument() override;
     std::string failure() const override { return failure_; }
+
+    // A step that takes the finished output on (the PDF file to the print spooler) and says
+    // why it could not, "" when it could. It runs at the end of a document that went well.
+    using HandOver = std::function<std::string()>;
+    void setHandOver(HandOver handOver) { handOver_ = std::move(handOver); }
 
     // Width of one column and height of one line, in printer pixels.
     double columnWidth() const;
@@ -45,6 +49,7 @@ class PrinterSurface : public PrintDocument {
     void fail(const char* why);
 
     QPrinter& printer_;
+    HandOver handOver_;
     QFont font_;
     QPainter painter_;
     bool started_ = false;

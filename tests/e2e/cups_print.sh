@@ -3,7 +3,10 @@
 # End to end on a real print system: a CUPS server of its own, in a temporary directory and
 # reachable only through a private socket, with a PDF printer as its default. The UI test
 # SystemPrinter.PrintGoesToTheDefaultPrinter presses Print in the Print window; the job's
-# PDF must then hold the listing. Skips (exit 0, with a message) when CUPS or the PDF printer
+# PDF must then hold the listing. Then the printer refuses jobs (cupsreject), then it is
+# stopped (cupsdisable): SystemPrinter.APrintTheSpoolerRefusesIsOnTheStatusLine presses Print
+# again and finds why on the status line, and no job may reach the queue. No temporary PDF
+# may be left behind in any case. Skips (exit 0, with a message) when CUPS or the PDF printer
 # driver is not installed. Usage: tests/e2e/cups_print.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -15,7 +18,7 @@ cupsd=$(command -v cupsd || echo /usr/sbin/cupsd)
 backend=/usr/lib/cups/backend/cups-pdf
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 [ -x "$backend" ] && [ -f "$ppd" ] || skip "the PDF printer is not installed (Debian: printer-driver-cups-pdf)"
-for tool in lpadmin lpstat pdftotext; do
+for tool in lpadmin lpstat cupsaccept cupsreject cupsenable cupsdisable pdftotext; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (Debian: cups-client, poppler-utils)"
 done
 [ "$(id -u)" -eq 0 ] || skip "the PDF printer's backend runs only for a server started as root"
@@ -35,7 +38,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-mkdir -p "$tmp"/{etc/ppd,spool,tmp,cache,state,log,home}
+mkdir -p "$tmp"/{etc/ppd,spool,tmp,cache,state,log,home,print-tmp}
 # The filters run as the server's unprivileged user; they need its temporary directory.
 if getent group lp >/dev/null; then
   chgrp lp "$tmp/spool" "$tmp/tmp" && chmod 0710 "$tmp/spool" && chmod 1770 "$tmp/tmp"
@@ -102,12 +105,18 @@ out=${out//'${USER}'/$user}
 [ -d "$out" ] || made_out=1
 
 list="QuorlynE2E_$$"
+# The program's temporary PDF files go here, so that a file left behind shows.
+run_ui_test() { # TEST [REFUSAL]
+  HOME="$tmp/home" TMPDIR="$tmp/print-tmp" QT_QPA_PLATFORM=offscreen QUORLYN_E2E_LIST="$list" \
+    QUORLYN_E2E_REFUSAL="${2:-}" timeout 120 "$build/test_ui" --gtest_filter="SystemPrinter.$1" \
+    | tee "$tmp/test.log"
+  grep -q '^\[  PASSED  \] 1 test' "$tmp/test.log" || { echo "cups_print: $1 did not pass" >&2; exit 1; }
+  left=$(find "$tmp/print-tmp" -name 'quorlyn-print-*')
+  [ -z "$left" ] || { echo "cups_print: $1 left its temporary PDF behind: $left" >&2; exit 1; }
+}
 stamp="$tmp/stamp"
 touch "$stamp"
-HOME="$tmp/home" QT_QPA_PLATFORM=offscreen QUORLYN_E2E_LIST="$list" \
-  timeout 120 "$build/test_ui" --gtest_filter=SystemPrinter.PrintGoesToTheDefaultPrinter \
-  | tee "$tmp/test.log"
-grep -q '^\[  PASSED  \] 1 test' "$tmp/test.log" || { echo "cups_print: the UI test did not pass" >&2; exit 1; }
+run_ui_test PrintGoesToTheDefaultPrinter
 
 # The job goes through the filters and the PDF printer's backend; wait until it is done.
 job=$(lpstat -W all -o "$queue" | awk 'NR == 1 { sub(/.*-/, "", $1); print $1 }')
@@ -133,4 +142,21 @@ for want in "List Name = " "$list.lst" "Name" "Nickname" "Chat Type" "Ann Exampl
   grep -qF -- "$want" <<<"$text" || { echo "cups_print: \"$want\" is not in the printed PDF" >&2; fail=1; }
 done
 if [ "$fail" -ne 0 ]; then echo "$text" >&2; exit 1; fi
+
+# A printer that refuses jobs, then one that is stopped: the status line says so, and the
+# queue gets nothing (a stopped printer would keep a job unseen and print it later).
+jobs_before=$(lpstat -W all -o "$queue" | wc -l)
+refused() { # WORDS-ON-THE-STATUS-LINE
+  run_ui_test APrintTheSpoolerRefusesIsOnTheStatusLine "$1"
+  grep -F "status line: Could not print: " "$tmp/test.log" | grep -qF -- "$1" ||
+    { echo "cups_print: the status line does not say \"$1\"" >&2; exit 1; }
+  [ "$(lpstat -W all -o "$queue" | wc -l)" -eq "$jobs_before" ] ||
+    { echo "cups_print: a refused print reached the queue" >&2; lpstat -W all -o >&2; exit 1; }
+}
+cupsreject -r "kept back by the test" "$queue"
+refused "not accepting jobs"
+cupsaccept "$queue"
+cupsdisable -r "paused by the test" "$queue"
+refused "is stopped"
+cupsenable "$queue"
 echo "cups_print: passed"

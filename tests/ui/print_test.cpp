@@ -4,6 +4,7 @@
 #include "ui/frmmain.h"
 #include "ui/frmprint.h"
 #include "ui/printersurface.h"
+#include "ui/spooler.h"
 
 #include "storage/listfile.h"
 #include "storage/workdir.h"
@@ -18,6 +19,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <filesystem>
+#include <iostream>
 
 namespace quorlyn::ui {
 namespace {
@@ -289,6 +293,63 @@ TEST_F(PrintTest, NoPrinterOrAFailingOneIsOnTheStatusLine) {
     EXPECT_TRUE(QFile::exists(file));
 }
 
+// A spooler of the test's own: which printer is the default, and what it answers a job.
+struct FakeSpooler : Spooler {
+    std::string printer = "Office";
+    std::string answer; // "" takes the job
+    std::string keepAs; // where a copy of the job's PDF goes
+    mutable std::vector<std::string> files, titles;
+
+    std::string defaultPrinter() const override { return printer; }
+    std::string submit(const std::string& to, const std::string& pdf,
+                       const std::string& title) const override {
+        EXPECT_EQ(to, printer);
+        files.push_back(pdf);
+        titles.push_back(title);
+        if (!keepAs.empty()) std::filesystem::copy_file(pdf, keepAs);
+        return answer;
+    }
+};
+
+TEST_F(PrintTest, TheSpoolersAnswerIsOnTheStatusLineAndTheTemporaryFileGoes) {
+    save(friends());
+    frmPrint* p = open();
+    ASSERT_NE(p, nullptr);
+    FakeSpooler spooler;
+    p->spooler = &spooler;
+    QTest::mouseClick(p->ckbField[0], Qt::LeftButton);
+
+    // Refused: the spooler's reason, and the preview emptied as for any print.
+    spooler.answer = "Destination \"Office\" is not accepting jobs.";
+    QTest::mouseClick(p->cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(w.statusLine->text(),
+              "Could not print: Destination \"Office\" is not accepting jobs.");
+    EXPECT_TRUE(p->preview->runs().empty());
+    ASSERT_EQ(spooler.files.size(), 1u);
+    EXPECT_EQ(spooler.titles[0], "Friends");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(spooler.files[0])));
+
+    // Taken: nothing is said (and what the refusal said is taken back); the job held the
+    // listing as the printer surface draws it.
+    spooler.answer.clear();
+    spooler.keepAs = dir / "job.pdf";
+    QTest::mouseClick(p->cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(w.statusLine->text(), "");
+    ASSERT_EQ(spooler.files.size(), 2u);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(spooler.files[1])));
+    const QStringList lines = pdfLines(pdf("job.pdf"));
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[0].trimmed(), QString::fromStdString("List Name = " + dir / "Friends.lst"));
+    EXPECT_TRUE(lines[3].contains(QRegularExpression(R"(^Ann\s+annie\s*$)")))
+        << lines[3].toStdString();
+
+    // No default printer: no job, and the status line says so.
+    spooler.printer.clear();
+    QTest::mouseClick(p->cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(w.statusLine->text(), "Could not print: no printer is set up");
+    EXPECT_EQ(spooler.files.size(), 2u);
+}
+
 // The printer surface by itself, on a PDF file.
 class PaperTest : public ::testing::Test {
   protected:
@@ -413,13 +474,12 @@ TEST_F(PaperTest, NamesAreRedAndAliasesBlue) {
 }
 
 // Run by tests/e2e/cups_print.sh with a CUPS server of its own whose default printer writes
-// PDF files: the window's Print goes to the system's default printer.
-TEST(SystemPrinter, PrintGoesToTheDefaultPrinter) {
-    const QByteArray listName = qgetenv("QUORLYN_E2E_LIST");
-    if (listName.isEmpty()) GTEST_SKIP() << "run by tests/e2e/cups_print.sh";
+// PDF files: the window's Print goes to the system's default printer, and the status line
+// afterwards is what this gives.
+QString printOnTheSystemPrinter(const std::string& listName) {
     TempDir dir;
     const FileContext ctx(dir.str());
-    ASSERT_TRUE(writeWorkingDirectory(ctx, withSeparator(dir.str())));
+    EXPECT_TRUE(writeWorkingDirectory(ctx, withSeparator(dir.str())));
     ListData list;
     for (int k = 1; k <= 9; ++k)
         list.layout(k).fieldName = kDefaultCaptions.at(k - 1);
@@ -427,21 +487,40 @@ TEST(SystemPrinter, PrintGoesToTheDefaultPrinter) {
     list.slot(1).setField(1, "annie");
     list.slot(1).setAlias(1, "ann_on_paper");
     list.slot(3).name = "Bob Example";
-    ASSERT_TRUE(saveList(ctx, dir / (listName.toStdString() + ".lst"), list));
+    EXPECT_TRUE(saveList(ctx, dir / (listName + ".lst"), list));
 
     frmMain w{ctx};
-    w.state().setListName(listName.toStdString());
+    w.state().setListName(listName);
     w.render();
-    ASSERT_FALSE(QPrinterInfo::defaultPrinter().isNull()) << "no default printer";
+    EXPECT_FALSE(QPrinterInfo::defaultPrinter().isNull()) << "no default printer";
     w.menuPrint->trigger();
     frmPrint* p = w.openWindow<frmPrint>();
-    ASSERT_NE(p, nullptr);
+    EXPECT_NE(p, nullptr);
+    if (!p) return {};
     QTest::mouseClick(p->ckbField[0], Qt::LeftButton);
     QTest::mouseClick(p->ckbAlias, Qt::LeftButton);
     QTest::mouseClick(p->cmdPrint, Qt::LeftButton);
-    EXPECT_EQ(w.statusLine->text(), "");
     EXPECT_TRUE(p->preview->runs().empty());
     delete p;
+    std::cout << "status line: " << w.statusLine->text().toStdString() << std::endl;
+    return w.statusLine->text();
+}
+
+TEST(SystemPrinter, PrintGoesToTheDefaultPrinter) {
+    const QByteArray listName = qgetenv("QUORLYN_E2E_LIST");
+    if (listName.isEmpty()) GTEST_SKIP() << "run by tests/e2e/cups_print.sh";
+    EXPECT_EQ(printOnTheSystemPrinter(listName.toStdString()), "");
+}
+
+// The same with the default printer refusing jobs or stopped: the status line says why, in
+// words QUORLYN_E2E_REFUSAL gives.
+TEST(SystemPrinter, APrintTheSpoolerRefusesIsOnTheStatusLine) {
+    const QByteArray listName = qgetenv("QUORLYN_E2E_LIST");
+    const QString why = QString::fromUtf8(qgetenv("QUORLYN_E2E_REFUSAL"));
+    if (listName.isEmpty() || why.isEmpty()) GTEST_SKIP() << "run by tests/e2e/cups_print.sh";
+    const QString line = printOnTheSystemPrinter(listName.toStdString());
+    EXPECT_TRUE(line.startsWith("Could not print: ")) << line.toStdString();
+    EXPECT_TRUE(line.contains(why)) << line.toStdString();
 }
 
 } // namespace

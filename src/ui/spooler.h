@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The system's print spooler as Print uses it. The printer surface writes the pages into a
+// temporary PDF file, which goes to the spooler whole once the document is finished, so that
+// the spooler's answer (a job, or why not) comes back to the program.
+#include <QPrinter>
+#include <QTemporaryFile>
+
+#include <memory>
+#include <string>
+
+namespace quorlyn::ui {
+
+class Spooler {
+  public:
+    virtual ~Spooler() = default;
+    // The default printer ("name", or "name/instance"), or "" when none is set up.
+    virtual std::string defaultPrinter() const = 0;
+    // Hands the PDF file to the printer as one job called TITLE: "" when the spooler took
+    // it, otherwise why not.
+    virtual std::string submit(const std::string& printer, const std::string& pdfPath,
+                               const std::string& title) const = 0;
+};
+
+// The CUPS spooler of this system, through its client library.
+const Spooler& systemSpooler();
+
+// One document for the default printer of a spooler: a printer with that printer's page
+// layout and resolution that writes into a temporary PDF file, which handOver gives to the
+// spooler. The file is removed when the job goes, in every outcome.
+class SpoolJob {
+  public:
+    // Null when the spooler has no default printer or no temporary file can be made.
+    static std::unique_ptr<SpoolJob> forDefaultPrinter(const Spooler& spooler);
+
+    QPrinter& printer() { return *printer_; }
+    const std::string& printerName() const { return printerName_; }
+    QString fileName() const { return file_.fileName(); }
+
+    // After the document ended: "" when the spooler took it, otherwise why not.
+    std::string handOver(const std::string& title) const;
+
+  private:
+    SpoolJob(const Spooler& spooler, std::string printerName);
+
+    const Spooler& spooler_;
+    std::string printerName_;
+    QTemporaryFile file_;
+    std::unique_ptr<QPrinter> printer_;
+};
+
+} // namespace quorlyn::ui
