@@ -2,6 +2,7 @@
 #include "mainwindow/commandline.h"
 
 #include "help/about.h"
+#include "mainwindow/currentlist.h"
 #include "mainwindow/dirbrowser.h"
 #include "mainwindow/filecommands.h"
 #include "storage/listfile.h"
@@ -117,14 +118,10 @@ void openListAtStart(MainWindowState& w, const FileContext& ctx, std::string_vie
             w.statusText =
                 "Could not open " + shown + " completely: a width or color in it is not a number";
         return;
-    case OpenOutcome::NotRead: {
-        // Open itself says nothing; read once more for the reason.
-        const LoadResult load = loadList(ctx, shown);
-        w.statusText =
-            "Could not open " + shown + ": " +
-            (load.reason.empty() ? std::string("it is not a complete list file") : load.reason);
+    case OpenOutcome::NotRead:
+        // Said as Open says it, with the path as given even when it names no file (a folder).
+        w.statusText = readFailureText(ctx, shown, loadList(ctx, shown));
         return;
-    }
     }
 }
 

@@ -162,7 +162,7 @@ TEST_F(ListAtStart, AListThatCannotBeReadIsNamedOnTheStatusLine) {
     const std::vector<Case> cases = {
         {"my lists/Missing.lst", folder + "/Missing.lst: No such file or directory"},
         {"my lists/Friends", folder + "/Friends: No such file or directory"},
-        {"my lists/Short.lst", folder + "/Short.lst: it is not a complete list file"},
+        {"my lists/Short.lst", folder + "/Short.lst: the file ends early"},
         {"my lists", dir.str() + "/my lists: Is a directory"},
         {"my lists/", folder + "/: Is a directory"},
     };
@@ -170,7 +170,7 @@ TEST_F(ListAtStart, AListThatCannotBeReadIsNamedOnTheStatusLine) {
     for (const Case& k : cases) {
         MainWindowState shown = before;
         openListAtStart(shown, ctx, k.path);
-        EXPECT_EQ(shown.statusText, "Could not open " + k.status) << k.path;
+        EXPECT_EQ(shown.statusText, "Could not read " + k.status) << k.path;
         shown.statusText.clear();
         EXPECT_EQ(shown, before) << k.path;
         EXPECT_FALSE(testing::exists(dir / "dir.dat")) << k.path;

@@ -56,7 +56,7 @@ TEST_F(ListAtStart, AListThatCannotBeReadStartsAsUsualWithTheReason) {
     EXPECT_FALSE(w.menuSave->isEnabled());
     EXPECT_TRUE(w.menuOpen->isEnabled());
     EXPECT_EQ(w.statusLine->text().toStdString(),
-              "Could not open " + (dir / "lists") + "/Missing.lst: No such file or directory");
+              "Could not read " + (dir / "lists") + "/Missing.lst: No such file or directory");
 }
 
 } // namespace
