@@ -86,10 +86,6 @@ bool endsWithLst(const std::string& name) {
     return name.size() >= 4 && name.compare(name.size() - 4, 4, ".lst") == 0;
 }
 
-} // namespace
-
-namespace {
-
 // Whether a mount is the root of a file system people keep files on.
 bool keepsFiles(std::string_view point, std::string_view type, std::string_view source) {
     if (under(point, "/proc") || under(point, "/sys") || under(point, "/dev")) return false;

@@ -165,7 +165,6 @@ void frmPrint::onPrint() {
         if (job) paper->setHandOver([&job, &title] { return job->handOver(title); });
     }
     printListing(boxes_, main_->context(), main_->state(), *preview, paper.get());
-    paper.reset();
     main_->render();
 }
 

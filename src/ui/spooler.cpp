@@ -83,14 +83,13 @@ std::unique_ptr<SpoolJob> SpoolJob::forDefaultPrinter(const Spooler& spooler) {
     // The pages look as the printer itself would lay them out: its paper, margins and
     // resolution.
     job->printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    job->printer_->setOutputFormat(QPrinter::PdfFormat);
     const QPrinterInfo info = QPrinterInfo::printerInfo(qs(job->printerName_));
     if (!info.isNull()) {
         const QPrinter native(info, QPrinter::HighResolution);
-        job->printer_->setOutputFormat(QPrinter::PdfFormat);
         job->printer_->setPageLayout(native.pageLayout());
         job->printer_->setResolution(native.resolution());
     }
-    job->printer_->setOutputFormat(QPrinter::PdfFormat);
     job->printer_->setOutputFileName(job->file_.fileName());
     return job;
 }
