@@ -2,7 +2,10 @@
 #pragma once
 // All file access of the program goes through here. The context knows the process's current
 // directory, so relative paths (dir.dat, lists after New) resolve against it, and tests can
-// give it a temporary directory instead of changing the process's own.
+// give it a temporary directory instead of changing the process's own. It also carries the
+// system calls the file access goes through (systemcalls.h).
+#include "storage/systemcalls.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -12,15 +15,18 @@ namespace quorlyn {
 class FileContext {
   public:
     explicit FileContext(std::string currentDirectory);
+    FileContext(std::string currentDirectory, SystemCalls& sys);
     // The process's current directory at the moment of the call.
     static FileContext ofProcess();
 
     const std::string& currentDirectory() const { return cwd_; }
     // An absolute path stays as it is; a relative one is taken from the current directory.
     std::string resolve(std::string_view path) const;
+    SystemCalls& sys() const { return *sys_; }
 
   private:
     std::string cwd_;
+    SystemCalls* sys_;
 };
 
 struct ReadResult {
@@ -44,13 +50,27 @@ ReadResult readFile(const FileContext& ctx, std::string_view path, std::size_t m
 ReadResult readFileInto(const FileContext& ctx, std::string_view path, std::size_t maxBytes,
                         std::string& bytes);
 
-// Replaces a file so that it is never seen half written: the bytes go to a temporary file
-// beside the target, which is flushed to disk and renamed over it. The target keeps its
-// permissions; a symbolic link is written through to its target; a file or directory that
-// is write-protected is refused. On failure the old file is untouched and no temporary is left.
+// Replaces a file so that no moment leaves it half written. Usually the bytes go to a fresh
+// temporary file beside the target, which is given the target's owner, group, permissions,
+// access ACL and extended attributes, flushed to disk and renamed over it. A target with more
+// than one hard link, or whose owner, group or attributes the new file could not be given, is
+// written in place instead: first a complete copy of its old bytes goes beside it, then the
+// target is overwritten and flushed, then the copy is removed. A symbolic link is written
+// through to its target; a file or directory that is write-protected is refused. On failure
+// the old file is whole (or its copy is, see readablePath) and no temporary is left.
 WriteResult replaceFile(const FileContext& ctx, std::string_view path, std::string_view bytes);
 
-// The name of the temporary file replaceFile uses for a target (hidden, never "*.lst").
-std::string temporaryPathFor(const std::string& target);
+// The file to read for PATH: PATH itself, or the copy of its old bytes when a save in place
+// was cut off (the program killed, the machine down) before it removed that copy. Until the
+// next save of the file goes through, the copy is the file: it holds the last whole version,
+// while the file itself may be half overwritten.
+std::string readablePath(const FileContext& ctx, std::string_view path);
+
+// Whether a name in a folder has the form of replaceFile's temporaries, ".quorlyn-" with
+// eight letters or digits and ".tmp": hidden, never "*.lst". One left by a killed save is
+// removed by the next save into that folder; files of any other name are never touched.
+bool isTemporaryName(std::string_view name);
+// The name of the copy a save in place keeps of the file with inode INODE while it writes.
+std::string inPlaceCopyName(unsigned long long inode);
 
 } // namespace quorlyn

@@ -315,7 +315,7 @@ void giveBackIfHuge(std::string& buffer) {
 
 LoadResult loadList(const FileContext& ctx, std::string_view path) {
     thread_local std::string buffer;
-    const ReadResult file = readFileInto(ctx, path, kMaxListFileBytes, buffer);
+    const ReadResult file = readFileInto(ctx, readablePath(ctx, path), kMaxListFileBytes, buffer);
     if (!file.ok) {
         giveBackIfHuge(buffer);
         LoadResult r;

@@ -11,7 +11,7 @@ constexpr std::size_t kMaxWorkDirBytes = 64 * 1024;
 } // namespace
 
 std::optional<std::string> readWorkingDirectory(const FileContext& ctx) {
-    const ReadResult file = readFile(ctx, kWorkDirFile, kMaxWorkDirBytes);
+    const ReadResult file = readFile(ctx, readablePath(ctx, kWorkDirFile), kMaxWorkDirBytes);
     if (!file.ok) return std::nullopt;
     return workingDirectoryOf(file.bytes);
 }

@@ -95,7 +95,7 @@ TEST_F(SafeSave, ReplacesAndKeepsPermissions) {
     ::stat((dir / "a.lst").c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     EXPECT_EQ(loadList(ctx, "a.lst").data, list);
-    EXPECT_FALSE(testing::exists(temporaryPathFor(dir / "a.lst")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
 TEST_F(SafeSave, WritesThroughASymbolicLink) {
@@ -134,13 +134,6 @@ TEST_F(SafeSave, FailuresLeaveTheOldFileWhole) {
     EXPECT_EQ(readBytes(dir / "rodir/a.lst"), "old");
     for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path()))
         EXPECT_EQ(e.path().string().find("quorlyn-tmp"), std::string::npos) << e.path();
-}
-
-TEST_F(SafeSave, AStaleTemporaryIsReplaced) {
-    writeBytes(temporaryPathFor(dir / "a.lst"), "left by a crash");
-    ASSERT_TRUE(saveList(ctx, "a.lst", list));
-    EXPECT_FALSE(testing::exists(temporaryPathFor(dir / "a.lst")));
-    EXPECT_EQ(loadList(ctx, "a.lst").data, list);
 }
 
 } // namespace

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The system calls with which the program reads and replaces files and reads directories, in
+// one place. Each is the POSIX call of the same name (-1 and errno on failure); a FileContext
+// carries the instance it uses, so a test can hand in one that fails a chosen call.
+#include <cstddef>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace quorlyn {
+
+class SystemCalls {
+  public:
+    virtual ~SystemCalls() = default;
+
+    virtual int openat(int dirfd, const char* path, int flags, mode_t mode);
+    virtual int close(int fd);
+    virtual ssize_t read(int fd, void* buf, std::size_t count);
+    virtual ssize_t write(int fd, const void* buf, std::size_t count);
+    virtual int fstat(int fd, struct stat* st);
+    virtual int fstatat(int dirfd, const char* path, struct stat* st, int flags);
+    virtual int faccessat(int dirfd, const char* path, int mode, int flags);
+    virtual ssize_t readlinkat(int dirfd, const char* path, char* buf, std::size_t size);
+    virtual int fsync(int fd);
+    virtual int ftruncate(int fd, off_t length);
+    virtual int fchown(int fd, uid_t owner, gid_t group);
+    virtual int fchmod(int fd, mode_t mode);
+    virtual ssize_t flistxattr(int fd, char* list, std::size_t size);
+    virtual ssize_t fgetxattr(int fd, const char* name, void* value, std::size_t size);
+    virtual int fsetxattr(int fd, const char* name, const void* value, std::size_t size, int flags);
+    virtual int flock(int fd, int operation);
+    virtual int renameat(int olddirfd, const char* oldpath, int newdirfd, const char* newpath);
+    virtual int unlinkat(int dirfd, const char* path, int flags);
+    virtual DIR* opendir(const char* path);
+    virtual DIR* fdopendir(int fd);
+    virtual struct dirent* readdir(DIR* dir);
+    virtual int closedir(DIR* dir);
+    virtual int stat(const char* path, struct stat* st);
+};
+
+// The calls as the system makes them.
+SystemCalls& systemCalls();
+
+// A descriptor closed on every way out of a scope, through the calls it was opened with.
+class Descriptor {
+  public:
+    Descriptor(SystemCalls& sys, int fd) : sys_(&sys), fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0) sys_->close(fd_);
+    }
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    // Closes now and says whether the close went through (the place where a file system may
+    // report a write it could not complete).
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return sys_->close(fd) == 0;
+    }
+
+  private:
+    SystemCalls* sys_;
+    int fd_;
+};
+
+} // namespace quorlyn
