@@ -96,10 +96,13 @@ bool readAll(SystemCalls& sys, int fd, std::string& out, int& err) {
 }
 
 // A temporary of our form, open for writing and locked: the lock tells a save in another
-// process that it is in use, and goes with the process however it ends.
+// process that it is in use, and goes with the process however it ends. A second descriptor
+// holds the lock on after the first is closed (where a write error may still show), up to
+// the rename.
 struct Temporary {
     std::string name;
     int fd = -1;
+    int lock = -1;
 };
 
 Temporary makeTemporary(SystemCalls& sys, int dirfd, mode_t mode, int& err) {
@@ -126,7 +129,14 @@ Temporary makeTemporary(SystemCalls& sys, int dirfd, mode_t mode, int& err) {
             sys.close(fd);
             continue;
         }
-        return {std::move(name), fd};
+        const int lock = sys.dup(fd);
+        if (lock < 0) {
+            err = errno;
+            sys.close(fd);
+            sys.unlinkat(dirfd, name.c_str(), 0);
+            return {};
+        }
+        return {std::move(name), fd, lock};
     }
     err = EEXIST;
     return {};
@@ -200,6 +210,7 @@ Outcome replaceByRename(SystemCalls& sys, const Target& t, std::string_view byte
     const mode_t mode = t.exists ? (t.st.st_mode & 07777) : 0666; // a new file: the umask's
     Temporary tmp = makeTemporary(sys, t.dirfd, t.exists ? (mode & 0777) : mode, err);
     if (tmp.fd < 0) return Outcome::Failed;
+    Descriptor lock(sys, tmp.lock);
     Descriptor fd(sys, tmp.fd);
     Outcome kept = Outcome::Done;
     bool good = writeAll(sys, fd.get(), bytes, err);
@@ -241,6 +252,7 @@ bool writeCopy(SystemCalls& sys, const Target& t, const std::string& copyName, s
                int& err) {
     Temporary tmp = makeTemporary(sys, t.dirfd, t.st.st_mode & 0777, err);
     if (tmp.fd < 0) return false;
+    Descriptor lock(sys, tmp.lock);
     Descriptor fd(sys, tmp.fd);
     bool good = writeAll(sys, fd.get(), old, err);
     if (good) sys.fchown(fd.get(), static_cast<uid_t>(-1), t.st.st_gid); // the group, if it can
@@ -282,18 +294,19 @@ bool replaceInPlace(SystemCalls& sys, const Target& t, std::string_view bytes, i
     const std::string copyName = inPlaceCopyName(t.st.st_ino);
     // A copy left by an earlier save that was cut off holds the last whole version; the file
     // may be half written, so the copy is kept as it is.
+    // Two saves in place of one file at once would mix their bytes: the second waits.
+    Descriptor held(sys, sys.openat(t.dirfd, t.name.c_str(),
+                                    O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0));
+    if (!held.valid() || sys.flock(held.get(), LOCK_EX) != 0) {
+        err = errno;
+        return false;
+    }
     struct stat copy {};
     const bool copyLeft = sys.fstatat(t.dirfd, copyName.c_str(), &copy, AT_SYMLINK_NOFOLLOW) == 0 &&
                           S_ISREG(copy.st_mode);
     std::string old;
     if (!copyLeft) {
-        Descriptor in(sys, sys.openat(t.dirfd, t.name.c_str(),
-                                      O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0));
-        if (!in.valid()) {
-            err = errno;
-            return false;
-        }
-        if (!readAll(sys, in.get(), old, err)) return false;
+        if (!readAll(sys, held.get(), old, err)) return false;
         if (!writeCopy(sys, t, copyName, old, err)) return false;
     }
     if (!overwrite(sys, t, bytes, err)) {

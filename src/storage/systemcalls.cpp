@@ -15,6 +15,9 @@ int SystemCalls::openat(int dirfd, const char* path, int flags, mode_t mode) {
 int SystemCalls::close(int fd) {
     return ::close(fd);
 }
+int SystemCalls::dup(int fd) {
+    return ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+}
 ssize_t SystemCalls::read(int fd, void* buf, std::size_t count) {
     return ::read(fd, buf, count);
 }

@@ -16,6 +16,7 @@ class SystemCalls {
 
     virtual int openat(int dirfd, const char* path, int flags, mode_t mode);
     virtual int close(int fd);
+    virtual int dup(int fd);
     virtual ssize_t read(int fd, void* buf, std::size_t count);
     virtual ssize_t write(int fd, const void* buf, std::size_t count);
     virtual int fstat(int fd, struct stat* st);

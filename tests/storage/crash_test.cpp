@@ -2,7 +2,8 @@
 // A save killed at any moment loses nothing: a child process saves two lists in turn to one
 // file and is killed with SIGKILL at random moments; after every kill the file reads back
 // complete as one of the two, and what the killed save left behind is neither taken for a
-// list nor left to pile up.
+// list nor left to pile up. Both ways of saving are hit: by a rename, and in place (the list
+// has a second hard link), where a read finds the copy of the old bytes while one is left.
 #include "storage/listfile.h"
 
 #include "support/tempdir.h"
@@ -43,9 +44,18 @@ ListData smallList() {
     return d;
 }
 
-TEST(CrashDuringSave, EveryKillLeavesOneWholeListAndNoPileOfTemporaries) {
+enum class Way { Rename, InPlace };
+
+class CrashDuringSave : public ::testing::TestWithParam<Way> {};
+
+TEST_P(CrashDuringSave, EveryKillLeavesOneWholeListAndNoPileOfTemporaries) {
     TempDir dir;
     const FileContext ctx(dir.str());
+    if (GetParam() == Way::InPlace) {
+        fs::create_directory(dir / "links");
+        testing::writeBytes(dir / "crash.lst", "");
+        fs::create_hard_link(dir / "crash.lst", dir / "links/crash.lst");
+    }
     const ListData lists[2] = {bigList('a'), smallList()};
     const std::string bytes[2] = {encodeList(lists[0]), encodeList(lists[1])};
     ASSERT_TRUE(saveList(ctx, "crash.lst", lists[1]));
@@ -80,7 +90,7 @@ TEST(CrashDuringSave, EveryKillLeavesOneWholeListAndNoPileOfTemporaries) {
         SCOPED_TRACE("kill " + std::to_string(k));
         const LoadResult r = loadList(ctx, "crash.lst");
         ASSERT_TRUE(r.complete());
-        const std::string now = testing::readBytes(dir / "crash.lst");
+        const std::string now = testing::readBytes(ctx.resolve(readablePath(ctx, "crash.lst")));
         const int which = now == bytes[0] ? 0 : now == bytes[1] ? 1 : -1;
         ASSERT_NE(which, -1) << "the file is neither list";
         EXPECT_EQ(r.data, lists[which]);
@@ -91,7 +101,7 @@ TEST(CrashDuringSave, EveryKillLeavesOneWholeListAndNoPileOfTemporaries) {
         int others = 0;
         for (const auto& e : fs::directory_iterator(dir.path())) {
             const std::string name = e.path().filename().string();
-            if (name == "crash.lst") continue;
+            if (name == "crash.lst" || name == "links") continue;
             ++others;
             EXPECT_EQ(name.front(), '.') << name;
             EXPECT_FALSE(name.ends_with(".lst")) << name;
@@ -104,8 +114,17 @@ TEST(CrashDuringSave, EveryKillLeavesOneWholeListAndNoPileOfTemporaries) {
 
     // The next save takes the place of whatever temporary is left.
     ASSERT_TRUE(saveList(ctx, "crash.lst", lists[0]));
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()),
+              GetParam() == Way::InPlace ? 2 : 1);
+    if (GetParam() == Way::InPlace) {
+        EXPECT_EQ(testing::readBytes(dir / "links/crash.lst"), bytes[0]) << "the link was split";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, CrashDuringSave, ::testing::Values(Way::Rename, Way::InPlace),
+                         [](const auto& info) {
+                             return info.param == Way::Rename ? "Rename" : "InPlace";
+                         });
 
 } // namespace
 } // namespace quorlyn
