@@ -159,17 +159,19 @@ std::string normalDirectory(const FileContext& ctx, std::string_view path) {
 DirListing readDirectory(const FileContext& ctx, const std::string& path) {
     DirListing listing;
     const std::string dir = ctx.resolve(path);
-    std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(dir.c_str()), ::closedir);
+    SystemCalls& sys = ctx.sys();
+    const auto close = [&sys](DIR* d) { sys.closedir(d); };
+    std::unique_ptr<DIR, decltype(close)> d(sys.opendir(dir.c_str()), close);
     if (!d) {
         listing.reason = std::strerror(errno);
         return listing;
     }
-    while (const dirent* e = ::readdir(d.get())) {
+    while (const dirent* e = sys.readdir(d.get())) {
         const std::string name = e->d_name;
         // Hidden entries (and "." and "..") stay hidden, as in the desktop's own file windows.
         if (name.empty() || name[0] == '.') continue;
         struct stat st {};
-        if (::stat(join(dir, name).c_str(), &st) != 0) continue; // a dangling link
+        if (sys.stat(join(dir, name).c_str(), &st) != 0) continue; // a dangling link
         if (S_ISDIR(st.st_mode))
             listing.directories.push_back(name);
         else if (S_ISREG(st.st_mode) && endsWithLst(name))
