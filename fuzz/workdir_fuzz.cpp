@@ -17,10 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FileContext ctx(dir);
     writeScratchFile(dir + "/dir.dat", data, size);
 
+    // What the bytes say, unless that folder does not exist here.
     const auto read = readWorkingDirectory(ctx);
-    FUZZ_CHECK(read ==
-               workingDirectoryOf(std::string_view(reinterpret_cast<const char*>(data), size)));
+    FUZZ_CHECK(!read || read == workingDirectoryOf(
+                                    std::string_view(reinterpret_cast<const char*>(data), size)));
     if (!read) return 0;
+    FUZZ_CHECK(read->empty() || read->back() == kPathSeparator);
     FUZZ_CHECK(read->find('\0') == std::string::npos);
 
     // The directory joined with a list name is a path; it never loses the directory part.

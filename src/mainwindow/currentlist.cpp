@@ -27,13 +27,20 @@ CurrentList loadCurrentList(const FileContext& ctx, const MainWindowState& w, Pa
 WriteResult storeCurrentList(const FileContext& ctx, const MainWindowState& w, const ListData& list,
                              PathRule rule) {
     const auto dir = filelocation(ctx);
-    if (!dir) {
-        WriteResult r;
-        r.path = ctx.resolve(listPath("", w.listName(), rule));
-        r.reason = "the working directory file dir.dat cannot be read";
-        return r;
-    }
+    if (!dir) return noWorkingDirectory(ctx, w, rule);
     return saveList(ctx, listPath(*dir, w.listName(), rule), list);
+}
+
+WriteResult noWorkingDirectory(const FileContext& ctx, const MainWindowState& w, PathRule rule) {
+    WriteResult r;
+    if (const auto gone = goneWorkingDirectory(ctx)) {
+        r.path = ctx.resolve(listPath(gone->directory, w.listName(), rule));
+        r.reason = gone->reason;
+    } else {
+        r.path = ctx.resolve(listPath("", w.listName(), rule));
+        r.reason = std::string("the working directory file ") + kWorkDirFile + " cannot be read";
+    }
+    return r;
 }
 
 namespace {
@@ -50,10 +57,10 @@ std::string readFailureText(const FileContext& ctx, std::string_view path, const
 
 std::string readFailureText(const FileContext& ctx, const MainWindowState& w,
                             const CurrentList& current) {
-    if (!current.haveDirectory)
-        return std::string(kReadFailurePrefix) +
-               ctx.resolve(listPath("", w.listName(), PathRule::ListFile)) + ": the working " +
-               "directory file " + kWorkDirFile + " cannot be read";
+    if (!current.haveDirectory) {
+        const WriteResult none = noWorkingDirectory(ctx, w, PathRule::ListFile);
+        return std::string(kReadFailurePrefix) + none.path + ": " + none.reason;
+    }
     if (w.unsavedNewList && current.load.failure == LoadFailure::Missing)
         return current.path + std::string(kNotSavedYetSuffix);
     return readFailureText(ctx, current.path, current.load);

@@ -28,6 +28,11 @@ struct CurrentList {
 
 CurrentList loadCurrentList(const FileContext& ctx, const MainWindowState& w, PathRule rule);
 
+// What a command that finds no working directory reports: the list's path with the reason
+// "the working directory file dir.dat cannot be read", or, when dir.dat names a folder that
+// has gone (which counts as no dir.dat), the path in that folder with the system's reason.
+WriteResult noWorkingDirectory(const FileContext& ctx, const MainWindowState& w, PathRule rule);
+
 // Reads dir.dat and the list name again, forms the same path and writes the list there.
 WriteResult storeCurrentList(const FileContext& ctx, const MainWindowState& w, const ListData& list,
                              PathRule rule);

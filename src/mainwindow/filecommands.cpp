@@ -46,10 +46,6 @@ WriteResult refused(std::string path, std::string reason) {
     return r;
 }
 
-std::string noWorkDir() {
-    return std::string("the working directory file ") + kWorkDirFile + " cannot be read";
-}
-
 WriteResult unreadableList(const FileContext& ctx, const CurrentList& cur) {
     return refused(ctx.resolve(cur.path), "the list file cannot be read (" + cur.load.reason +
                                               "), so it is left as it is");
@@ -104,7 +100,7 @@ void saveCurrentList(MainWindowState& w, const FileContext& ctx, const ListWrite
     CurrentList cur = loadCurrentList(ctx, w, PathRule::ListFile);
     if (!cur.haveDirectory) {
         // Nothing is written; say so rather than look as if the list were saved.
-        reportWrite(w, refused(ctx.resolve(listFilePath("", w.listName())), noWorkDir()));
+        reportWrite(w, noWorkingDirectory(ctx, w, PathRule::ListFile));
         return;
     }
     if (unreadableButThere(ctx, cur)) {
@@ -120,9 +116,8 @@ void saveCurrentList(MainWindowState& w, const FileContext& ctx, const ListWrite
         takeFieldTexts(w, list);
         // 5. dir.dat is read again and the path formed again (storeCurrentList)
         const auto dir = filelocation(ctx);
-        const WriteResult r =
-            dir ? write(ctx, listFilePath(*dir, w.listName()), list)
-                : refused(ctx.resolve(listFilePath("", w.listName())), noWorkDir());
+        const WriteResult r = dir ? write(ctx, listFilePath(*dir, w.listName()), list)
+                                  : noWorkingDirectory(ctx, w, PathRule::ListFile);
         reportWrite(w, r);
         if (r.ok) {
             w.unsavedNewList = false;

@@ -3,6 +3,10 @@
 
 #include "storage/record.h"
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
 namespace quorlyn {
 
 namespace {
@@ -10,10 +14,36 @@ namespace {
 constexpr std::size_t kMaxWorkDirBytes = 64 * 1024;
 } // namespace
 
-std::optional<std::string> readWorkingDirectory(const FileContext& ctx) {
+namespace {
+// The directory dir.dat names, whether or not it exists.
+std::optional<std::string> namedDirectory(const FileContext& ctx) {
     const ReadResult file = readFile(ctx, readablePath(ctx, kWorkDirFile), kMaxWorkDirBytes);
     if (!file.ok) return std::nullopt;
     return workingDirectoryOf(file.bytes);
+}
+
+// 0 when DIR is a folder (or empty: the current directory), otherwise the system's reason.
+int folderError(const FileContext& ctx, const std::string& dir) {
+    if (dir.empty()) return 0;
+    struct stat st {};
+    if (ctx.sys().stat(ctx.resolve(dir).c_str(), &st) != 0) return errno;
+    return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+} // namespace
+
+std::optional<std::string> readWorkingDirectory(const FileContext& ctx) {
+    std::optional<std::string> dir = namedDirectory(ctx);
+    // A folder that has gone (renamed, unmounted) names no list: as if dir.dat were missing.
+    if (dir && folderError(ctx, *dir) != 0) return std::nullopt;
+    return dir;
+}
+
+std::optional<GoneDirectory> goneWorkingDirectory(const FileContext& ctx) {
+    const std::optional<std::string> dir = namedDirectory(ctx);
+    if (!dir) return std::nullopt;
+    const int err = folderError(ctx, *dir);
+    if (err == 0) return std::nullopt;
+    return GoneDirectory{*dir, std::strerror(err)};
 }
 
 std::optional<std::string> workingDirectoryOf(std::string_view bytes) {
@@ -22,7 +52,11 @@ std::optional<std::string> workingDirectoryOf(std::string_view bytes) {
     if (!item) return std::nullopt;
     // A NUL byte would silently cut the path short when it is opened.
     if (item->bytes.find('\0') != std::string_view::npos) return std::nullopt;
-    return std::string(item->bytes);
+    std::string dir(item->bytes);
+    // Written by hand or damaged, it may lack the separator at its end; it still names that
+    // folder, not a prefix of the list's file name.
+    if (!dir.empty() && dir.back() != kPathSeparator) dir += kPathSeparator;
+    return dir;
 }
 
 WriteResult writeWorkingDirectory(const FileContext& ctx, std::string_view directory) {

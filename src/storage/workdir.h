@@ -14,9 +14,17 @@ constexpr const char* kWorkDirFile = "dir.dat";
 constexpr char kPathSeparator = '/';
 
 // The working directory dir.dat holds (in the file system's own encoding), or nothing when
-// dir.dat is missing, unreadable, empty or holds no usable path.
+// dir.dat is missing, unreadable, empty, holds no usable path or names a directory that does
+// not exist. A directory without a separator at its end gets one.
 std::optional<std::string> readWorkingDirectory(const FileContext& ctx);
-// The same from the bytes of a dir.dat.
+// When readWorkingDirectory gives nothing because the folder dir.dat names does not exist:
+// that folder and the system's reason, for the status line.
+struct GoneDirectory {
+    std::string directory;
+    std::string reason;
+};
+std::optional<GoneDirectory> goneWorkingDirectory(const FileContext& ctx);
+// The same from the bytes of a dir.dat, whether or not the directory exists.
 std::optional<std::string> workingDirectoryOf(std::string_view bytes);
 
 // Writes dir.dat as one record with one quoted text: the directory, "" after New. A directory

@@ -311,18 +311,19 @@ TEST(HostileFiles, AWorkingDirectoryFileThatLeadsNowhere) {
 TEST(FuzzFindings, ADirectoryNameWithAQuoteIsNotStoredInDirDat) {
     TempDir dir;
     const FileContext ctx(dir.str());
-    ASSERT_TRUE(writeWorkingDirectory(ctx, "/home/ann/"));
-    for (const std::string& bad :
-         {std::string("/home/ann/my \"lists\"/"), std::string("/a\0b/", 5)}) {
+    const std::string home = withSeparator(dir.str());
+    ASSERT_TRUE(writeWorkingDirectory(ctx, home));
+    for (const std::string& bad : {home + "my \"lists\"/", std::string("/a\0b/", 5)}) {
         const WriteResult r = writeWorkingDirectory(ctx, bad);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.path, dir / "dir.dat");
         EXPECT_FALSE(r.reason.empty());
-        EXPECT_EQ(readWorkingDirectory(ctx), "/home/ann/");
+        EXPECT_EQ(readWorkingDirectory(ctx), home);
     }
     // A line break is carried: the quoted item runs to its closing quote.
-    ASSERT_TRUE(writeWorkingDirectory(ctx, "/home/ann/two\r\nlines/"));
-    EXPECT_EQ(readWorkingDirectory(ctx), "/home/ann/two\r\nlines/");
+    std::filesystem::create_directory(home + "two\r\nlines");
+    ASSERT_TRUE(writeWorkingDirectory(ctx, home + "two\r\nlines/"));
+    EXPECT_EQ(readWorkingDirectory(ctx), home + "two\r\nlines/");
 }
 
 } // namespace

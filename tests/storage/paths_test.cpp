@@ -50,9 +50,10 @@ TEST(WorkDir, WrittenAndReadBack) {
     EXPECT_EQ(readBytes(dir / "dir.dat"), "\"\"\r\n");
     EXPECT_EQ(readWorkingDirectory(ctx), "");
 
-    ASSERT_TRUE(writeWorkingDirectory(ctx, withSeparator("/home/ann/lists")));
-    EXPECT_EQ(readBytes(dir / "dir.dat"), "\"/home/ann/lists/\"\r\n");
-    EXPECT_EQ(readWorkingDirectory(ctx), "/home/ann/lists/");
+    std::filesystem::create_directory(dir / "lists");
+    ASSERT_TRUE(writeWorkingDirectory(ctx, withSeparator(dir / "lists")));
+    EXPECT_EQ(readBytes(dir / "dir.dat"), "\"" + dir / "lists/\"\r\n");
+    EXPECT_EQ(readWorkingDirectory(ctx), dir / "lists/");
     // At the root the dialogs report "/" already, so the value ends in two separators.
     EXPECT_EQ(withSeparator("/"), "//");
 }
@@ -66,13 +67,19 @@ TEST(WorkDir, OddFiles) {
         std::optional<std::string> dir;
     };
     const Case cases[] = {
-        {"unquoted, read to the comma", "/tmp/x/,more\r\n", "/tmp/x/"},
+        {"unquoted, read to the comma", "/tmp/,more\r\n", "/tmp/"},
         {"no line end", "\"/tmp/\"", "/tmp/"},
+        // A list name is joined to the folder, never to its name.
+        {"no separator at the end", "\"/tmp\"\r\n", "/tmp/"},
+        {"a relative folder", "\"sub\"\r\n", "sub/"},
+        {"a folder that does not exist", "\"" + dir / "gone/\"\r\n", std::nullopt},
+        {"a file, not a folder", "\"" + dir / "dir.dat/\"\r\n", std::nullopt},
         {"empty file", "", std::nullopt},
         {"unterminated quote", "\"/tmp", std::nullopt},
         {"a NUL inside", std::string("\"/tmp/\0x/\"\r\n", 11), std::nullopt},
         {"huge", std::string(1 << 20, 'x'), std::nullopt},
     };
+    std::filesystem::create_directory(dir / "sub");
     for (const Case& c : cases) {
         writeBytes(dir / "dir.dat", c.bytes);
         EXPECT_EQ(readWorkingDirectory(ctx), c.dir) << c.name;

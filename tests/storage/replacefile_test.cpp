@@ -186,8 +186,8 @@ TEST(Temporaries, NamesNearTheLimitAndFoldersNearThePathLimit) {
     fs::create_directory(deep);
     ASSERT_LT((deep + "/dir.dat").size(), std::size_t{PATH_MAX});
     const FileContext deepCtx(deep);
-    EXPECT_TRUE(writeWorkingDirectory(deepCtx, "/lists/").ok);
-    EXPECT_EQ(readWorkingDirectory(deepCtx), "/lists/");
+    EXPECT_TRUE(writeWorkingDirectory(deepCtx, "/tmp/").ok);
+    EXPECT_EQ(readWorkingDirectory(deepCtx), "/tmp/");
 }
 
 TEST(Temporaries, OnlyUnheldFilesOfTheFormAreRemoved) {
