@@ -28,11 +28,12 @@ DialogEnd FieldsDialog::ok(const FileContext& ctx, MainWindowState& w) const {
     CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
     if (!reportRead(w, ctx, current)) return DialogEnd::StayOpen;
     ListData& list = current.load.data;
+    const MainWindowState before = w;
     for (int i = 1; i <= 9; ++i)
         list.layout(i).fieldName = txtNewValues[i - 1];
     applyListCaptions(w, list);
     const WriteResult written = storeCurrentList(ctx, w, list, PathRule::ListFile);
-    reportWrite(w, written);
+    reportWrite(w, before, written);
     return written.ok ? DialogEnd::Close : DialogEnd::StayOpen;
 }
 

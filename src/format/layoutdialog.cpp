@@ -85,6 +85,7 @@ DialogEnd LayoutDialog::ok(const FileContext& ctx, MainWindowState& w) {
             return DialogEnd::StayOpen;
     }
     ListData& list = current.load.data;
+    const MainWindowState before = w;
     for (int i = 1; i <= 9; ++i) {
         list.layout(i).labelWidth = StoredValue::ofText(txtLabelSize[i - 1]);
         list.layout(i).textboxWidth = StoredValue::ofText(txtTextboxSize[i - 1]);
@@ -95,7 +96,7 @@ DialogEnd LayoutDialog::ok(const FileContext& ctx, MainWindowState& w) {
     for (int i = 1; i <= 9; ++i)
         w.field(i).textboxWidth = *widthOf(list.layout(i).textboxWidth);
     const WriteResult written = storeCurrentList(ctx, w, list, PathRule::ListFile);
-    reportWrite(w, written);
+    reportWrite(w, before, written);
     return written.ok ? DialogEnd::Close : DialogEnd::StayOpen;
 }
 

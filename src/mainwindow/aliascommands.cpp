@@ -37,26 +37,28 @@ void addAlias(MainWindowState& w, const FileContext& ctx) {
     CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
     if (!reportRead(w, ctx, current)) return;
     ListData& list = current.load.data;
+    const MainWindowState before = w;
 
     const std::string name = w.nameText();
     const std::string alias = w.aliasText();
     if (!name.empty() && !alias.empty()) putAlias(list, name, alias);
 
     fillAliasBox(w, list, name);
-    reportWrite(w, storeCurrentList(ctx, w, list, PathRule::ListFile));
+    reportWrite(w, before, storeCurrentList(ctx, w, list, PathRule::ListFile));
 }
 
 void deleteAlias(MainWindowState& w, const FileContext& ctx) {
     CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
     if (!reportRead(w, ctx, current)) return;
     ListData& list = current.load.data;
+    const MainWindowState before = w;
 
     const std::string name = w.nameText();
     const std::string alias = w.aliasText();
     if (!name.empty() && !alias.empty()) replaceAlias(list, name, alias, "");
 
     fillAliasBox(w, list, name);
-    reportWrite(w, storeCurrentList(ctx, w, list, PathRule::ListFile));
+    reportWrite(w, before, storeCurrentList(ctx, w, list, PathRule::ListFile));
 }
 
 RenameOutcome renameAlias(MainWindowState& w, const FileContext& ctx, const std::string& newAlias) {

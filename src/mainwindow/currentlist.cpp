@@ -86,4 +86,9 @@ void reportWrite(MainWindowState& w, const WriteResult& result) {
         w.statusText = "Could not save " + result.path + ": " + result.reason;
 }
 
+void reportWrite(MainWindowState& w, const MainWindowState& before, const WriteResult& result) {
+    if (!result.ok) w = before;
+    reportWrite(w, result);
+}
+
 } // namespace quorlyn

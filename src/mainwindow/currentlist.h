@@ -59,5 +59,9 @@ bool reportRead(MainWindowState& w, const FileContext& ctx, const CurrentList& c
 // After a command wrote a file: a failure puts "Could not save PATH: REASON" on the status
 // line; a success clears whatever an earlier failure left there.
 void reportWrite(MainWindowState& w, const WriteResult& result);
+// The same for a command that showed its change before writing it: a failure first puts the
+// window back as it was BEFORE the command, so that it shows what the file holds and keeps
+// what was typed.
+void reportWrite(MainWindowState& w, const MainWindowState& before, const WriteResult& result);
 
 } // namespace quorlyn

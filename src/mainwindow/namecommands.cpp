@@ -18,6 +18,7 @@ void addName(MainWindowState& w, const FileContext& ctx) {
     CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
     if (!reportRead(w, ctx, current)) return;
     ListData& list = current.load.data;
+    const MainWindowState before = w;
 
     const std::string name = w.nameText();
     if (!name.empty()) {
@@ -34,13 +35,14 @@ void addName(MainWindowState& w, const FileContext& ctx) {
     refillBoxes(w, list);
     for (int i = 1; i <= kFieldCount; ++i)
         w.field(i).text.clear();
-    reportWrite(w, storeCurrentList(ctx, w, list, PathRule::ListFile));
+    reportWrite(w, before, storeCurrentList(ctx, w, list, PathRule::ListFile));
 }
 
 void deleteName(MainWindowState& w, const FileContext& ctx) {
     CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
     if (!reportRead(w, ctx, current)) return;
     ListData& list = current.load.data;
+    const MainWindowState before = w;
 
     const std::string name = w.nameText();
     if (!name.empty()) {
@@ -49,7 +51,7 @@ void deleteName(MainWindowState& w, const FileContext& ctx) {
     }
 
     refillBoxes(w, list);
-    reportWrite(w, storeCurrentList(ctx, w, list, PathRule::ListFile));
+    reportWrite(w, before, storeCurrentList(ctx, w, list, PathRule::ListFile));
 }
 
 RenameOutcome renameName(MainWindowState& w, const FileContext& ctx, const std::string& newName) {

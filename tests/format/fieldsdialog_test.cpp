@@ -127,8 +127,9 @@ TEST_F(Fields, AFailedWriteIsReportedAndKeepsTheDialogOpen) {
     ASSERT_EQ(::chmod(listPath().c_str(), 0444), 0);
     FieldsDialog d;
     d.txtNewValues = kTyped;
+    const auto shown = captions();
     EXPECT_EQ(d.ok(ctx, w), DialogEnd::StayOpen);
-    EXPECT_EQ(captions(), kTyped); // shown before the write was tried
+    EXPECT_EQ(captions(), shown); // as the file still has them
     EXPECT_EQ(readBytes(listPath()), before);
     EXPECT_EQ(w.statusText.rfind("Could not save " + listPath() + ": ", 0), 0u) << w.statusText;
 

@@ -253,14 +253,15 @@ TEST_F(Layout, OkChangesNothingWhenTheListCannotBeRead) {
     EXPECT_FALSE(testing::exists(listPath()));
 }
 
-TEST_F(Layout, AFailedWriteLeavesTheWidthsOnTheWindowAndTheDialogOpen) {
+TEST_F(Layout, AFailedWriteLeavesTheWindowsWidthsAndTheDialogOpen) {
     useList(newListData());
     const std::string before = readBytes(listPath());
     ASSERT_EQ(::chmod(listPath().c_str(), 0444), 0);
     LayoutDialog d;
     d.txtLabelSize[0] = "1050";
+    const float shown = w.field(1).labelWidth;
     EXPECT_EQ(d.ok(ctx, w), DialogEnd::StayOpen);
-    EXPECT_EQ(w.field(1).labelWidth, 1050.0f);
+    EXPECT_EQ(w.field(1).labelWidth, shown); // as the file still has it
     EXPECT_EQ(readBytes(listPath()), before);
     EXPECT_EQ(w.statusText.rfind("Could not save " + listPath() + ": ", 0), 0u) << w.statusText;
 }

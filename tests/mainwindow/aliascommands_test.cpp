@@ -301,17 +301,19 @@ TEST_F(AliasCommands, AFailedWriteKeepsTheOldFileAndSaysWhy) {
     writeProtect();
     const std::string why = "Could not save " + file() + ": Permission denied";
 
-    // Add and Delete have refilled the alias box when the write fails.
+    // Add and Delete leave the alias box as it was when the write fails.
     addAlias(w, ctx);
     expectFile(*list);
-    EXPECT_EQ(w.aliasItems(), (Items{"a1", "a2"}));
-    EXPECT_EQ(w.aliasText(), "");
+    EXPECT_EQ(w.aliasItems(), Items{});
+    EXPECT_EQ(w.aliasText(), "a2");
     EXPECT_EQ(w.statusText, why);
 
+    w.addAliasItem("a1");
     w.chooseAlias("a1");
     deleteAlias(w, ctx);
     expectFile(*list);
-    EXPECT_EQ(w.aliasItems(), Items{});
+    EXPECT_EQ(w.aliasItems(), Items{"a1"});
+    EXPECT_EQ(w.aliasText(), "a1");
     EXPECT_EQ(w.statusText, why);
 
     // Rename writes first: the window stays as it was but for the status line.

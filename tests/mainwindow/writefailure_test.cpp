@@ -5,6 +5,7 @@
 // and once the fault is gone the same command goes through.
 #include "format/fieldsdialog.h"
 #include "format/layoutdialog.h"
+#include "mainwindow/aliascommands.h"
 #include "mainwindow/filecommands.h"
 #include "mainwindow/namecommands.h"
 #include "storage/listfile.h"
@@ -104,6 +105,7 @@ struct Scene {
         writeBytes(copies + "/Copy.lst", "old copy\r\n");
         w.setListName("Friends.lst");
         w.setNameText("Zed");
+        w.field(1).text = "typed, not yet saved";
     }
 };
 
@@ -212,7 +214,10 @@ TEST_P(WriteFailure, OldFileWholeReasonShownNextCommandWorks) {
                 << s.w.statusText;
         } else {
             EXPECT_EQ(s.w.statusText, "Could not save " + target + ": " + reason);
-            EXPECT_EQ(s.w.listName(), "Friends.lst");
+            // Apart from the status line, the window is as it was before the command.
+            MainWindowState expected = shown;
+            expected.statusText = s.w.statusText;
+            EXPECT_EQ(s.w, expected);
         }
 
         // The fault mended, the same command goes through and clears the status line.
@@ -234,6 +239,65 @@ INSTANTIATE_TEST_SUITE_P(Faults, WriteFailure,
                          ::testing::Values(Fault::ReadOnlyFolder, Fault::ReadOnlyFile,
                                            Fault::FullFileSystem, Fault::FolderGone),
                          [](const auto& info) { return namesOf(info.param).testName; });
+
+// The commands that show their change before they write it, each with a write that fails:
+// the boxes, fields, widths and colors stay as they were, the typed texts with them.
+TEST(WriteFailure, TheWindowStaysAsItWasBeforeTheCommand) {
+    struct Case {
+        const char* name;
+        std::function<void(MainWindowState&)> prepare;
+        std::function<void(Scene&)> run;
+    };
+    const Case cases[] = {
+        {"Add Name", [](MainWindowState& w) { w.setNameText("Zed"); },
+         [](Scene& s) { addName(s.w, s.ctx); }},
+        {"Delete Name", [](MainWindowState& w) { w.setNameText("Ann"); },
+         [](Scene& s) { deleteName(s.w, s.ctx); }},
+        {"Add Alias",
+         [](MainWindowState& w) {
+             w.setNameText("Ann");
+             w.setAliasText("annie");
+         },
+         [](Scene& s) { addAlias(s.w, s.ctx); }},
+        {"Delete Alias",
+         [](MainWindowState& w) {
+             w.setNameText("Ann");
+             w.setAliasText("ann99");
+         },
+         [](Scene& s) { deleteAlias(s.w, s.ctx); }},
+        {"Fields OK", [](MainWindowState&) {},
+         [](Scene& s) {
+             FieldsDialog d;
+             d.txtNewValues[0] = "Handle";
+             d.ok(s.ctx, s.w);
+         }},
+        {"Layout OK", [](MainWindowState&) {},
+         [](Scene& s) {
+             LayoutDialog d;
+             for (int i = 0; i < 9; ++i)
+                 d.txtLabelSize[i] = "1000", d.txtTextboxSize[i] = "2000";
+             d.ok(s.ctx, s.w);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene s;
+        selectName(s.w, s.ctx); // boxes filled from the file
+        c.prepare(s.w);
+        for (int i = 1; i <= kFieldCount; ++i)
+            s.w.field(i).text = "typed " + std::to_string(i);
+        s.w.field(3).labelWidth = 1234;
+        const std::string file = s.lists + "/Friends.lst";
+        const std::string old = readBytes(file);
+        ::chmod(file.c_str(), 0444);
+        MainWindowState expected = s.w;
+        c.run(s);
+        EXPECT_EQ(readBytes(file), old);
+        EXPECT_EQ(s.w.statusText, "Could not save " + file + ": Permission denied");
+        expected.statusText = s.w.statusText;
+        EXPECT_EQ(s.w, expected);
+    }
+}
 
 } // namespace
 } // namespace quorlyn

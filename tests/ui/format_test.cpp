@@ -381,7 +381,7 @@ TEST_F(FormatWindows, AFailedWriteShowsOnTheStatusLineAndKeepsTheDialogOpen) {
     click(f->cmdOK);
     settle();
     EXPECT_EQ(w.openWindow<frmFields>(), f);
-    EXPECT_EQ(w.lblField[0]->text(), "Alias");
+    EXPECT_EQ(w.lblField[0]->text(), "Nickname"); // the caption the file still has
     EXPECT_TRUE(w.statusLine->text().startsWith(
         QString::fromStdString("Could not save " + listPath() + ": ")))
         << w.statusLine->text().toStdString();
