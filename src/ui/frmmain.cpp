@@ -28,26 +28,57 @@ template <typename W> W* named(W* w, const char* name) {
     return w;
 }
 
-void setItems(QComboBox* box, const TextList& items) {
-    bool same = box->count() == static_cast<int>(items.size());
-    for (int i = 0; same && i < box->count(); ++i)
-        same = box->itemText(i) == qs(items[i]);
-    if (same) return;
+// How much of an item its box's list shows: a name of many megabytes would take the list
+// many seconds to measure each time it opens. Choosing the item still takes the whole text.
+constexpr std::size_t kShownItemBytes = 4096;
+
+QString itemCaption(std::string_view item) {
+    if (item.size() <= kShownItemBytes) return qs(item);
+    std::size_t cut = kShownItemBytes;
+    while (cut > 0 && (static_cast<unsigned char>(item[cut]) & 0xC0) == 0x80)
+        --cut; // not inside a character
+    return qs(item.substr(0, cut)) + QChar(0x2026);
+}
+
+// Refills a box only when its items changed since it was last filled (SHOWN): comparing the
+// texts as they are kept costs a fraction of converting every item, which a list with one
+// huge name would otherwise pay on every keystroke.
+template <typename Items> void setItems(QComboBox* box, const Items& items, Items& shown) {
+    if (box->count() == static_cast<int>(items.size()) && items == shown) return;
     const QString text = box->currentText();
     box->clear();
     for (const std::string_view item : items)
-        box->addItem(qs(item));
+        box->addItem(itemCaption(item));
     box->setEditText(text);
+    shown = items;
 }
 
-void setText(QLineEdit* edit, const std::string& text) {
+// Sets a control's text only when the state's text or the control's may have changed since
+// it was last shown, for the same reason: no converting of a huge text on every event.
+template <typename Read, typename Write>
+void showText(const std::string& text, ShownText& shown, Read read, Write write) {
+    if (shown.valid && shown.text == text && shown.widget == read()) return;
     const QString t = qs(text);
-    if (edit->text() != t) edit->setText(t);
+    if (read() != t) write(t);
+    shown = {text, read(), true};
 }
 
-void setText(QComboBox* box, const std::string& text) {
-    const QString t = qs(text);
-    if (box->currentText() != t) box->setEditText(t);
+void setText(QLineEdit* edit, const std::string& text, ShownText& shown) {
+    showText(
+        text, shown, [edit] { return edit->text(); },
+        [edit](const QString& t) { edit->setText(t); });
+}
+
+void setText(QComboBox* box, const std::string& text, ShownText& shown) {
+    showText(
+        text, shown, [box] { return box->currentText(); },
+        [box](const QString& t) { box->setEditText(t); });
+}
+
+void setText(QLabel* label, const std::string& text, ShownText& shown) {
+    showText(
+        text, shown, [label] { return label->text(); },
+        [label](const QString& t) { label->setText(t); });
 }
 
 // After a box is filled or its text set, its current item is the one it shows (or none), so
@@ -245,7 +276,8 @@ void frmMain::connectEvents() {
     // Click: an item chosen from the list.
     connect(cmbName, qOverload<int>(&QComboBox::activated), this, &frmMain::onNameChosen);
     connect(cmbAlias, qOverload<int>(&QComboBox::activated), this, [this](int index) {
-        state_.chooseAlias(cmbAlias->itemText(index).toStdString());
+        if (index < 0 || index >= static_cast<int>(state_.aliasItems().size())) return;
+        state_.chooseAlias(std::string(state_.aliasItems()[static_cast<std::size_t>(index)]));
         render();
     });
     // The field boxes have no handlers; what is typed stays in the window until Save.
@@ -338,18 +370,18 @@ QWidget* frmMain::widgetFor(Control c) const {
 }
 
 void frmMain::render() {
-    setText(txtListName, state_.listName());
-    setItems(cmbName, state_.nameItems());
-    setText(cmbName, state_.nameText());
-    setItems(cmbAlias, state_.aliasItems());
-    setText(cmbAlias, state_.aliasText());
+    setText(txtListName, state_.listName(), shownListName_);
+    setItems(cmbName, state_.nameItems(), shownNameItems_);
+    setText(cmbName, state_.nameText(), shownNameText_);
+    setItems(cmbAlias, state_.aliasItems(), shownAliasItems_);
+    setText(cmbAlias, state_.aliasText(), shownAliasText_);
     pointAtShownItem(cmbName);
     pointAtShownItem(cmbAlias);
 
     for (int i = 0; i < 9; ++i) {
         const FieldRow& f = state_.field(i + 1);
-        setText(txtField[i], f.text);
-        lblField[i]->setText(qs(f.caption));
+        setText(txtField[i], f.text, shownFields_[i]);
+        setText(lblField[i], f.caption, shownCaptions_[i]);
         QRect l = lblField[i]->geometry();
         l.setWidth(layoutUnitsToPixels(f.labelWidth));
         lblField[i]->setGeometry(l);

@@ -17,8 +17,17 @@
 #include <QPushButton>
 
 #include <array>
+#include <type_traits>
+#include <utility>
 
 namespace quorlyn::ui {
+
+// A text as the state held it when render last showed it, and the control's text after.
+struct ShownText {
+    std::string text;
+    QString widget;
+    bool valid = false;
+};
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -149,6 +158,13 @@ class frmMain : public QMainWindow {
 
     FileContext context_;
     MainWindowState state_;
+    // The items the two combo boxes were last filled with and the texts last shown, which
+    // render compares against.
+    using Items = std::remove_cvref_t<decltype(std::declval<const MainWindowState&>().nameItems())>;
+    Items shownNameItems_;
+    Items shownAliasItems_;
+    ShownText shownListName_, shownNameText_, shownAliasText_;
+    std::array<ShownText, 9> shownFields_, shownCaptions_;
     QMap<QByteArray, QPointer<QWidget>> windows_;
     bool centred_ = false;
 };

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmmain.h"
 
+#include "storage/listfile.h"
 #include "support/tempdir.h"
 #include "uitest.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QTest>
+#include <functional>
 
 namespace quorlyn::ui {
 namespace {
@@ -149,6 +152,61 @@ TEST_F(MainWindow, ExitClosesEveryWindow) {
     w.menuExit->trigger();
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(other.isVisible());
+}
+
+} // namespace
+} // namespace quorlyn::ui
+
+namespace quorlyn::ui {
+namespace {
+
+// A list may hold a name of many megabytes. Once it is shown, no keystroke, choice or opening
+// of a box's list takes longer than one read of the list: the window does not convert every
+// item and text again on each event.
+TEST_F(MainWindow, AHugeNameCostsNoEventMoreThanAReadOfTheList) {
+    const std::string huge(std::size_t{16} << 20, 'x');
+    ListData list;
+    list.slot(1).name = "Ann";
+    list.slot(2).name = huge;
+    list.slot(2).setAlias(1, huge);
+    ASSERT_TRUE(saveList(w.context(), dir / "big.lst", list));
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(loadList(w.context(), dir / "big.lst").complete());
+    const qint64 oneRead = std::max<qint64>(clock.elapsed(), 1);
+
+    MainWindowState& s = w.state();
+    s.setListName("big.lst");
+    s.addNameItem("Ann");
+    s.addNameItem(huge);
+    s.addAliasItem(huge);
+    s.chooseName(huge);
+    s.field(1).text = huge;
+    w.render();
+    ASSERT_EQ(w.cmbName->count(), 2);
+
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"a key in the alias box", [&] { QTest::keyClicks(w.cmbAlias->lineEdit(), "a"); }},
+        {"a key in the list name", [&] { QTest::keyClicks(w.txtListName, "b"); }},
+        {"opening the name list", [&] { w.cmbName->showPopup(); }},
+        {"closing it", [&] { w.cmbName->hidePopup(); }},
+        {"opening the alias list", [&] { w.cmbAlias->showPopup(); }},
+        {"closing it", [&] { w.cmbAlias->hidePopup(); }},
+        {"a render with nothing changed", [&] { w.render(); }},
+    };
+    for (const Step& step : steps) {
+        clock.restart();
+        step.run();
+        EXPECT_LE(clock.elapsed(), oneRead) << step.what << " (one read: " << oneRead << " ms)";
+    }
+    // The list shows the start of the huge name; choosing it gives the whole.
+    EXPECT_LT(w.cmbName->itemText(1).size(), 5000);
+    w.cmbAlias->activated(0);
+    EXPECT_EQ(s.aliasText().size(), huge.size());
 }
 
 } // namespace
