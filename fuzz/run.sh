@@ -25,11 +25,15 @@ for t in "${targets[@]}"; do
   work="$dir/corpus/$t"
   mkdir -p "$work"
   seeds=(fuzz/corpus/"$t")
+  # A list file reaches some hundreds of kilobytes when every name and alias is used (the
+  # corpus holds such a full list); dir.dat and a number are short.
+  max_len=65536
+  [ "$t" = listfile ] && max_len=1048576
   [ -d fuzz/regressions/"$t" ] && seeds+=(fuzz/regressions/"$t")
   # New inputs go to the first directory only; the checked-in ones are read, never changed.
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_leaks=1 \
     "$dir/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -max_len=65536 -print_final_stats=1 -artifact_prefix="$dir/findings/$t-" \
+      -max_len="$max_len" -print_final_stats=1 -artifact_prefix="$dir/findings/$t-" \
       "$work" "${seeds[@]}" 2>"$dir/findings/$t.log" || {
     tail -n 60 "$dir/findings/$t.log"
     echo "fuzz_$t found a fault; the input is in $dir/findings/" >&2

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "support/tempdir.h"
+
 #include <clocale>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 
@@ -59,14 +62,33 @@ TEST(Numbers, TooLargeForADoubleIsStillANumberWhereLimitsFollow) {
         EXPECT_EQ(parseSaturatedNumber(text), value) << '"' << text << '"';
 }
 
+// A German locale of its own, made with localedef in a scratch folder that LOCPATH names, so
+// that the test runs where the machine has none installed. Empty when it cannot be made.
+std::string germanLocale(const testing::TempDir& scratch) {
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr) return "de_DE.UTF-8";
+    const std::string made = scratch / "de_DE.UTF-8";
+    const std::string command = "localedef -i de_DE -f UTF-8 '" + made + "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return "";
+    ::setenv("LOCPATH", scratch.str().c_str(), 1);
+    return std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr ? "de_DE.UTF-8" : "";
+}
+
 TEST(Numbers, IgnoreTheLocale) {
-    // A locale with a decimal comma, when the machine has one.
     const char* old = std::setlocale(LC_ALL, nullptr);
     const std::string saved = old ? old : "C";
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale";
+    testing::TempDir scratch;
+    if (germanLocale(scratch).empty()) {
+        // CI has the locale sources, so there the test must run.
+        if (std::getenv("CI") != nullptr) FAIL() << "no German locale could be made";
+        GTEST_SKIP() << "no German locale, and localedef could not make one";
+    }
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",") << "the locale has a decimal comma";
     EXPECT_EQ(formatSingle(854.379f), "854.379");
+    EXPECT_EQ(formatDouble(0.1), "0.1");
     EXPECT_EQ(parseNumber("854.379"), 854.379);
+    EXPECT_EQ(parseNumber("854,379"), std::nullopt);
     std::setlocale(LC_ALL, saved.c_str());
+    ::unsetenv("LOCPATH");
 }
 
 TEST(CodePage, EveryByteRoundTrips) {

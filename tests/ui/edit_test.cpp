@@ -11,6 +11,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 
 #include <sys/stat.h>
 
@@ -331,7 +333,7 @@ TEST_F(EditCommands, AChangeThatFailsKeepsTheWindowOpen) {
     EXPECT_EQ(r->txtRename->text(), "ann_l");
     EXPECT_EQ(w.cmbAlias->currentText(), "annie");
     EXPECT_EQ(w.statusLine->text().toStdString(),
-              "Could not save " + listPath() + ": Permission denied");
+              "Could not save " + listPath() + ": " + std::strerror(EACCES));
 
     ::chmod(listPath().c_str(), 0644);
     QTest::mouseClick(r->cmdChange, Qt::LeftButton);

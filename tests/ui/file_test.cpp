@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 
 #include <sys/stat.h>
 
@@ -393,7 +395,7 @@ TEST_F(FileWindows, AFailedSaveShowsTheStatusLine) {
     press(&w, Qt::Key_S, Qt::ControlModifier);
     ::chmod(folder.c_str(), 0755);
     EXPECT_EQ(w.statusLine->text().toStdString(),
-              "Could not save " + folder + "/Friends.lst: Permission denied");
+              "Could not save " + folder + "/Friends.lst: " + std::strerror(EACCES));
     renderToPng(&w, "frmMain_failedSave");
     // Close empties the window and the line.
     w.menuClose->trigger();
