@@ -292,8 +292,6 @@ bool overwrite(SystemCalls& sys, const Target& t, std::string_view bytes, int& e
 // attribute staying as they are. A copy of the old bytes beside it covers the time between.
 bool replaceInPlace(SystemCalls& sys, const Target& t, std::string_view bytes, int& err) {
     const std::string copyName = inPlaceCopyName(t.st.st_ino);
-    // A copy left by an earlier save that was cut off holds the last whole version; the file
-    // may be half written, so the copy is kept as it is.
     // Two saves in place of one file at once would mix their bytes: the second waits.
     Descriptor held(sys, sys.openat(t.dirfd, t.name.c_str(),
                                     O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0));
@@ -301,6 +299,8 @@ bool replaceInPlace(SystemCalls& sys, const Target& t, std::string_view bytes, i
         err = errno;
         return false;
     }
+    // A copy left by an earlier save that was cut off holds the last whole version; the file
+    // may be half written, so the copy is kept as it is.
     struct stat copy {};
     const bool copyLeft = sys.fstatat(t.dirfd, copyName.c_str(), &copy, AT_SYMLINK_NOFOLLOW) == 0 &&
                           S_ISREG(copy.st_mode);
