@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 namespace quorlyn::ui {
 namespace {
 
@@ -56,7 +59,7 @@ TEST_F(ListAtStart, AListThatCannotBeReadStartsAsUsualWithTheReason) {
     EXPECT_FALSE(w.menuSave->isEnabled());
     EXPECT_TRUE(w.menuOpen->isEnabled());
     EXPECT_EQ(w.statusLine->text().toStdString(),
-              "Could not read " + (dir / "lists") + "/Missing.lst: No such file or directory");
+              "Could not read " + (dir / "lists") + "/Missing.lst: " + std::strerror(ENOENT));
 }
 
 } // namespace

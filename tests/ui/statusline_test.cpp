@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace quorlyn::ui {
@@ -51,7 +53,7 @@ TEST(StatusLine, ACommandThatCannotReadTheListSaysWhy) {
     typeText(search->txtSearch, "Ann");
     QTest::mouseClick(search->cmdSearch, Qt::LeftButton);
     EXPECT_EQ(w.statusLine->text(), QString::fromStdString("Could not read " + dir / "List.lst" +
-                                                           ": No such file or directory"));
+                                                           ": " + std::strerror(ENOENT)));
     delete search;
 }
 
