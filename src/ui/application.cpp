@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/application.h"
 
+#include "ui/accessibility.h"
 #include "ui/artwork.h"
 
 #include <QFont>
@@ -20,6 +21,8 @@ void setUpApplication(QApplication& app) {
     QApplication::setFont(font);
     // Every window of the program carries its icon.
     QApplication::setWindowIcon(programIcon());
+    // A screen reader reads the drawn texts and hears the Name and Alias' boxes by caption.
+    installAccessibility();
     (void)app;
 }
 

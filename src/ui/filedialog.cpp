@@ -66,18 +66,22 @@ FileDialog::FileDialog(frmMain& main, const char* objectName, const QString& cap
     paintLabel(lblList, kLightGrey, 0x000000);
     txtList = placed(new QLineEdit(this), "txtList", twipsRect(840, 120, 3855, 285));
     refuseUncarriable(txtList);
+    lblList->setBuddy(txtList);
     action_ =
         placed(new QPushButton(actionCaption, this), actionName, twipsRect(120, 600, 2175, 375));
     action_->setDefault(true); // Enter in the name box or the file list
     cmdCancel =
         placed(new QPushButton("Cancel", this), "cmdCancel", twipsRect(2520, 600, 2175, 375));
     drvDrive = placed(new QComboBox(this), "drvDrive", twipsRect(120, 1200, 4575, 315));
+    // The three lists have no caption; a screen reader hears the drive shown and these names.
     dirDirectory = placed(new QListWidget(this), "dirDirectory", twipsRect(120, 1680, 2175, 2115));
     dirDirectory->setItemDelegate(new IndentDelegate(dirDirectory));
     dirDirectory->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     paintTextBox(dirDirectory, kWhite, 0x000000);
+    dirDirectory->setAccessibleName("Directories");
     filFile = placed(new QListWidget(this), "filFile", twipsRect(2520, 1680, 2175, 2040));
     paintTextBox(filFile, kWhite, 0x000000);
+    filFile->setAccessibleName("Files");
 
     // Cancel, Escape and the frame close the dialog and change nothing else.
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -50,6 +50,7 @@ frmAbout::frmAbout(frmMain& main)
     picLogo->setGeometry(twipsRect(1800, 1920, 1935, 1095));
     picLogo->setAlignment(Qt::AlignCenter);
     picLogo->setPixmap(logoPicture(picLogo->size(), devicePixelRatio()));
+    picLogo->setAccessibleName("Quorlyn logo");
 
     cmdOK = new QPushButton("OK", this);
     cmdOK->setObjectName("cmdOK");

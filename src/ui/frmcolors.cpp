@@ -34,6 +34,7 @@ frmColors::frmColors(frmMain& main)
         lblChanges[i] = label(controlName("lblChanges", i), captions[i],
                               twipsRect(120, top, 1500, 255), kCaptionGrey);
         *boxes[i] = box(controlName(names[i]), twipsRect(1800, top, 495, 285));
+        lblChanges[i]->setBuddy(*boxes[i]);
     }
 
     // Swatches are placed in rising order, so where two rows touch the later one lies on top.

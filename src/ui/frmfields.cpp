@@ -29,6 +29,8 @@ frmFields::frmFields(frmMain& main)
                            twipsRect(960, top, 1215, 255), kRowYellow);
         txtNewValues[i] = box(controlName("txtNewValues", i), twipsRect(2280, top, 2295, 285));
         refuseUncarriable(txtNewValues[i]); // the names go into the list file
+        lblField[i]->setBuddy(txtNewValues[i]);
+        txtNewValues[i]->setAccessibleDescription(lblDefs[i]->text()); // the default name
         connect(txtNewValues[i], &QLineEdit::textEdited, this,
                 [this, i](const QString& t) { state_.txtNewValues[i] = t.toStdString(); });
     }

@@ -57,6 +57,7 @@ frmHelp::frmHelp(frmMain& main)
     surface->setObjectName("surface");
     surface->setGeometry(rect().adjusted(kMarginPixels, kMarginPixels / 2, 0, 0));
     surface->setFont(topicFont());
+    surface->setAccessibleName("Help topic");
 
     auto button = [this](const char* name, std::string_view caption, int top) {
         auto* b = new QPushButton(qs(caption), this);

@@ -31,6 +31,9 @@ frmLayout::frmLayout(frmMain& main)
                   twipsRect(960, top, 975, 255), kRowYellow);
         txtLabelSize[i] = box(controlName("txtLabelSize", i), twipsRect(2040, top, 1095, 285));
         txtTextboxSize[i] = box(controlName("txtTextboxSize", i), twipsRect(3240, top, 1095, 285));
+        // Two boxes to a row: each is named by its row and its column.
+        txtLabelSize[i]->setAccessibleName(lblField[i]->text() + ' ' + lblLabelSize->text());
+        txtTextboxSize[i]->setAccessibleName(lblField[i]->text() + ' ' + lblCurrent->text());
         // The widths are stored as the texts typed.
         refuseUncarriable(txtLabelSize[i]);
         refuseUncarriable(txtTextboxSize[i]);

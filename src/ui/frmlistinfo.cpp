@@ -71,6 +71,7 @@ void frmListInfo::render() {
     const QString shown = elidedToFit(lblShow[0], name, lblShow[0]->width());
     lblShow[0]->setText(shown);
     lblShow[0]->setToolTip(shown == name ? QString() : name);
+    lblShow[0]->setAccessibleName(name); // read whole, also where it shows cut
     lblShow[1]->setText(QString::fromStdString(state_.names));
     lblShow[2]->setText(QString::fromStdString(state_.aliases));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmmain.h"
 
+#include "ui/accessibility.h"
 #include "ui/colors.h"
 #include "ui/listtext.h"
 #include "ui/qtext.h"
@@ -75,10 +76,11 @@ void setText(QComboBox* box, const std::string& text, ShownText& shown) {
         [box](const QString& t) { box->setEditText(t); });
 }
 
+// A field caption names its box as the box's buddy, and shows as written.
 void setText(QLabel* label, const std::string& text, ShownText& shown) {
     showText(
         text, shown, [label] { return label->text(); },
-        [label](const QString& t) { label->setText(t); });
+        [label](const QString& t) { label->setText(literalCaption(t)); });
 }
 
 // After a box is filled or its text set, its current item is the one it shows (or none), so
@@ -146,7 +148,7 @@ void frmMain::buildControls() {
         return b;
     };
     auto combo = [client](const char* name, QRect r) {
-        auto* c = named(new QComboBox(client), name);
+        auto* c = named(new CaptionedComboBox(client), name);
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert); // Enter never adds the typed text as an item
         c->setCompleter(nullptr);                // no inline completion
@@ -168,6 +170,7 @@ void frmMain::buildControls() {
     txtListName = named(new QLineEdit(client), "txtListName");
     txtListName->setGeometry(twipsRect(1200, 120, 3015, 285));
     refuseUncarriable(txtListName);
+    lblListName->setBuddy(txtListName);
 
     Line1 = named(new QFrame(client), "Line1");
     Line1->setFrameShape(QFrame::HLine);
@@ -175,10 +178,14 @@ void frmMain::buildControls() {
     Line1->setGeometry(QRect(0, twipsToPixels(480), twipsToPixels(4320), 1));
 
     cmbName = combo("cmbName", twipsRect(1200, 600, 3015, 315));
+    lblName->setBuddy(cmbName);
+    cmbName->lineEdit()->setAccessibleName(lblName->text());
     cmdNameAdd = button("cmdNameAdd", "Add", twipsRect(240, 960, 1215, 255));
     cmdDeleteName = button("cmdDeleteName", "Delete", twipsRect(1560, 960, 1215, 255));
     cmdRenameName = button("cmdRenameName", "Rename", twipsRect(2880, 960, 1215, 255));
     cmbAlias = combo("cmbAlias", twipsRect(1200, 1320, 3015, 315));
+    lblAlias->setBuddy(cmbAlias);
+    cmbAlias->lineEdit()->setAccessibleName(lblAlias->text());
     cmdAddAlias = button("cmdAddAlias", "Add", twipsRect(240, 1680, 1215, 255));
     cmdDeleteAlias = button("cmdDeleteAlias", "Delete", twipsRect(1560, 1680, 1215, 255));
     cmdRenameAlias = button("cmdRenameAlias", "Rename", twipsRect(2880, 1680, 1215, 255));
@@ -190,6 +197,7 @@ void frmMain::buildControls() {
         txtField[i] = named(new QLineEdit(client), t.constData());
         txtField[i]->setGeometry(twipsRect(1200, kFieldTops[i], 3015, 285));
         refuseUncarriable(txtField[i]);
+        lblField[i]->setBuddy(txtField[i]); // the box is named by the list's caption
     }
 
     // Tab order: list name, the two boxes, the nine fields, then the six buttons (22 to 27).

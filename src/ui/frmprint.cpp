@@ -58,6 +58,7 @@ frmPrint::frmPrint(frmMain& main)
     // The preview is the window's own surface left of Line1; the controls stand over it.
     preview = named(new WidgetSurface(this), "preview");
     preview->setGeometry(0, 0, twipsToPixels(8160), height());
+    preview->setAccessibleName("Preview");
     // Its lines are as high as the designed rows, so that Line2 lies under the header and
     // Line3 under the two caption lines: the largest size of the program's font that fits.
     const int row = twipsToPixels(195);
@@ -90,6 +91,7 @@ frmPrint::frmPrint(frmMain& main)
 
     auto label = [this](const char* name, const char* caption, int top) {
         auto* l = named(new QLabel(QString::fromLatin1(caption), this), name);
+        l->setAccessibleName(l->text().trimmed()); // the room for a check mark is not read
         l->setGeometry(twipsRect(kBoxLeft, top, kBoxWidth, kBoxHeight));
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         paintLabel(l, kBoxBack, textcolor::Black);

@@ -46,6 +46,7 @@ frmRename::frmRename(frmMain& main, RenameKind kind, const char* objectName, con
     txtRename->setObjectName("txtRename");
     txtRename->setGeometry(twipsRect(120, 480, 3255, 285));
     refuseUncarriable(txtRename);
+    lblRename->setBuddy(txtRename);
 
     cmdChange = button(this, "cmdChange", "Change", twipsRect(120, 840, 1575, 255));
     cmdCancel = button(this, "cmdCancel", "Cancel", twipsRect(1800, 840, 1575, 255));

@@ -27,6 +27,7 @@ frmSearch::frmSearch(frmMain& main) : QDialog(&main), main_(main) {
     surface->setObjectName("surface");
     surface->setGeometry(0, 0, twipsToPixels(kLineTwips), height());
     surface->setColor(textcolor::Black);
+    surface->setAccessibleName("Search results");
 
     lblSearch = new QLabel("Enter a word...", this);
     lblSearch->setObjectName("lblSearch");
@@ -38,6 +39,7 @@ frmSearch::frmSearch(frmMain& main) : QDialog(&main), main_(main) {
     txtSearch->setObjectName("txtSearch");
     txtSearch->setGeometry(twipsRect(4200, 480, 1575, 285));
     refuseUncarriable(txtSearch);
+    lblSearch->setBuddy(txtSearch);
 
     cmdSearch = new QPushButton("Search", this);
     cmdSearch->setObjectName("cmdSearch");

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgetsurface.h"
 
+#include "ui/accessibility.h"
 #include "ui/colors.h"
 #include "ui/qtext.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,11 +31,25 @@ double WidgetSurface::widthOf(std::string_view text) const {
 void WidgetSurface::draw(int line, double column, std::int32_t color, std::string_view text) {
     runs_.push_back({line, column, color, std::string(text)});
     update();
+    textChanged();
 }
 
 void WidgetSurface::erase() {
     runs_.clear();
     update();
+    textChanged();
+}
+
+void WidgetSurface::textChanged() {
+    if (announcing_ || !QAccessible::isActive()) return;
+    announcing_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            announcing_ = false;
+            announceSurfaceText(*this);
+        },
+        Qt::QueuedConnection);
 }
 
 void WidgetSurface::paintEvent(QPaintEvent*) {

@@ -2,7 +2,8 @@
 #pragma once
 // A text surface on a window: it keeps what was drawn as runs and paints them, so the text
 // survives being covered. Columns are average character widths of the widget's font; text
-// past the right edge or below the bottom is cut off, nothing scrolls.
+// past the right edge or below the bottom is cut off, nothing scrolls. A screen reader reads
+// what shows as a read-only text (ui/accessibility.h).
 #include "tools/textsurface.h"
 
 #include <QWidget>
@@ -33,7 +34,11 @@ class WidgetSurface : public QWidget, public TextSurface {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    // A screen reader hears the new text once the drawing in progress is done.
+    void textChanged();
+
     std::vector<TextRun> runs_;
+    bool announcing_ = false;
 };
 
 } // namespace quorlyn::ui

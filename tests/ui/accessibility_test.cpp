@@ -1,0 +1,320 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader gets of the windows, read through the toolkit's accessibility interfaces.
+#include "ui/accessibility.h"
+
+#include "help/helptopics.h"
+#include "mainwindow/mainwindowstate.h"
+#include "storage/listfile.h"
+#include "storage/workdir.h"
+#include "support/tempdir.h"
+#include "tools/textsurface.h"
+#include "ui/frmabout.h"
+#include "ui/frmcolors.h"
+#include "ui/frmfields.h"
+#include "ui/frmhelp.h"
+#include "ui/frmlayout.h"
+#include "ui/frmlistinfo.h"
+#include "ui/frmmain.h"
+#include "ui/frmnotes.h"
+#include "ui/frmopen.h"
+#include "ui/frmprint.h"
+#include "ui/frmrenamealias.h"
+#include "ui/frmrenamename.h"
+#include "ui/frmsaveas.h"
+#include "ui/frmsearch.h"
+#include "ui/startlist.h"
+#include "ui/widgetsurface.h"
+#include "uitest.h"
+
+#include <QAccessible>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <functional>
+#include <map>
+
+namespace quorlyn::ui {
+namespace {
+
+QAccessibleInterface* accessible(QObject* o) {
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
+    EXPECT_NE(i, nullptr) << o->objectName().toStdString();
+    return i;
+}
+QString nameOf(QObject* o) {
+    QAccessibleInterface* i = accessible(o);
+    return i ? i->text(QAccessible::Name) : QString();
+}
+QString textOf(QObject* o) {
+    QAccessibleInterface* i = accessible(o);
+    QAccessibleTextInterface* t = i ? i->textInterface() : nullptr;
+    EXPECT_NE(t, nullptr) << o->objectName().toStdString();
+    return t ? t->text(0, t->characterCount()) : QString();
+}
+
+// The main window showing Friends.lst, whose captions are its own (one with an "&"), with
+// Ann and her alias annie, and every window of the program one menu item away.
+class Accessibility : public ::testing::Test {
+  protected:
+    quorlyn::testing::TempDir dir;
+    FileContext ctx{dir.str()};
+    frmMain w{FileContext(dir.str())};
+    ListData list;
+
+    void SetUp() override {
+        for (int k = 1; k <= kFieldCount; ++k) {
+            list.layout(k).labelWidth = StoredValue::single(kDefaultLabelWidth);
+            list.layout(k).textboxWidth = StoredValue::single(kDefaultTextboxWidths[k - 1]);
+            list.layout(k).fieldName = kDefaultCaptions[k - 1];
+        }
+        list.layout(1).fieldName = "Handle";
+        list.layout(2).fieldName = "Q&A";
+        list.slot(1).name = "Ann";
+        list.slot(1).setAlias(1, "annie");
+        ASSERT_TRUE(saveList(ctx, dir / "Friends.lst", list).ok);
+        ASSERT_TRUE(writeWorkingDirectory(ctx, withSeparator(dir.str())).ok);
+        openListAtStart(w, dir / "Friends.lst");
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        w.state().chooseName("Ann");
+        w.state().chooseAlias("annie");
+        w.render();
+    }
+    void TearDown() override {
+        QApplication::closeAllWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Every window by the name of its class, opened from its menu item.
+    QWidget* open(const std::string& window) {
+        using quorlyn::testing::openFromMenu;
+        const std::map<std::string, std::function<QWidget*()>> windows = {
+            {"frmMain", [this] { return &w; }},
+            {"frmOpen", [this] { return openFromMenu<frmOpen>(w, w.menuOpen); }},
+            {"frmSaveAs", [this] { return openFromMenu<frmSaveAs>(w, w.menuSaveAs); }},
+            {"frmRenameName", [this] { return openFromMenu<frmRenameName>(w, w.menuRenameName); }},
+            {"frmRenameAlias",
+             [this] { return openFromMenu<frmRenameAlias>(w, w.menuRenameAlias); }},
+            {"frmColors", [this] { return openFromMenu<frmColors>(w, w.menuColors); }},
+            {"frmFields", [this] { return openFromMenu<frmFields>(w, w.menuFields); }},
+            {"frmLayout", [this] { return openFromMenu<frmLayout>(w, w.menuLayout); }},
+            {"frmSearch", [this] { return openFromMenu<frmSearch>(w, w.menuSearch); }},
+            {"frmListInfo", [this] { return openFromMenu<frmListInfo>(w, w.menuListInfo); }},
+            {"frmPrint", [this] { return openFromMenu<frmPrint>(w, w.menuPrint); }},
+            {"frmHelp", [this] { return openFromMenu<frmHelp>(w, w.menuHelpBox); }},
+            {"frmNotes", [this] { return openFromMenu<frmNotes>(w, w.menuNotes); }},
+            {"frmAbout", [this] { return openFromMenu<frmAbout>(w, w.menuAbout); }},
+        };
+        return windows.at(window)();
+    }
+};
+
+TEST_F(Accessibility, EveryControlThatTakesTheFocusHasAName) {
+    for (const char* window : {"frmMain", "frmOpen", "frmSaveAs", "frmRenameName", "frmRenameAlias",
+                               "frmColors", "frmFields", "frmLayout", "frmSearch", "frmListInfo",
+                               "frmPrint", "frmHelp", "frmNotes", "frmAbout"}) {
+        QWidget* win = open(window);
+        ASSERT_NE(win, nullptr) << window;
+        for (QWidget* c : win->findChildren<QWidget*>()) {
+            if (c->focusPolicy() == Qt::NoFocus || !c->isVisibleTo(win) || c->window() != win)
+                continue;
+            EXPECT_FALSE(nameOf(c).trimmed().isEmpty())
+                << window << " " << c->metaObject()->className() << " "
+                << c->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(Accessibility, ControlsAreNamedByWhatStandsBesideThem) {
+    struct Case {
+        const char* window;
+        const char* control;
+        QAccessible::Role role;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"frmMain", "txtListName", QAccessible::EditableText, "List Name"},
+        {"frmMain", "cmbName", QAccessible::ComboBox, "Name"},
+        {"frmMain", "cmbAlias", QAccessible::ComboBox, "Alias'"},
+        {"frmMain", "txtField1", QAccessible::EditableText, "Handle"},
+        {"frmMain", "txtField2", QAccessible::EditableText, "Q&A"},
+        {"frmMain", "txtField9", QAccessible::EditableText, "Chat Type"},
+        {"frmMain", "cmdRenameAlias", QAccessible::Button, "Rename"},
+        {"frmOpen", "txtList", QAccessible::EditableText, "List"},
+        {"frmOpen", "cmdOpen", QAccessible::Button, "Open"},
+        {"frmOpen", "filFile", QAccessible::List, "Files"},
+        {"frmSaveAs", "txtList", QAccessible::EditableText, "List"},
+        {"frmRenameName", "txtRename", QAccessible::EditableText, "Choose a new name..."},
+        {"frmRenameAlias", "cmdChange", QAccessible::Button, "Change"},
+        {"frmColors", "txtLabelBackColor", QAccessible::EditableText, "Label Back Color"},
+        {"frmColors", "txtBackColor", QAccessible::EditableText, "Background Color"},
+        {"frmColors", "lblColor0", QAccessible::StaticText, "0"},
+        {"frmColors", "lblColor48", QAccessible::StaticText, "48"},
+        {"frmFields", "txtNewValues0", QAccessible::EditableText, "Field #1"},
+        {"frmFields", "txtNewValues8", QAccessible::EditableText, "Field #9"},
+        {"frmLayout", "txtLabelSize0", QAccessible::EditableText, "Field #1 Label Size"},
+        {"frmLayout", "txtTextboxSize8", QAccessible::EditableText, "Field #9 Textbox Size"},
+        {"frmSearch", "txtSearch", QAccessible::EditableText, "Enter a word..."},
+        {"frmSearch", "surface", QAccessible::EditableText, "Search results"},
+        {"frmListInfo", "lblShow0", QAccessible::StaticText, "Friends.lst"},
+        {"frmPrint", "ckbList", QAccessible::StaticText, "List Name"},
+        {"frmPrint", "ckbAlias", QAccessible::CheckBox, "Alias'"},
+        {"frmPrint", "ckbField2", QAccessible::CheckBox, "Q&A"},
+        {"frmPrint", "preview", QAccessible::EditableText, "Preview"},
+        {"frmHelp", "surface", QAccessible::EditableText, "Help topic"},
+        {"frmNotes", "cmdOK", QAccessible::Button, "OK"},
+        {"frmAbout", "picLogo", QAccessible::Graphic, "Quorlyn logo"},
+    };
+    for (const Case& c : cases) {
+        QWidget* win = open(c.window);
+        ASSERT_NE(win, nullptr) << c.window;
+        QWidget* control = quorlyn::testing::control<QWidget>(win, c.control);
+        if (!control) continue;
+        QAccessibleInterface* i = accessible(control);
+        if (!i) continue;
+        EXPECT_EQ(i->role(), c.role) << c.window << " " << c.control;
+        EXPECT_EQ(i->text(QAccessible::Name).toStdString(), c.name) << c.window << " " << c.control;
+    }
+    // The Name and Alias' boxes are valued by their text; what is typed goes to the line edit
+    // inside, which carries the caption as well.
+    EXPECT_EQ(accessible(w.cmbName)->text(QAccessible::Value).toStdString(), "Ann");
+    EXPECT_EQ(nameOf(w.cmbAlias->lineEdit()).toStdString(), "Alias'");
+    // The Fields rows tell the default name too.
+    auto* fields = static_cast<frmFields*>(open("frmFields"));
+    EXPECT_EQ(accessible(fields->txtNewValues[1])->text(QAccessible::Description).toStdString(),
+              "Age");
+}
+
+TEST_F(Accessibility, FieldBoxNamesFollowTheListsCaptions) {
+    // Each step leaves the nine boxes named as their captions read.
+    auto namedAsShown = [this](const char* step, std::array<std::string, 9> captions) {
+        for (int i = 0; i < 9; ++i) {
+            EXPECT_EQ(nameOf(w.txtField[i]).toStdString(), captions[i]) << step << " " << i;
+            EXPECT_EQ(nameOf(w.lblField[i]).toStdString(), captions[i]) << step << " " << i;
+        }
+    };
+    std::array<std::string, 9> own;
+    for (int i = 0; i < 9; ++i)
+        own[i] = list.layout(i + 1).fieldName;
+    namedAsShown("open", own);
+
+    auto* fields = static_cast<frmFields*>(open("frmFields"));
+    ASSERT_NE(fields, nullptr);
+    fields->txtNewValues[2]->setText("Tom & Jerry");
+    emit fields->txtNewValues[2]->textEdited(fields->txtNewValues[2]->text());
+    fields->cmdOK->click();
+    own[2] = "Tom & Jerry";
+    namedAsShown("Fields OK", own);
+    // A caption's "&" is shown as it is written, not taken for an access key.
+    EXPECT_EQ(QKeySequence::mnemonic(w.lblField[2]->text()), QKeySequence());
+
+    w.menuNew->trigger();
+    std::array<std::string, 9> defaults;
+    for (int i = 0; i < 9; ++i)
+        defaults[i] = kDefaultCaptions[i];
+    namedAsShown("New", defaults);
+
+    w.menuClose->trigger();
+    std::array<std::string, 9> closed;
+    for (int i = 0; i < 9; ++i)
+        closed[i] = w.state().field(i + 1).caption;
+    namedAsShown("Close", closed);
+}
+
+// Runs drawn as given, on a surface of room for three lines.
+TEST(SurfaceText, ReadsTheLinesThatShowWithRoomAsSpaces) {
+    struct Case {
+        const char* what;
+        std::function<void(TextSurface&)> draw;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"nothing drawn", [](TextSurface&) {}, ""},
+        {"pieces written one after another touch",
+         [](TextSurface& s) {
+             s.write("Name=");
+             s.setColor(textcolor::Blue);
+             s.write("Ann");
+         },
+         "Name=Ann"},
+        {"a tab leaves room",
+         [](TextSurface& s) {
+             s.write("ab");
+             s.tabTo(10);
+             s.write("cd");
+         },
+         "ab       cd"},
+        {"an empty line stays a line",
+         [](TextSurface& s) {
+             s.write("one");
+             s.newLine();
+             s.newLine();
+             s.write("three");
+         },
+         "one\n\nthree"},
+        {"a line below the bottom is not read",
+         [](TextSurface& s) {
+             for (int i = 0; i < 5; ++i) {
+                 s.write("line " + std::to_string(i));
+                 s.newLine();
+             }
+         },
+         "line 0\nline 1\nline 2"},
+        {"what is drawn again is read as now",
+         [](TextSurface& s) {
+             s.write("old");
+             s.clear();
+             s.write("new");
+         },
+         "new"},
+    };
+    for (const Case& c : cases) {
+        WidgetSurface s;
+        s.resize(400, 3 * s.lineHeight());
+        c.draw(s);
+        EXPECT_EQ(surfaceText(s).toStdString(), c.text) << c.what;
+        EXPECT_EQ(textOf(&s).toStdString(), c.text) << c.what;
+    }
+}
+
+// The text with the room between pieces made one space, as a reader would hear it.
+QString spoken(QString text) {
+    return text.replace(QRegularExpression(" +"), " ").replace(QRegularExpression(" +\n"), "\n");
+}
+
+TEST_F(Accessibility, DrawnTextsReadAsDrawn) {
+    auto* search = static_cast<frmSearch*>(open("frmSearch"));
+    ASSERT_NE(search, nullptr);
+    quorlyn::testing::typeText(search->txtSearch, "annie");
+    search->cmdSearch->click();
+    EXPECT_EQ(spoken(textOf(search->surface)).toStdString(), "Name=Ann Alias=annie");
+
+    auto* print = static_cast<frmPrint*>(open("frmPrint"));
+    ASSERT_NE(print, nullptr);
+    QTest::mouseClick(print->ckbAlias, Qt::LeftButton);
+    const QStringList preview = textOf(print->preview).split('\n');
+    ASSERT_EQ(preview.size(), 5) << textOf(print->preview).toStdString();
+    EXPECT_EQ(preview[0].toStdString(), "List Name = " + dir / "Friends.lst");
+    EXPECT_EQ(spoken(preview[1]).toStdString(), "Name Handle Q&A Height Phone # Email");
+    EXPECT_EQ(spoken(preview[3]).toStdString(), "Ann");
+    EXPECT_EQ(spoken(preview[4]).trimmed().toStdString(), "annie,");
+
+    // Each topic reads as the topic's lines.
+    auto* help = static_cast<frmHelp*>(open("frmHelp"));
+    ASSERT_NE(help, nullptr);
+    const std::array<QPushButton*, kHelpTopicCount> topics = {
+        help->cmdHelp1, help->cmdHelp2, help->cmdHelp3, help->cmdHelp4, help->cmdHelp5};
+    for (int n = 1; n <= kHelpTopicCount; ++n) {
+        topics[n - 1]->click();
+        RecordingSurface drawn;
+        drawHelpTopic(drawn, n);
+        QStringList lines;
+        for (const std::string& l : drawn.lines())
+            lines << spoken(QString::fromStdString(l));
+        EXPECT_EQ(spoken(textOf(help->surface)).toStdString(), lines.join('\n').toStdString())
+            << "topic " << n;
+    }
+}
+
+} // namespace
+} // namespace quorlyn::ui
