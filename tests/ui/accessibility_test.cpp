@@ -179,6 +179,15 @@ TEST_F(Accessibility, ControlsAreNamedByWhatStandsBesideThem) {
     // inside, which carries the caption as well.
     EXPECT_EQ(accessible(w.cmbName)->text(QAccessible::Value).toStdString(), "Ann");
     EXPECT_EQ(nameOf(w.cmbAlias->lineEdit()).toStdString(), "Alias'");
+    // The status line is read whole, also where it shows shortened, and follows each change.
+    const std::string status = "Could not save " + std::string(300, 'x') + ".lst: no room";
+    w.state().statusText = status;
+    w.render();
+    EXPECT_EQ(accessible(w.statusLine)->role(), QAccessible::StaticText);
+    EXPECT_EQ(nameOf(w.statusLine).toStdString(), status);
+    w.state().statusText.clear();
+    w.render();
+    EXPECT_EQ(nameOf(w.statusLine).toStdString(), "");
     // The Fields rows tell the default name too.
     auto* fields = static_cast<frmFields*>(open("frmFields"));
     EXPECT_EQ(accessible(fields->txtNewValues[1])->text(QAccessible::Description).toStdString(),
