@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mainwindow/listhistory.h"
+
+#include "mainwindow/appearance.h"
+#include "mainwindow/boxes.h"
+#include "mainwindow/currentlist.h"
+#include "storage/listfile.h"
+
+#include <set>
+
+namespace quorlyn {
+namespace {
+
+std::string fileNameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool holdsName(const ListData& list, const std::string& name) {
+    if (name.empty()) return false;
+    for (int n = 1; n <= kSlotCount; ++n)
+        if (list.slot(n).name == name) return true;
+    return false;
+}
+
+// The window after Undo or Redo shows the list as the file now holds it, as choosing `name`
+// does: its fields (of the last slot holding it) and its aliases. A name the list no longer
+// holds leaves none chosen, with empty fields and every alias of the list, as after a name
+// command. The commands that change the look of the list get it back as well.
+void showWrittenList(MainWindowState& w, const ListData& list, const std::string& name,
+                     bool appearance) {
+    const bool found = holdsName(list, name);
+    fillNameBox(w, list);
+    for (int k = 1; k <= kFieldCount; ++k)
+        w.field(k).text.clear();
+    if (found) {
+        w.chooseName(name);
+        for (int n = 1; n <= kSlotCount; ++n) {
+            if (list.slot(n).name != name) continue;
+            for (int k = 1; k <= kFieldCount; ++k)
+                w.field(k).text = list.slot(n).field(k);
+        }
+        fillAliasBox(w, list, name);
+    } else {
+        fillAliasBoxWithAll(w, list);
+    }
+    if (appearance) applyListAppearance(w, list);
+    w.buttonenable();
+}
+
+bool changesLook(ListStepKind kind) {
+    return kind == ListStepKind::Save || kind == ListStepKind::Fields ||
+           kind == ListStepKind::Layout;
+}
+
+} // namespace
+
+const char* stepCaption(ListStepKind kind) {
+    switch (kind) {
+    case ListStepKind::AddName:
+        return "Add Name";
+    case ListStepKind::DeleteName:
+        return "Delete Name";
+    case ListStepKind::RenameName:
+        return "Rename Name";
+    case ListStepKind::AddAlias:
+        return "Add Alias";
+    case ListStepKind::DeleteAlias:
+        return "Delete Alias";
+    case ListStepKind::RenameAlias:
+        return "Rename Alias";
+    case ListStepKind::Save:
+        return "Save";
+    case ListStepKind::Fields:
+        return "Fields";
+    case ListStepKind::Layout:
+        return "Layout";
+    }
+    return "";
+}
+
+ListSnapshot snapshotCurrentList(const FileContext& ctx, const MainWindowState& w) {
+    ListSnapshot s;
+    s.nameText = w.nameText();
+    const auto dir = filelocation(ctx);
+    if (!dir) return s;
+    // The path every writing command forms.
+    s.path = ctx.resolve(listPath(*dir, w.listName(), PathRule::ListFile));
+    ReadResult r = readFile(ctx, s.path, kMaxListFileBytes);
+    if (r.ok) s.bytes = std::move(r.bytes);
+    return s;
+}
+
+void ListHistory::record(const FileContext& ctx, ListStepKind kind, const ListSnapshot& before,
+                         const MainWindowState& after) {
+    if (before.path.empty() || !before.bytes) return;
+    ReadResult now = readFile(ctx, before.path, kMaxListFileBytes);
+    if (!now.ok || now.bytes == *before.bytes) return;
+
+    // The history belongs to one list file.
+    if (!done_.empty() && done_.back().path != before.path) clear();
+    undone_.clear();
+    Bytes was;
+    if (!done_.empty() && *done_.back().after == *before.bytes)
+        was = done_.back().after;
+    else
+        was = std::make_shared<const std::string>(*before.bytes);
+    done_.push_back({kind, before.path, std::move(was),
+                     std::make_shared<const std::string>(std::move(now.bytes)), before.nameText,
+                     after.nameText()});
+    trim();
+}
+
+void ListHistory::clear() {
+    done_.clear();
+    undone_.clear();
+}
+
+void ListHistory::trim() {
+    while (!done_.empty() && (done_.size() > kMaxSteps || bytesHeld() > kMaxBytes))
+        done_.pop_front();
+}
+
+std::size_t ListHistory::bytesHeld() const {
+    std::set<const std::string*> seen;
+    std::size_t total = 0;
+    auto count = [&](const Bytes& b) {
+        if (seen.insert(b.get()).second) total += b->size();
+    };
+    for (const Step& s : done_) {
+        count(s.before);
+        count(s.after);
+    }
+    for (const Step& s : undone_) {
+        count(s.before);
+        count(s.after);
+    }
+    return total;
+}
+
+std::string ListHistory::undoCaption() const {
+    return done_.empty() ? "Undo" : std::string("Undo ") + stepCaption(done_.back().kind);
+}
+
+std::string ListHistory::redoCaption() const {
+    return undone_.empty() ? "Redo" : std::string("Redo ") + stepCaption(undone_.back().kind);
+}
+
+bool ListHistory::restore(MainWindowState& w, const FileContext& ctx, const Step& step,
+                          const std::string& expected, const std::string& wanted,
+                          const std::string& name, bool undoing) {
+    const char* what = undoing ? "undone" : "redone";
+    // Someone else's change is never written over.
+    const ReadResult now = readFile(ctx, step.path, kMaxListFileBytes);
+    if (!now.ok || now.bytes != expected) {
+        w.statusText = fileNameOf(step.path) + " was changed outside Quorlyn: not " + what;
+        return false;
+    }
+    const WriteResult written = replaceFile(ctx, step.path, wanted);
+    if (!written) {
+        w.statusText = std::string("Could not ") + (undoing ? "undo " : "redo ") +
+                       stepCaption(step.kind) + ": could not save " + written.path + ": " +
+                       written.reason;
+        return false;
+    }
+    showWrittenList(w, decodeList(wanted).data, name, changesLook(step.kind));
+    w.statusText.clear();
+    return true;
+}
+
+bool ListHistory::undo(MainWindowState& w, const FileContext& ctx) {
+    if (done_.empty()) return false;
+    const Step& step = done_.back();
+    if (!restore(w, ctx, step, *step.after, *step.before, step.nameBefore, true)) return false;
+    undone_.push_back(std::move(done_.back()));
+    done_.pop_back();
+    return true;
+}
+
+bool ListHistory::redo(MainWindowState& w, const FileContext& ctx) {
+    if (undone_.empty()) return false;
+    const Step& step = undone_.back();
+    if (!restore(w, ctx, step, *step.before, *step.after, step.nameAfter, false)) return false;
+    done_.push_back(std::move(undone_.back()));
+    undone_.pop_back();
+    return true;
+}
+
+} // namespace quorlyn
