@@ -49,7 +49,8 @@ void frmFields::render() {
 }
 
 void frmFields::onOK() {
-    finish(state_.ok(main_.context(), main_.state()));
+    finish(main_.changeList(ListStepKind::Fields,
+                            [this] { return state_.ok(main_.context(), main_.state()); }));
 }
 
 void frmFields::onDefaults() {

@@ -59,7 +59,8 @@ void frmLayout::render() {
 }
 
 void frmLayout::onOK() {
-    const DialogEnd end = state_.ok(main_.context(), main_.state());
+    const DialogEnd end = main_.changeList(
+        ListStepKind::Layout, [this] { return state_.ok(main_.context(), main_.state()); });
     render(); // the boxes show their corrections, also when OK stopped at a box
     finish(end);
 }

@@ -115,6 +115,43 @@ class StatusLine : public QLabel {
     }
 };
 
+// A text box undoes and redoes its own typing first; when it has none left, the keys are the
+// list's Undo and Redo. A combo box hands its keys to its line edit without filters, so the
+// combo box itself is watched as well.
+class UndoKeys : public QObject {
+  public:
+    UndoKeys(QAction* undo, QAction* redo, QObject* parent)
+        : QObject(parent), undo_(undo), redo_(redo) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return false;
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (auto* box = qobject_cast<QComboBox*>(watched)) edit = box->lineEdit();
+        if (!edit) return false;
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        const bool undoKey = undo_->shortcuts().contains(pressed);
+        if (!undoKey && !redo_->shortcuts().contains(pressed)) return false;
+        const bool own = undoKey ? edit->isUndoAvailable() : edit->isRedoAvailable();
+        if (event->type() == QEvent::ShortcutOverride) {
+            // Accepted, the key goes to the box; ignored, the shortcut triggers the action.
+            event->setAccepted(own);
+            return true;
+        }
+        if (!own) return false;
+        if (undoKey)
+            edit->undo();
+        else
+            edit->redo();
+        return true;
+    }
+
+  private:
+    QAction* undo_;
+    QAction* redo_;
+};
+
 } // namespace
 
 frmMain::frmMain(FileContext context, QWidget* parent)
@@ -211,6 +248,9 @@ void frmMain::buildControls() {
 
     statusLine = named(new StatusLine(this), "statusLine");
     statusBar()->addWidget(statusLine, 1);
+    lblFieldsNotSaved = named(new QLabel(tr("Fields not saved"), this), "lblFieldsNotSaved");
+    lblFieldsNotSaved->setVisible(false);
+    statusBar()->addPermanentWidget(lblFieldsNotSaved);
     statusBar()->setSizeGripEnabled(true);
 }
 
@@ -242,6 +282,11 @@ void frmMain::buildMenus() {
     menuExit = addItem(menuFile, "menuExit", "E&xit");
 
     menuEdit = named(bar->addMenu("&Edit"), "menuEdit");
+    menuUndo = addItem(menuEdit, "menuUndo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    menuRedo = addItem(menuEdit, "menuRedo", "&Redo", QKeySequence(Qt::CTRL | Qt::Key_Y));
+    menuRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    named(menuEdit->addSeparator(), "zUndo");
     menuAddName = addItem(menuEdit, "menuAddName", "&Add Name", QKeySequence(Qt::Key_F2));
     menuDeleteName = addItem(menuEdit, "menuDeleteName", "&Delete Name", QKeySequence(Qt::Key_F3));
     menuRenameName = addItem(menuEdit, "menuRenameName", "&Rename Name", QKeySequence(Qt::Key_F4));
@@ -271,6 +316,8 @@ void frmMain::connectEvents() {
     // Change: only what the user types; a text set by a command is a Change in the state.
     connect(txtListName, &QLineEdit::textEdited, this, [this](const QString& t) {
         state_.setListName(t.toStdString());
+        // Another list name is another file, with a history of its own.
+        history_.clear();
         render();
     });
     connect(cmbName->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -288,10 +335,12 @@ void frmMain::connectEvents() {
         state_.chooseAlias(std::string(state_.aliasItems()[static_cast<std::size_t>(index)]));
         render();
     });
-    // The field boxes have no handlers; what is typed stays in the window until Save.
+    // What is typed into a field stays in the window until Save; the status bar says so.
     for (int i = 0; i < 9; ++i) {
-        connect(txtField[i], &QLineEdit::textEdited, this,
-                [this, i](const QString& t) { state_.field(i + 1).text = t.toStdString(); });
+        connect(txtField[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
+            state_.field(i + 1).text = t.toStdString();
+            showFieldsNotSaved();
+        });
     }
 
     connect(menuNew, &QAction::triggered, this, &frmMain::onNew);
@@ -303,6 +352,8 @@ void frmMain::connectEvents() {
     connect(menuPrint, &QAction::triggered, this, &frmMain::onPrint);
     connect(menuExit, &QAction::triggered, this, &frmMain::onExit);
     // Button and menu item of a command run the same steps.
+    connect(menuUndo, &QAction::triggered, this, &frmMain::onUndo);
+    connect(menuRedo, &QAction::triggered, this, &frmMain::onRedo);
     connect(menuAddName, &QAction::triggered, this, &frmMain::onAddName);
     connect(cmdNameAdd, &QPushButton::clicked, this, &frmMain::onAddName);
     connect(menuDeleteName, &QAction::triggered, this, &frmMain::onDeleteName);
@@ -334,6 +385,13 @@ void frmMain::connectEvents() {
     cmbAlias->installEventFilter(this);
     for (auto* t : txtField)
         t->installEventFilter(this);
+    // Installed last, so it sees the keys first.
+    auto* undoKeys = new UndoKeys(menuUndo, menuRedo, this);
+    for (QObject* box : std::initializer_list<QObject*>{txtListName, cmbName, cmbName->lineEdit(),
+                                                        cmbAlias, cmbAlias->lineEdit()})
+        box->installEventFilter(undoKeys);
+    for (auto* t : txtField)
+        t->installEventFilter(undoKeys);
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -417,8 +475,18 @@ void frmMain::render() {
             w->setEnabled(state_.enabled(c2));
     }
 
+    menuUndo->setText("&" + qs(history_.undoCaption()));
+    menuUndo->setEnabled(history_.canUndo());
+    menuRedo->setText("&" + qs(history_.redoCaption()));
+    menuRedo->setEnabled(history_.canRedo());
+
     statusLine->setText(qs(state_.statusText));
     statusLine->setToolTip(statusLine->text());
+    showFieldsNotSaved();
+}
+
+void frmMain::showFieldsNotSaved() {
+    lblFieldsNotSaved->setVisible(savedFields_.differ(state_));
 }
 
 void frmMain::onExit() {

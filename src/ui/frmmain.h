@@ -2,7 +2,9 @@
 #pragma once
 // The main window. It owns the MainWindowState it shows, forwards every event to one core
 // step, and renders the state afterwards; it holds no list data of its own.
+#include "mainwindow/listhistory.h"
 #include "mainwindow/mainwindowstate.h"
+#include "mainwindow/savedfields.h"
 #include "storage/filecontext.h"
 
 #include <QAction>
@@ -60,6 +62,24 @@ class frmMain : public QMainWindow {
         w->activateWindow();
         return w;
     }
+    // Runs a command that may write the current list file; when it did, Undo can take it back.
+    template <typename Command> auto changeList(ListStepKind kind, Command&& command) {
+        const ListSnapshot before = snapshotCurrentList(context_, state_);
+        if constexpr (std::is_void_v<std::invoke_result_t<Command>>) {
+            command();
+            history_.record(context_, kind, before, state_);
+        } else {
+            auto result = command();
+            history_.record(context_, kind, before, state_);
+            return result;
+        }
+    }
+    // New, Open, Save As and Close: the history belongs to the list file that was current.
+    void freshHistory() { history_.clear(); }
+    // The field boxes show what the list file holds for the chosen name.
+    void fieldsAsSaved() { savedFields_.take(state_); }
+    const ListHistory& history() const { return history_; }
+
     // The open window of a kind, or null.
     template <typename Window> Window* openWindow() const {
         return static_cast<Window*>(windows_.value(Window::staticMetaObject.className()).data());
@@ -82,6 +102,7 @@ class frmMain : public QMainWindow {
     std::array<QLabel*, 9> lblField{};
     std::array<QLineEdit*, 9> txtField{};
     QLabel* statusLine;
+    QLabel* lblFieldsNotSaved; // on the right of the status bar while the fields are not saved
 
     QMenu* menuFile;
     QAction* menuNew;
@@ -93,6 +114,8 @@ class frmMain : public QMainWindow {
     QAction* menuPrint;
     QAction* menuExit;
     QMenu* menuEdit;
+    QAction* menuUndo;
+    QAction* menuRedo;
     QAction* menuAddName;
     QAction* menuDeleteName;
     QAction* menuRenameName;
@@ -122,6 +145,8 @@ class frmMain : public QMainWindow {
     // cmbName Click: a name chosen from the list (frmmain_file.cpp)
     void onNameChosen(int index);
     // Edit menu and the six buttons (frmmain_edit.cpp)
+    void onUndo();
+    void onRedo();
     void onAddName();
     void onDeleteName();
     void onRenameName();
@@ -155,9 +180,12 @@ class frmMain : public QMainWindow {
                      const QKeySequence& shortcut = {});
     QAction* actionFor(Control c) const;
     QWidget* widgetFor(Control c) const;
+    void showFieldsNotSaved();
 
     FileContext context_;
     MainWindowState state_;
+    ListHistory history_;
+    SavedFields savedFields_;
     // The items the two combo boxes were last filled with and the texts last shown, which
     // render compares against.
     using Items = std::remove_cvref_t<decltype(std::declval<const MainWindowState&>().nameItems())>;

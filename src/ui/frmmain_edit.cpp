@@ -8,17 +8,28 @@
 
 namespace quorlyn::ui {
 
+// Undo and Redo show the list as the file holds it afterwards, fields included.
+void frmMain::onUndo() {
+    if (history_.undo(state_, context_)) savedFields_.take(state_);
+    render();
+}
+
+void frmMain::onRedo() {
+    if (history_.redo(state_, context_)) savedFields_.take(state_);
+    render();
+}
+
 // Button and menu item of each command land here; the core does the work, then the window
 // shows the state it left. The keyboard focus then goes to the command's box, whatever had it
 // (a clicked button that the command disabled would hand it on along the tab order).
 void frmMain::onAddName() {
-    addName(state_, context_);
+    changeList(ListStepKind::AddName, [this] { addName(state_, context_); });
     render();
     cmbName->setFocus();
 }
 
 void frmMain::onDeleteName() {
-    deleteName(state_, context_);
+    changeList(ListStepKind::DeleteName, [this] { deleteName(state_, context_); });
     render();
     cmbName->setFocus();
 }
@@ -30,13 +41,13 @@ void frmMain::onRenameName() {
 }
 
 void frmMain::onAddAlias() {
-    addAlias(state_, context_);
+    changeList(ListStepKind::AddAlias, [this] { addAlias(state_, context_); });
     render();
     cmbAlias->setFocus();
 }
 
 void frmMain::onDeleteAlias() {
-    deleteAlias(state_, context_);
+    changeList(ListStepKind::DeleteAlias, [this] { deleteAlias(state_, context_); });
     render();
     cmbAlias->setFocus();
 }

@@ -9,6 +9,10 @@ namespace quorlyn::ui {
 
 void frmMain::onNew() {
     newList(state_, context_);
+    if (state_.statusText.empty()) {
+        freshHistory();
+        fieldsAsSaved();
+    }
     render();
 }
 
@@ -18,11 +22,14 @@ void frmMain::onOpen() {
 
 void frmMain::onClose() {
     closeList(state_);
+    freshHistory();
+    fieldsAsSaved();
     render();
 }
 
 void frmMain::onSave() {
-    saveCurrentList(state_, context_);
+    changeList(ListStepKind::Save, [this] { saveCurrentList(state_, context_); });
+    savedFields_.takeSaved(state_);
     render();
 }
 
@@ -35,6 +42,7 @@ void frmMain::onNameChosen(int index) {
     if (index < 0 || index >= static_cast<int>(state_.nameItems().size())) return;
     state_.chooseName(std::string(state_.nameItems()[static_cast<std::size_t>(index)]));
     selectName(state_, context_);
+    fieldsAsSaved();
     render();
 }
 

@@ -27,6 +27,10 @@ void frmOpen::chooseFile(int index) {
 
 void frmOpen::onOpen() {
     const OpenOutcome outcome = state_.open(main_.state(), main_.context());
+    if (outcome == OpenOutcome::Opened) {
+        main_.freshHistory();
+        main_.fieldsAsSaved();
+    }
     main_.render();
     if (outcome == OpenOutcome::Opened) accept();
 }

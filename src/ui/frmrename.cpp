@@ -63,7 +63,9 @@ frmRename::frmRename(frmMain& main, RenameKind kind, const char* objectName, con
 
 void frmRename::onChange() {
     // The list, name and alias are the main window's at this moment.
-    renameChange(state_, main_.state(), main_.context());
+    const ListStepKind kind =
+        state_.kind == RenameKind::Name ? ListStepKind::RenameName : ListStepKind::RenameAlias;
+    main_.changeList(kind, [this] { return renameChange(state_, main_.state(), main_.context()); });
     main_.render();
     if (state_.open) return;
     // Back in the main window, the keyboard is in the box of what was renamed.
