@@ -6,6 +6,7 @@
 
 #include "mainwindow/aliascommands.h"
 #include "mainwindow/filecommands.h"
+#include "mainwindow/listhistory.h"
 #include "mainwindow/namecommands.h"
 #include "storage/listfile.h"
 #include "storage/workdir.h"
@@ -91,6 +92,31 @@ void BM_save(benchmark::State& state) {
         [](Scene& s) { saveCurrentList(s.w, s.ctx); });
 }
 
+// Undoes Save of the first name's fields: the file is checked, written back and shown with the
+// name chosen. The step is recorded as Save leaves it, but without a write of its own, so the
+// measured Undo meets the file system just as the baseline does.
+void BM_undo(benchmark::State& state) {
+    ListHistory history;
+    ListSnapshot before;
+    runCommand(
+        state,
+        [&](Scene& s) {
+            if (!before.bytes) {
+                ListData unsaved = s.list;
+                unsaved.slot(1).setField(9, "before Save");
+                before.path = s.ctx.resolve(s.dir / "big.lst");
+                before.bytes = encodeList(unsaved);
+                before.nameText = s.list.slot(1).name;
+            }
+            history.clear();
+            s.w.chooseName(s.list.slot(1).name);
+            history.record(s.ctx, ListStepKind::Save, before, s.w);
+        },
+        [&](Scene& s) {
+            if (!history.undo(s.w, s.ctx) && s.w.statusText.empty()) s.w.statusText = "no undo";
+        });
+}
+
 // One plain read of the file and one safe write of the same bytes.
 void BM_readAndSafeWrite(benchmark::State& state) {
     runCommand(
@@ -105,12 +131,14 @@ void BM_readAndSafeWrite(benchmark::State& state) {
 BENCHMARK(BM_addName)->ArgsProduct({kNamesFilled})->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_deleteAlias)->ArgsProduct({kNamesFilled})->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_save)->ArgsProduct({kNamesFilled})->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_undo)->ArgsProduct({kNamesFilled})->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_readAndSafeWrite)->ArgsProduct({kNamesFilled})->UseRealTime()->MinTime(1.0);
 
 const bool registered = [] {
     addRatio({"Add Name", "BM_addName", "BM_readAndSafeWrite", 1.5});
     addRatio({"Delete Alias", "BM_deleteAlias", "BM_readAndSafeWrite", 1.5});
     addRatio({"Save", "BM_save", "BM_readAndSafeWrite", 1.5});
+    addRatio({"Undo", "BM_undo", "BM_readAndSafeWrite", 1.2});
     return true;
 }();
 

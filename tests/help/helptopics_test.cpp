@@ -34,7 +34,7 @@ const TopicCase kTopics[] = {
     {2,
      "EDITING LIST DATA:",
      {"Modifing Field Data:", "Adding a Name:", "Deleting a Name:", "Renaming a Name:",
-      "Changing Alias':"},
+      "Changing Alias':", "Undoing a Change:"},
      {"Adding duplicate names may cause list problems."}},
     {3,
      "LIST FORMATTING:",
