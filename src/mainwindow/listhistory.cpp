@@ -6,7 +6,12 @@
 #include "mainwindow/currentlist.h"
 #include "storage/listfile.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quorlyn {
 namespace {
@@ -14,6 +19,35 @@ namespace {
 std::string fileNameOf(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Whether the file holds exactly `expected`: read in pieces and compared as it goes, so the
+// check needs no copy of a whole list (nor the fresh memory for one).
+bool fileHolds(const FileContext& ctx, const std::string& path, std::string_view expected) {
+    const int fd = ::open(ctx.resolve(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return false;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::size_t>(st.st_size) != expected.size())
+        return false;
+    char piece[65536];
+    std::size_t at = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, piece, sizeof piece);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) return at == expected.size();
+        const auto got = static_cast<std::size_t>(n);
+        if (got > expected.size() - at || std::memcmp(piece, expected.data() + at, got) != 0)
+            return false;
+        at += got;
+    }
 }
 
 bool holdsName(const ListData& list, const std::string& name) {
@@ -151,8 +185,7 @@ bool ListHistory::restore(MainWindowState& w, const FileContext& ctx, const Step
                           const std::string& name, bool undoing) {
     const char* what = undoing ? "undone" : "redone";
     // Someone else's change is never written over.
-    const ReadResult now = readFile(ctx, step.path, kMaxListFileBytes);
-    if (!now.ok || now.bytes != expected) {
+    if (!fileHolds(ctx, step.path, expected)) {
         w.statusText = fileNameOf(step.path) + " was changed outside Quorlyn: not " + what;
         return false;
     }

@@ -23,6 +23,13 @@ class SavedFields {
     void takeSaved(const MainWindowState& w) {
         if (w.statusText.empty()) take(w);
     }
+    // After Add Name: the boxes it emptied are the fields of the name it added. When it could
+    // not read the list, the boxes keep their texts and what was saved stays as it was.
+    void takeEmptied(const MainWindowState& w) {
+        for (int k = 1; k <= kFieldCount; ++k)
+            if (!w.field(k).text.empty()) return;
+        take(w);
+    }
     bool differ(const MainWindowState& w) const {
         for (int k = 1; k <= kFieldCount; ++k)
             if (texts_[static_cast<std::size_t>(k - 1)] != w.field(k).text) return true;

@@ -351,9 +351,9 @@ void frmMain::connectEvents() {
     connect(menuSaveAsText, &QAction::triggered, this, &frmMain::onSaveAsText);
     connect(menuPrint, &QAction::triggered, this, &frmMain::onPrint);
     connect(menuExit, &QAction::triggered, this, &frmMain::onExit);
-    // Button and menu item of a command run the same steps.
     connect(menuUndo, &QAction::triggered, this, &frmMain::onUndo);
     connect(menuRedo, &QAction::triggered, this, &frmMain::onRedo);
+    // Button and menu item of a command run the same steps.
     connect(menuAddName, &QAction::triggered, this, &frmMain::onAddName);
     connect(cmdNameAdd, &QPushButton::clicked, this, &frmMain::onAddName);
     connect(menuDeleteName, &QAction::triggered, this, &frmMain::onDeleteName);

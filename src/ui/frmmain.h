@@ -78,7 +78,6 @@ class frmMain : public QMainWindow {
     void freshHistory() { history_.clear(); }
     // The field boxes show what the list file holds for the chosen name.
     void fieldsAsSaved() { savedFields_.take(state_); }
-    const ListHistory& history() const { return history_; }
 
     // The open window of a kind, or null.
     template <typename Window> Window* openWindow() const {

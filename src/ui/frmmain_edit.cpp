@@ -24,6 +24,7 @@ void frmMain::onRedo() {
 // (a clicked button that the command disabled would hand it on along the tab order).
 void frmMain::onAddName() {
     changeList(ListStepKind::AddName, [this] { addName(state_, context_); });
+    savedFields_.takeEmptied(state_);
     render();
     cmbName->setFocus();
 }

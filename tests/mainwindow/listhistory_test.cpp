@@ -223,29 +223,40 @@ TEST(ListHistory, UndoOfFieldsShowsTheCaptionsOfTheFile) {
 }
 
 TEST(ListHistory, AFileChangedOutsideIsNeverWrittenOver) {
-    const std::string other = encodeList(listOf({"Somebody", "Else"}));
-    for (const bool redoing : {false, true}) {
-        SCOPED_TRACE(redoing ? "Redo" : "Undo");
-        CommandWindow s;
-        s.show(startList(), "");
-        ListHistory h;
-        runRecorded(s, h, kDeleteBob);
-        if (redoing) {
-            ASSERT_TRUE(h.undo(s.w, s.ctx));
-        }
-        writeBytes(s.file(), other);
-        const MainWindowState shown = s.w;
+    // Another list, and one byte changed in the same number of bytes.
+    const std::function<std::string(std::string)> changes[] = {
+        [](std::string) {
+            return encodeList(listOf({"Somebody", "Else"}));
+        },
+        [](std::string bytes) {
+            bytes[bytes.size() / 2] ^= 1;
+            return bytes;
+        }};
+    for (const auto& change : changes)
+        for (const bool redoing : {false, true}) {
+            SCOPED_TRACE(redoing ? "Redo" : "Undo");
+            CommandWindow s;
+            s.show(startList(), "");
+            ListHistory h;
+            runRecorded(s, h, kDeleteBob);
+            if (redoing) {
+                ASSERT_TRUE(h.undo(s.w, s.ctx));
+            }
+            const std::string other = change(readBytes(s.file()));
+            writeBytes(s.file(), other);
+            const MainWindowState shown = s.w;
 
-        EXPECT_FALSE(redoing ? h.redo(s.w, s.ctx) : h.undo(s.w, s.ctx));
-        EXPECT_TRUE(readBytes(s.file()) == other);
-        EXPECT_EQ(s.w.statusText, redoing ? "Friends.lst was changed outside Quorlyn: not redone"
+            EXPECT_FALSE(redoing ? h.redo(s.w, s.ctx) : h.undo(s.w, s.ctx));
+            EXPECT_TRUE(readBytes(s.file()) == other);
+            EXPECT_EQ(s.w.statusText, redoing
+                                          ? "Friends.lst was changed outside Quorlyn: not redone"
                                           : "Friends.lst was changed outside Quorlyn: not undone");
-        MainWindowState unchanged = s.w;
-        unchanged.statusText = shown.statusText;
-        EXPECT_EQ(unchanged, shown);
-        EXPECT_EQ(h.canUndo(), !redoing);
-        EXPECT_EQ(h.canRedo(), redoing);
-    }
+            MainWindowState unchanged = s.w;
+            unchanged.statusText = shown.statusText;
+            EXPECT_EQ(unchanged, shown);
+            EXPECT_EQ(h.canUndo(), !redoing);
+            EXPECT_EQ(h.canRedo(), redoing);
+        }
     // A file that has gone is changed too; nothing is written in its place.
     CommandWindow s;
     s.show(startList(), "");
@@ -366,6 +377,15 @@ TEST(SavedFields, DifferWhileTheBoxesHoldOtherTexts) {
     EXPECT_TRUE(saved.differ(w));
     w.statusText.clear();
     saved.takeSaved(w);
+    EXPECT_FALSE(saved.differ(w));
+
+    // Add Name empties the boxes; one that could not read the list leaves them.
+    w.field(2).text = "typed";
+    saved.takeEmptied(w);
+    EXPECT_TRUE(saved.differ(w));
+    for (int k = 1; k <= kFieldCount; ++k)
+        w.field(k).text.clear();
+    saved.takeEmptied(w);
     EXPECT_FALSE(saved.differ(w));
 }
 

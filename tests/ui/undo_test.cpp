@@ -185,6 +185,13 @@ TEST_F(UndoRedo, FieldsNotSavedUntilSaveAndSaveIsUndone) {
     EXPECT_TRUE(w.lblFieldsNotSaved->isVisible());
     choose("Bob");
     EXPECT_FALSE(w.lblFieldsNotSaved->isVisible());
+
+    // Add Name empties the fields for the name it adds: nothing is left unsaved.
+    w.cmbName->lineEdit()->setFocus();
+    typeText(w.cmbName->lineEdit(), "Cy");
+    press(Qt::Key_F2);
+    EXPECT_EQ(w.txtField[0]->text(), "");
+    EXPECT_FALSE(w.lblFieldsNotSaved->isVisible());
 }
 
 TEST_F(UndoRedo, AFileChangedOutsideIsNotUndone) {
