@@ -5,13 +5,12 @@
 #include "mainwindow/boxes.h"
 #include "mainwindow/currentlist.h"
 #include "storage/listfile.h"
+#include "storage/systemcalls.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <set>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace quorlyn {
 namespace {
@@ -21,33 +20,40 @@ std::string fileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Whether the file holds exactly `expected`: read in pieces and compared as it goes, so the
-// check needs no copy of a whole list (nor the fresh memory for one).
-bool fileHolds(const FileContext& ctx, const std::string& path, std::string_view expected) {
-    const int fd = ::open(ctx.resolve(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return false;
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
+// Whether the list file holds exactly `expected`: read in pieces and compared as it goes, so
+// the check needs no copy of a whole list (nor the fresh memory for one).
+struct FileCheck {
+    bool same = false;
+    int error = 0; // why the file could not be read, when it could not
+};
+FileCheck fileHolds(const FileContext& ctx, const std::string& path, std::string_view expected) {
+    SystemCalls& sys = ctx.sys();
+    const std::string full = ctx.resolve(readablePath(ctx, path));
+    Descriptor fd(
+        sys, sys.openat(AT_FDCWD, full.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0));
+    if (!fd.valid()) return {false, errno};
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-        static_cast<std::size_t>(st.st_size) != expected.size())
-        return false;
+    if (sys.fstat(fd.get(), &st) != 0) return {false, errno};
+    if (!S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) != expected.size()) return {};
     char piece[65536];
     std::size_t at = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, piece, sizeof piece);
+        const ssize_t n = sys.read(fd.get(), piece, sizeof piece);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return false;
+            return {false, errno};
         }
-        if (n == 0) return at == expected.size();
+        if (n == 0) return {at == expected.size(), 0};
         const auto got = static_cast<std::size_t>(n);
         if (got > expected.size() - at || std::memcmp(piece, expected.data() + at, got) != 0)
-            return false;
+            return {};
         at += got;
     }
+}
+
+// The list file's bytes as every read of the list sees them.
+ReadResult readList(const FileContext& ctx, const std::string& path) {
+    return readFile(ctx, readablePath(ctx, path), kMaxListFileBytes);
 }
 
 bool holdsName(const ListData& list, const std::string& name) {
@@ -120,7 +126,7 @@ ListSnapshot snapshotCurrentList(const FileContext& ctx, const MainWindowState& 
     if (!dir) return s;
     // The path every writing command forms.
     s.path = ctx.resolve(listPath(*dir, w.listName(), PathRule::ListFile));
-    ReadResult r = readFile(ctx, s.path, kMaxListFileBytes);
+    ReadResult r = readList(ctx, s.path);
     if (r.ok) s.bytes = std::move(r.bytes);
     return s;
 }
@@ -128,7 +134,7 @@ ListSnapshot snapshotCurrentList(const FileContext& ctx, const MainWindowState& 
 void ListHistory::record(const FileContext& ctx, ListStepKind kind, const ListSnapshot& before,
                          const MainWindowState& after) {
     if (before.path.empty() || !before.bytes) return;
-    ReadResult now = readFile(ctx, before.path, kMaxListFileBytes);
+    ReadResult now = readList(ctx, before.path);
     if (!now.ok || now.bytes == *before.bytes) return;
 
     // The history belongs to one list file.
@@ -183,17 +189,22 @@ std::string ListHistory::redoCaption() const {
 bool ListHistory::restore(MainWindowState& w, const FileContext& ctx, const Step& step,
                           const std::string& expected, const std::string& wanted,
                           const std::string& name, bool undoing) {
-    const char* what = undoing ? "undone" : "redone";
-    // Someone else's change is never written over.
-    if (!fileHolds(ctx, step.path, expected)) {
-        w.statusText = fileNameOf(step.path) + " was changed outside Quorlyn: not " + what;
+    const std::string couldNot =
+        std::string("Could not ") + (undoing ? "undo " : "redo ") + stepCaption(step.kind);
+    // Someone else's change is never written over; a file that has gone is changed too.
+    const FileCheck check = fileHolds(ctx, step.path, expected);
+    if (!check.same) {
+        if (check.error != 0 && check.error != ENOENT)
+            w.statusText = couldNot + ": could not read " + ctx.resolve(step.path) + ": " +
+                           std::strerror(check.error);
+        else
+            w.statusText = fileNameOf(step.path) + " was changed outside Quorlyn: not " +
+                           (undoing ? "undone" : "redone");
         return false;
     }
     const WriteResult written = replaceFile(ctx, step.path, wanted);
     if (!written) {
-        w.statusText = std::string("Could not ") + (undoing ? "undo " : "redo ") +
-                       stepCaption(step.kind) + ": could not save " + written.path + ": " +
-                       written.reason;
+        w.statusText = couldNot + ": could not save " + written.path + ": " + written.reason;
         return false;
     }
     showWrittenList(w, decodeList(wanted).data, name, changesLook(step.kind));

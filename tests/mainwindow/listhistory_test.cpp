@@ -7,9 +7,13 @@
 #include "mainwindow/filecommands.h"
 #include "mainwindow/namecommands.h"
 #include "mainwindow/savedfields.h"
+#include "storage/systemcalls.h"
 
 #include "listfixture.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -292,6 +296,41 @@ TEST(ListHistory, AFailedWriteDuringUndoChangesNothing) {
     EXPECT_TRUE(h.undo(s.w, s.ctx));
     EXPECT_TRUE(readBytes(s.file()) == encodeList(startList()));
     EXPECT_EQ(s.w.statusText, "");
+}
+
+// Reads of the list that come in short pieces, or fail, once armed.
+class ReadsOfTheList : public SystemCalls {
+  public:
+    int error = -1; // -1: unarmed; 0: at most 1000 bytes a read; else the read fails with it
+    ssize_t read(int fd, void* b, std::size_t n) override {
+        if (error < 0) return SystemCalls::read(fd, b, n);
+        if (error == 0) return SystemCalls::read(fd, b, std::min<std::size_t>(n, 1000));
+        errno = error;
+        return -1;
+    }
+};
+
+TEST(ListHistory, TheCheckReadsAsTheFileComesAndSaysWhenItCannot) {
+    ReadsOfTheList reads;
+    CommandWindow s;
+    s.ctx = FileContext(s.dir.str(), reads);
+    s.show(startList(), "");
+    ListHistory h;
+    runRecorded(s, h, kDeleteBob);
+    const std::string deleted = readBytes(s.file());
+
+    reads.error = EIO;
+    EXPECT_FALSE(h.undo(s.w, s.ctx));
+    EXPECT_TRUE(readBytes(s.file()) == deleted);
+    EXPECT_EQ(s.w.statusText, "Could not undo Delete Name: could not read " +
+                                  s.ctx.resolve(s.file()) + ": " + std::strerror(EIO));
+    EXPECT_TRUE(h.canUndo());
+
+    reads.error = 0;
+    EXPECT_TRUE(h.undo(s.w, s.ctx));
+    EXPECT_TRUE(readBytes(s.file()) == encodeList(startList()));
+    EXPECT_TRUE(h.redo(s.w, s.ctx));
+    EXPECT_TRUE(readBytes(s.file()) == deleted);
 }
 
 TEST(ListHistory, KeepsTheLastHundredSteps) {
