@@ -23,8 +23,9 @@ void TextSurface::clear() {
 
 void TextSurface::write(std::string_view text) {
     if (text.empty()) return;
+    const bool seen = shows(line_, position_);
     draw(line_, position_, color_, text);
-    position_ += widthOf(text);
+    position_ += seen ? widthOf(text) : static_cast<double>(characters(text));
 }
 
 void TextSurface::tabTo(int column) {

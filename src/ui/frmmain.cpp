@@ -9,11 +9,13 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QListView>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QStringList>
 
 namespace quorlyn::ui {
 namespace {
@@ -46,10 +48,13 @@ QString itemCaption(std::string_view item) {
 // huge name would otherwise pay on every keystroke.
 template <typename Items> void setItems(QComboBox* box, const Items& items, Items& shown) {
     if (box->count() == static_cast<int>(items.size()) && items == shown) return;
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::string_view item : items)
+        texts.append(itemCaption(item));
     const QString text = box->currentText();
     box->clear();
-    for (const std::string_view item : items)
-        box->addItem(itemCaption(item));
+    box->addItems(texts); // in one step: the alias box may get 10,000 items
     box->setEditText(text);
     shown = items;
 }
@@ -195,6 +200,9 @@ void frmMain::buildControls() {
         // A typed text that equals an item is no choice, even when the box has no current
         // item: only a click or the arrow keys choose (the box would choose it on Enter).
         QObject::disconnect(c->lineEdit(), &QLineEdit::editingFinished, c, nullptr);
+        // Every item is one line of the same font: the list lays them out without measuring
+        // each, which for 10,000 aliases is the difference between a slow drop-down and none.
+        if (auto* list = qobject_cast<QListView*>(c->view())) list->setUniformItemSizes(true);
         refuseUncarriable(c->lineEdit());
         return c;
     };

@@ -14,7 +14,7 @@ namespace quorlyn::ui {
 PrinterSurface::PrinterSurface(QPrinter& printer) : PrinterSurface(printer, QApplication::font()) {}
 
 PrinterSurface::PrinterSurface(QPrinter& printer, const QFont& font)
-    : printer_(printer), font_(font, &printer) {}
+    : printer_(printer), font_(font, &printer), page_(measurePage()) {}
 
 PrinterSurface::~PrinterSurface() {
     // A document that was never ended is not handed to the printer half done.
@@ -40,8 +40,24 @@ int PrinterSurface::linesPerPage() const {
 }
 
 double PrinterSurface::widthOf(std::string_view text) const {
-    const QString t = qs(text);
-    return QFontMetricsF(font_, &printer_).horizontalAdvance(t) / columnWidth();
+    return QFontMetricsF(font_, &printer_).horizontalAdvance(qs(text)) / page_.columnWidth;
+}
+
+PrinterSurface::Page PrinterSurface::measurePage() const {
+    const QPageLayout layout = printer_.pageLayout();
+    const int res = printer_.resolution();
+    Page p;
+    p.columnWidth = columnWidth();
+    p.lineHeight = lineHeight();
+    p.ascent = QFontMetricsF(font_, &printer_).ascent();
+    p.linesPerPage = linesPerPage();
+    // Drawing starts at the printable area's left edge; the paper goes on to its own.
+    p.toPaperEdge = layout.fullRectPixels(res).right() + 1 - layout.paintRectPixels(res).left();
+    return p;
+}
+
+bool PrinterSurface::shows(int, double column) const {
+    return (column - 1.0) * page_.columnWidth < page_.toPaperEdge;
 }
 
 void PrinterSurface::fail(const char* why) {
@@ -64,6 +80,7 @@ bool PrinterSurface::begin() {
         return false;
     }
     painter_.setFont(font_);
+    page_ = measurePage();
     pages_ = 1;
     pageTopLine_ = line();
     pageHasOutput_ = false;
@@ -73,7 +90,7 @@ bool PrinterSurface::begin() {
 void PrinterSurface::draw(int line, double column, std::int32_t color, std::string_view text) {
     if (!begin()) return;
     // The whole line must lie inside the printable area, else it starts the next page.
-    if (line - pageTopLine_ >= linesPerPage()) {
+    if (line - pageTopLine_ >= page_.linesPerPage) {
         if (!printer_.newPage()) {
             fail("the printer could not start a new page");
             return;
@@ -82,11 +99,12 @@ void PrinterSurface::draw(int line, double column, std::int32_t color, std::stri
         pageTopLine_ = line;
         pageHasOutput_ = false;
     }
-    const QFontMetricsF fm(font_, &printer_);
-    const double y = (line - pageTopLine_) * lineHeight() + fm.ascent();
-    painter_.setPen(toQColor(color));
-    painter_.drawText(QPointF((column - 1.0) * columnWidth(), y), qs(text));
     pageHasOutput_ = true;
+    // Past the paper's right edge: the page is broken as for any text, but nothing is drawn.
+    if (!shows(line, column)) return;
+    const double y = (line - pageTopLine_) * page_.lineHeight + page_.ascent;
+    painter_.setPen(toQColor(color));
+    painter_.drawText(QPointF((column - 1.0) * page_.columnWidth, y), qs(text));
 }
 
 void PrinterSurface::erase() {

@@ -41,16 +41,27 @@ class PrinterSurface : public PrintDocument {
 
   protected:
     double widthOf(std::string_view text) const override;
+    bool shows(int line, double column) const override;
     void draw(int line, double column, std::int32_t color, std::string_view text) override;
     void erase() override;
 
   private:
+    // The measures of the page and the font, taken when a document starts.
+    struct Page {
+        double columnWidth = 1.0;
+        double lineHeight = 1.0;
+        double ascent = 0.0;
+        int linesPerPage = 1;
+        int toPaperEdge = 0; // from where drawing starts to the paper's right edge, in pixels
+    };
+    Page measurePage() const;
     bool begin();
     void fail(const char* why);
 
     QPrinter& printer_;
     HandOver handOver_;
     QFont font_;
+    Page page_;
     QPainter painter_;
     bool started_ = false;
     bool failed_ = false;

@@ -12,23 +12,33 @@
 
 namespace quorlyn::ui {
 
-WidgetSurface::WidgetSurface(QWidget* parent) : QWidget(parent) {}
-
-double WidgetSurface::columnWidth() const {
-    const double w = QFontMetricsF(font()).averageCharWidth();
-    return w > 0 ? w : 1.0; // a font that reports nothing still gives columns one pixel wide
+WidgetSurface::WidgetSurface(QWidget* parent) : QWidget(parent) {
+    measureFont();
 }
 
-int WidgetSurface::lineHeight() const {
-    return QFontMetrics(font()).height();
+void WidgetSurface::measureFont() {
+    const QFontMetricsF fm(font());
+    const double w = fm.averageCharWidth();
+    columnWidth_ =
+        w > 0 ? w : 1.0; // a font that reports nothing still gives columns one pixel wide
+    lineHeight_ = QFontMetrics(font()).height();
+}
+
+void WidgetSurface::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) measureFont();
+    QWidget::changeEvent(event);
 }
 
 double WidgetSurface::widthOf(std::string_view text) const {
-    const QString t = qs(text);
-    return QFontMetricsF(font()).horizontalAdvance(t) / columnWidth();
+    return QFontMetricsF(font()).horizontalAdvance(qs(text)) / columnWidth_;
+}
+
+bool WidgetSurface::shows(int line, double column) const {
+    return line * lineHeight_ < height() && (column - 1.0) * columnWidth_ < width();
 }
 
 void WidgetSurface::draw(int line, double column, std::int32_t color, std::string_view text) {
+    if (!shows(line, column)) return;
     runs_.push_back({line, column, color, std::string(text)});
     update();
     textChanged();
@@ -55,21 +65,23 @@ void WidgetSurface::textChanged() {
 void WidgetSurface::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setFont(font());
-    const QFontMetrics fm(font());
-    const double cw = columnWidth();
+    const int ascent = QFontMetrics(font()).ascent();
     for (const TextRun& r : runs_) {
-        const int top = r.line * fm.height();
-        const double left = (r.column - 1.0) * cw;
         // Below the bottom or past the right edge: not shown. The painter cuts off the rest.
-        if (top >= height() || left >= width()) continue;
+        if (!shows(r.line, r.column)) continue;
         p.setPen(toQColor(r.color));
-        p.drawText(QPointF(left, top + fm.ascent()), QString::fromStdString(r.text));
+        p.drawText(QPointF((r.column - 1.0) * columnWidth_, r.line * lineHeight_ + ascent),
+                   QString::fromStdString(r.text));
     }
 }
 
 void WidgetSurface::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        // Taken here: the window under the surface must not handle the same click again.
+        event->accept();
         emit clicked();
+        return;
+    }
     QWidget::mouseReleaseEvent(event);
 }
 

@@ -2,8 +2,10 @@
 #pragma once
 // A text surface on a window: it keeps what was drawn as runs and paints them, so the text
 // survives being covered. Columns are average character widths of the widget's font; text
-// past the right edge or below the bottom is cut off, nothing scrolls. A screen reader reads
-// what shows as a read-only text (ui/accessibility.h).
+// past the right edge or below the bottom is cut off, nothing scrolls. A run that starts
+// beyond either edge is not kept at all (nor measured): a listing may hold 11,000 runs, of
+// which a few hundred can be seen. A screen reader reads what shows as a read-only text
+// (ui/accessibility.h).
 #include "tools/textsurface.h"
 
 #include <QWidget>
@@ -19,8 +21,8 @@ class WidgetSurface : public QWidget, public TextSurface {
 
     const std::vector<TextRun>& runs() const { return runs_; }
     // Width of one column and height of one line, in pixels.
-    double columnWidth() const;
-    int lineHeight() const;
+    double columnWidth() const { return columnWidth_; }
+    int lineHeight() const { return lineHeight_; }
 
   signals:
     // A click on the free surface (the Print window redraws its preview on it).
@@ -28,17 +30,22 @@ class WidgetSurface : public QWidget, public TextSurface {
 
   protected:
     double widthOf(std::string_view text) const override;
+    bool shows(int line, double column) const override;
     void draw(int line, double column, std::int32_t color, std::string_view text) override;
     void erase() override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     // A screen reader hears the new text once the drawing in progress is done.
     void textChanged();
+    void measureFont();
 
     std::vector<TextRun> runs_;
     bool announcing_ = false;
+    double columnWidth_ = 1.0;
+    int lineHeight_ = 1;
 };
 
 } // namespace quorlyn::ui

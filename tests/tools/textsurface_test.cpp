@@ -115,5 +115,33 @@ TEST(TextSurface, NothingToWriteOrSpaceDrawsNothing) {
     EXPECT_EQ(s.position(), 1.0);
 }
 
+// A surface that shows columns 1 to 20 of lines 0 and 1, and measures a character as two
+// columns, counting what it was asked to measure.
+class SmallWindow : public RecordingSurface {
+  public:
+    mutable std::vector<std::string> measured;
+
+  protected:
+    double widthOf(std::string_view text) const override {
+        measured.emplace_back(text);
+        return 2.0 * static_cast<double>(text.size());
+    }
+    bool shows(int line, double column) const override { return line < 2 && column < 21; }
+};
+
+TEST(TextSurface, TextThatCannotBeSeenIsDrawnButNotMeasured) {
+    SmallWindow s;
+    s.write("abcde"); // columns 1 to 10, measured
+    s.write("fghij"); // starts at 11, still seen: measured, reaches past the edge
+    s.write("klm");   // starts at 21: not measured, one column a character
+    EXPECT_EQ(s.position(), 24.0);
+    s.newLine();
+    s.newLine();
+    s.write("below"); // below the bottom
+    EXPECT_EQ(s.position(), 6.0);
+    EXPECT_EQ(s.runs().size(), 4u); // every piece is still handed to draw
+    EXPECT_EQ(s.measured, (std::vector<std::string>{"abcde", "fghij"}));
+}
+
 } // namespace
 } // namespace quorlyn

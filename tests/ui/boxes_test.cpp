@@ -95,7 +95,9 @@ class Boxes : public ::testing::Test {
         box->showPopup();
         QAbstractItemView* view = box->view();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
-        const QRect r = view->visualRect(view->model()->index(index, 0));
+        // Where the entry shows: a very long one makes every entry as wide, far past the list.
+        const QRect r = view->visualRect(view->model()->index(index, 0))
+                            .intersected(view->viewport()->rect());
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
     }
     static void click(QWidget* button) {

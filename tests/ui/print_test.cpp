@@ -230,7 +230,18 @@ TEST_F(PrintTest, AClickRedrawsFromTheFileAsSaved) {
     changed.layout(2).fieldName = "Years";
     changed.slot(1).name = "Cy";
     save(changed);
+    // The click is the preview's alone: the window under it does not redraw a second time.
+    struct ReleaseCounter : QObject {
+        int releases = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            releases += e->type() == QEvent::MouseButtonRelease;
+            return false;
+        }
+    } window;
+    p->installEventFilter(&window);
     QTest::mouseClick(p->preview, Qt::LeftButton, {}, QPoint(300, 250));
+    p->removeEventFilter(&window);
+    EXPECT_EQ(window.releases, 0);
     EXPECT_EQ(p->ckbField[1]->text(), "Years");
     EXPECT_TRUE(has("Years", textcolor::Black));
     EXPECT_TRUE(has("Cy", textcolor::Red));

@@ -212,8 +212,14 @@ TEST_F(ToolWindows, SearchResultsStopAtLine1AndTheBottom) {
     ASSERT_NE(f, nullptr);
     quorlyn::testing::typeText(f->txtSearch, "hit");
     QTest::keyClick(f->txtSearch, Qt::Key_Return);
-    // Each hit takes two lines: the name reaches past column 30.
-    EXPECT_EQ(f->surface->runs().back().line, 199);
+    // Each hit takes two lines: the name reaches past column 30. What would start below the
+    // bottom is not kept; the last line kept is the one the bottom cuts through.
+    const auto& runs = f->surface->runs();
+    ASSERT_GT(runs.size(), 4u);
+    EXPECT_EQ(runs[2].text, "Alias=");
+    EXPECT_EQ(runs[2].line, 1);
+    EXPECT_EQ(runs[4].line, 2);
+    EXPECT_EQ(runs.back().line, (f->surface->height() - 1) / f->surface->lineHeight());
     quorlyn::testing::renderToPng(f, "frmSearch-many-hits");
 
     // Right of Line1, below the buttons, the window stays white.
