@@ -1,0 +1,695 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the user waits for: the main actions on a list, through the real windows, timed from
+// the input event until the repaint that follows has ended. Each is set beside a baseline
+// measured in the same run: the toolkit doing the least the action needs (the same texts put
+// into a bare window of the same widgets and repainted, one plain read of the list, one safe
+// write where the action writes). Rounds interleave every action and baseline in a shuffled
+// order; the medians are compared. Fails when an action on the full list takes more than one
+// frame (16 ms) or more than 3 times its baseline.
+//
+// Arguments: the number of rounds (default 15) and of names in the list (default 100). Runs on the
+// offscreen platform unless another is set; the lists lie under TMPDIR, which bench/run.sh points
+// at a memory file system so that the disk's flush, which no program can shorten, stays out of the
+// figures.
+#include "biglist.h"
+
+#include "mainwindow/boxes.h"
+#include "storage/filecontext.h"
+#include "storage/listfile.h"
+#include "storage/workdir.h"
+#include "support/tempdir.h"
+#include "tools/listing.h"
+#include "tools/textexport.h"
+#include "tools/textsurface.h"
+#include "ui/application.h"
+#include "ui/frmhelp.h"
+#include "ui/frmlistinfo.h"
+#include "ui/frmmain.h"
+#include "ui/frmprint.h"
+#include "ui/frmsearch.h"
+#include "ui/printersurface.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace quorlyn::bench {
+namespace {
+
+constexpr double kFrameMs = 16.0;
+constexpr double kMostTimesBaseline = 3.0;
+
+// Lets every posted event run, the repaints they ask for included, until none is left.
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+}
+
+// Waits until the window shows; a window that never does ends the run.
+void exposed(QWidget* w) {
+    if (QTest::qWaitForWindowExposed(w)) return;
+    std::fprintf(stderr, "a window did not show\n");
+    std::exit(2);
+}
+
+void activate(QWidget* w) {
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+}
+
+// The file's identity: a safe write puts a new file in the old one's place.
+ino_t fileId(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// The state of the main window's boxes, as a user sees it.
+struct Shown {
+    QString listName, nameText, aliasText;
+    QStringList names, aliases;
+    std::array<QString, kFieldCount> fields;
+    bool operator==(const Shown&) const = default;
+};
+
+QStringList itemsOf(const QComboBox* box) {
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out.append(box->itemText(i));
+    return out;
+}
+
+Shown shownBy(const ui::frmMain& w) {
+    Shown s{w.txtListName->text(), w.cmbName->currentText(), w.cmbAlias->currentText(),
+            itemsOf(w.cmbName),    itemsOf(w.cmbAlias),      {}};
+    for (int k = 0; k < kFieldCount; ++k)
+        s.fields[k] = w.txtField[k]->text();
+    return s;
+}
+
+// A plain control of the same kind, text and place as one of a real window.
+template <typename W> W* twin(QWidget* parent, const W* like) {
+    auto* c = new W(parent);
+    c->setGeometry(QRect(like->mapTo(like->window(), QPoint(0, 0)), like->size()));
+    c->setText(like->text());
+    return c;
+}
+
+// A bare window with the main window's boxes and buttons where they stand, nothing behind.
+class BareMain : public QWidget {
+  public:
+    explicit BareMain(const ui::frmMain& w) {
+        resize(w.size());
+        auto place = [this](QWidget* c, const QWidget* like) {
+            c->setGeometry(QRect(like->mapTo(like->window(), QPoint(0, 0)), like->size()));
+        };
+        listName = new QLineEdit(this);
+        place(listName, w.txtListName);
+        name = combo(w.cmbName);
+        alias = combo(w.cmbAlias);
+        for (int k = 0; k < kFieldCount; ++k) {
+            fields[k] = new QLineEdit(this);
+            place(fields[k], w.txtField[k]);
+        }
+        nameAdd = twin(this, w.cmdNameAdd);
+        deleteAlias = twin(this, w.cmdDeleteAlias);
+    }
+    // Shows the texts; a box's items are put in, in one step, only when they differ.
+    void take(const Shown& s) {
+        if (listName->text() != s.listName) listName->setText(s.listName);
+        setItems(name, s.names, s.nameText);
+        setItems(alias, s.aliases, s.aliasText);
+        for (int k = 0; k < kFieldCount; ++k)
+            if (fields[k]->text() != s.fields[k]) fields[k]->setText(s.fields[k]);
+    }
+
+    QLineEdit* listName;
+    QComboBox* name;
+    QComboBox* alias;
+    std::array<QLineEdit*, kFieldCount> fields{};
+    QPushButton* nameAdd;
+    QPushButton* deleteAlias;
+
+  private:
+    QComboBox* combo(const QComboBox* like) {
+        auto* c = new QComboBox(this);
+        c->setEditable(true);
+        c->setGeometry(QRect(like->mapTo(like->window(), QPoint(0, 0)), like->size()));
+        static_cast<QListView*>(c->view())->setUniformItemSizes(true);
+        return c;
+    }
+    static void setItems(QComboBox* box, const QStringList& items, const QString& text) {
+        if (items != itemsOf(box)) {
+            box->clear();
+            box->addItems(items);
+        }
+        if (box->currentText() != text) box->setEditText(text);
+    }
+};
+
+// A bare window the size of a real one: paints texts at fixed places where the real window's
+// surface lies, what that surface shows after it measured; controls may be put on it.
+class BareText : public QWidget {
+  public:
+    struct Piece {
+        QPointF at;
+        QColor color;
+        QString text;
+    };
+    BareText(const QWidget* window, const QWidget* surface)
+        : origin_(surface->mapTo(surface->window(), QPoint(0, 0))) {
+        resize(window->size());
+    }
+    std::vector<Piece> pieces;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.translate(origin_);
+        for (const Piece& piece : pieces) {
+            p.setPen(piece.color);
+            p.drawText(piece.at, piece.text);
+        }
+    }
+
+  private:
+    QPoint origin_;
+};
+
+// The visible runs of a window surface, placed as it places them.
+std::vector<BareText::Piece> piecesOf(const ui::WidgetSurface& s) {
+    std::vector<BareText::Piece> out;
+    const QFontMetrics fm(s.font());
+    for (const TextRun& r : s.runs()) {
+        const int top = r.line * s.lineHeight();
+        const double left = (r.column - 1.0) * s.columnWidth();
+        if (top >= s.height() || left >= s.width()) continue;
+        out.push_back(
+            {QPointF(left, top + fm.ascent()),
+             QColor::fromRgb(r.color & 0xFF, (r.color >> 8) & 0xFF, (r.color >> 16) & 0xFF),
+             QString::fromStdString(r.text)});
+    }
+    return out;
+}
+
+QPrinter* pdfPrinter(const QString& file) {
+    auto* p = new QPrinter(QPrinter::HighResolution);
+    p->setOutputFormat(QPrinter::PdfFormat);
+    p->setOutputFileName(file);
+    p->setPageSize(QPageSize(QPageSize::A4));
+    return p;
+}
+
+// What the printer surface puts on paper: the pieces it draws, page by page, at its places.
+class PaperRecorder : public ui::PrinterSurface {
+  public:
+    struct Piece {
+        int page;
+        QPointF at;
+        QColor color;
+        QString text;
+    };
+    explicit PaperRecorder(QPrinter& printer)
+        : PrinterSurface(printer),
+          ascent_(QFontMetricsF(QFont(QApplication::font(), &printer), &printer).ascent()) {}
+    std::vector<Piece> pieces;
+
+  protected:
+    void draw(int line, double column, std::int32_t color, std::string_view text) override {
+        const int before = pages();
+        PrinterSurface::draw(line, column, color, text);
+        if (pages() != before) top_ = line; // a page starts with the line that did not fit
+        if (!shows(line, column)) return;
+        pieces.push_back(
+            {pages(),
+             QPointF((column - 1.0) * columnWidth(), (line - top_) * lineHeight() + ascent_),
+             QColor::fromRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF),
+             QString::fromStdString(std::string(text))});
+    }
+
+  private:
+    double ascent_;
+    int top_ = 0;
+};
+
+// A plain PDF of those pieces.
+void plainPdf(const QString& file, const std::vector<PaperRecorder::Piece>& pieces) {
+    std::unique_ptr<QPrinter> printer(pdfPrinter(file));
+    QPainter p(printer.get());
+    p.setFont(QFont(QApplication::font(), printer.get()));
+    int page = 1;
+    for (const PaperRecorder::Piece& piece : pieces) {
+        for (; page < piece.page; ++page)
+            printer->newPage();
+        p.setPen(piece.color);
+        p.drawText(piece.at, piece.text);
+    }
+}
+
+struct Timed {
+    std::string name;
+    std::function<void()> prepare; // not measured
+    std::function<void()> act;     // measured, with the repaint after it
+    std::vector<double> ms;
+};
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The text Search looks for: every 25th alias of every name is it, 400 hits on the full list.
+const std::string kSought = sampleText(32, 0);
+
+ListData searchedList(int names) {
+    ListData list = benchList(names);
+    for (int n = 1; n <= names; ++n)
+        for (int j = 25; j <= kAliasCount; j += 25)
+            list.slot(n).setAlias(j, kSought);
+    return list;
+}
+
+struct Scene {
+    testing::TempDir dir;
+    FileContext ctx{dir.str()};
+    ListData list;
+    std::string bytes;
+    ui::frmMain w{FileContext(dir.str())};
+    BareMain bare{w};
+
+    explicit Scene(int names) : list(searchedList(names)), bytes(encodeList(list)) {
+        writeWorkingDirectory(ctx, withSeparator(dir.str()));
+        restore();
+        w.state().setListName("big");
+        w.render();
+        w.show();
+        bare.show();
+        exposed(&w);
+        exposed(&bare);
+    }
+    void restore() const { replaceFile(ctx, "big.lst", bytes); }
+    std::string path() const { return dir / "big.lst"; }
+    void plainRead() const { (void)readFile(ctx, path(), kMaxListFileBytes); }
+    void readAndSafeWrite() const {
+        const ReadResult r = readFile(ctx, path(), kMaxListFileBytes);
+        (void)replaceFile(ctx, path(), r.bytes);
+    }
+    // The main window as after the list was opened with the first name chosen, and active.
+    void firstNameChosen() {
+        activate(&w);
+        restore();
+        w.state().setListName("big");
+        fillNameBox(w.state(), list); // as Open leaves it
+        w.state().chooseName(list.slot(1).name);
+        w.onNameChosen(0);
+        settle();
+    }
+};
+
+struct Pair {
+    Timed action, baseline;
+    double mostMs = kFrameMs;
+    double mostTimes = kMostTimesBaseline;
+};
+
+// An action on the main window and its baseline: the bare window is brought to what the main
+// window showed before, then shows what it showed after; `io` is the file work it needs.
+Pair mainWindowPair(Scene& s, const std::string& name, const std::function<void()>& prepare,
+                    const std::function<void()>& act, const std::function<void()>& bareInput,
+                    bool writes) {
+    const std::function<void()> io = [&s, writes] {
+        if (writes)
+            s.readAndSafeWrite();
+        else
+            s.plainRead();
+    };
+    prepare();
+    const Shown before = shownBy(s.w);
+    const ino_t file = fileId(s.path());
+    act();
+    settle();
+    const Shown after = shownBy(s.w);
+    // An input event that did not reach its command would time nothing.
+    const bool wrote = fileId(s.path()) != file;
+    if (writes != wrote || (!writes && before == after)) {
+        std::fprintf(stderr, "%s: the input did not do the action\n", name.c_str());
+        std::exit(2);
+    }
+    Timed a{name, prepare, act, {}};
+    Timed b{name + " (baseline)",
+            [&s, before] {
+                s.restore();
+                s.bare.take(before);
+                settle();
+            },
+            [&s, after, io, bareInput] {
+                bareInput();
+                io();
+                s.bare.take(after);
+            },
+            {}};
+    return {a, b};
+}
+
+} // namespace
+} // namespace quorlyn::bench
+
+int main(int argc, char** argv) {
+    using namespace quorlyn;
+    using namespace quorlyn::bench;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::setUpApplication(app);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+
+    const int names = argc > 2 ? std::clamp(std::atoi(argv[2]), 1, kSlotCount) : kSlotCount;
+    Scene s(names);
+    std::vector<Pair> pairs;
+
+    // Choosing the second name with the arrow key in the name box.
+    pairs.push_back(mainWindowPair(
+        s, "choose a name",
+        [&s] {
+            s.firstNameChosen();
+            s.w.cmbName->setFocus();
+        },
+        [&s] { QTest::keyClick(s.w.cmbName, Qt::Key_Down); },
+        [&s] { QTest::keyClick(s.bare.name, Qt::Key_Down); }, false));
+    pairs.push_back(mainWindowPair(
+        s, "Add Name",
+        [&s] {
+            s.firstNameChosen();
+            s.w.cmbName->setEditText("Zed Newcomer");
+            s.w.state().setNameText("Zed Newcomer");
+            s.w.render();
+        },
+        [&s] { QTest::mouseClick(s.w.cmdNameAdd, Qt::LeftButton); },
+        [&s] { QTest::mouseClick(s.bare.nameAdd, Qt::LeftButton); }, true));
+    pairs.push_back(mainWindowPair(
+        s, "Delete Alias",
+        [&s] {
+            s.firstNameChosen();
+            const QString alias = QString::fromStdString(std::string(s.list.slot(1).alias(1)));
+            s.w.cmbAlias->setEditText(alias);
+            s.w.state().setAliasText(alias.toStdString());
+            s.w.render(); // as typing it does: Delete is enabled
+        },
+        [&s] { QTest::mouseClick(s.w.cmdDeleteAlias, Qt::LeftButton); },
+        [&s] { QTest::mouseClick(s.bare.deleteAlias, Qt::LeftButton); }, true));
+    pairs.push_back(mainWindowPair(
+        s, "Save",
+        [&s] {
+            s.firstNameChosen();
+            s.w.txtField[0]->setFocus();
+        },
+        [&s] { QTest::keyClick(s.w.txtField[0], Qt::Key_S, Qt::ControlModifier); },
+        [&s] { QTest::keyClick(s.bare.fields[0], Qt::Key_S, Qt::ControlModifier); }, true));
+
+    // The alias drop-down opened with the keyboard while it lists all 10,000 aliases, as after
+    // Add Name; the baseline opens a bare box holding the same items.
+    {
+        auto prepare = [&s] {
+            s.firstNameChosen();
+            s.w.cmbName->setEditText("Zed Newcomer");
+            s.w.state().setNameText("Zed Newcomer");
+            s.w.render();
+            s.w.onAddName();
+            settle();
+            s.w.cmbAlias->setFocus();
+        };
+        prepare();
+        const Shown after = shownBy(s.w);
+        QTest::keyClick(s.w.cmbAlias, Qt::Key_F4);
+        settle();
+        if (s.w.cmbAlias->count() < 1000 || !s.w.cmbAlias->view()->isVisible()) {
+            std::fprintf(stderr, "the alias drop-down did not open with every alias\n");
+            return 2;
+        }
+        s.w.cmbAlias->hidePopup();
+        settle();
+        auto close = [](QComboBox* box) {
+            box->hidePopup();
+            settle();
+        };
+        pairs.push_back({{"open the alias drop-down",
+                          [prepare, close, &s] {
+                              close(s.w.cmbAlias);
+                              prepare();
+                          },
+                          [&s] { QTest::keyClick(s.w.cmbAlias, Qt::Key_F4); },
+                          {}},
+                         {"open the alias drop-down (baseline)",
+                          [close, after, &s] {
+                              close(s.bare.alias);
+                              s.bare.take(after);
+                              s.bare.alias->setFocus();
+                              settle();
+                          },
+                          [&s] { QTest::keyClick(s.bare.alias, Qt::Key_F4); },
+                          {}}});
+    }
+
+    // The Print window, every field box checked: a click on the alias box, and a click on the
+    // free surface of the preview. The baseline reads the file and repaints the same texts.
+    s.firstNameChosen();
+    s.w.menuPrint->trigger();
+    ui::frmPrint* print = s.w.openWindow<ui::frmPrint>();
+    exposed(print);
+    BareText barePreview(print, print->preview);
+    QCheckBox* bareBox = twin(&barePreview, static_cast<const QCheckBox*>(print->ckbAlias));
+    barePreview.show();
+    exposed(&barePreview);
+    auto printBoxes = [print](bool alias) {
+        print->ckbAlias->setChecked(alias);
+        for (QCheckBox* c : print->ckbField)
+            c->setChecked(true);
+        print->refresh();
+        settle();
+    };
+    const QPoint freeSpot(print->preview->width() / 2, print->preview->height() - 4);
+    printBoxes(true);
+    const auto printed = piecesOf(*print->preview);
+    // The baseline gets the same input on a bare control, reads the file and repaints the texts.
+    auto textPair = [&s](const std::string& name, std::function<void()> prepare,
+                         std::function<void()> act, std::function<void()> bareInput, BareText& bare,
+                         std::vector<BareText::Piece> pieces) -> Pair {
+        return {{name, prepare, act, {}},
+                {name + " (baseline)",
+                 [&bare] {
+                     bare.pieces.clear();
+                     bare.update();
+                     settle();
+                 },
+                 [&s, &bare, pieces, bareInput] {
+                     bareInput();
+                     s.plainRead();
+                     bare.pieces = pieces;
+                     bare.update();
+                 },
+                 {}}};
+    };
+    pairs.push_back(textPair(
+        "Print window: box click", [&] { printBoxes(false); },
+        [print] { QTest::mouseClick(print->ckbAlias, Qt::LeftButton); },
+        [bareBox] { QTest::mouseClick(bareBox, Qt::LeftButton); }, barePreview, printed));
+    pairs.push_back(textPair(
+        "Print window: preview click", [&] { printBoxes(true); },
+        [print, freeSpot] { QTest::mouseClick(print->preview, Qt::LeftButton, {}, freeSpot); },
+        [&barePreview, freeSpot] { QTest::mouseClick(&barePreview, Qt::LeftButton, {}, freeSpot); },
+        barePreview, printed));
+
+    // Print, all boxes checked, to a PDF through the printer surface (12 pages on the full
+    // list), against a plain PDF of the same visible text on the same pages. It may take
+    // longer than a frame, but not freeze the window for more than 100 ms nor take more than
+    // 1.5 times the plain PDF.
+    {
+        const QString pdf = QString::fromStdString(s.dir / "print.pdf");
+        const QString plain = QString::fromStdString(s.dir / "plain.pdf");
+        print->printerSource = [pdf] { return std::unique_ptr<QPrinter>(pdfPrinter(pdf)); };
+        std::unique_ptr<QPrinter> printer(pdfPrinter(plain));
+        PaperRecorder paper(*printer);
+        PrintWindowState all;
+        all.alias = true;
+        for (int k = 1; k <= kFieldCount; ++k)
+            all.field(k) = true;
+        writeListing(paper, s.path(), s.list, all);
+        paper.endDocument();
+        const std::vector<PaperRecorder::Piece> pieces = paper.pieces;
+        Pair pair{{"Print (to a PDF)",
+                   [&] { printBoxes(true); },
+                   [print] { QTest::mouseClick(print->cmdPrint, Qt::LeftButton); },
+                   {}},
+                  {"Print (baseline)",
+                   [] {},
+                   [&s, plain, pieces] {
+                       s.plainRead();
+                       plainPdf(plain, pieces);
+                   },
+                   {}},
+                  100.0,
+                  1.5};
+        pairs.push_back(pair);
+    }
+
+    // Search for the text of 400 aliases: the window shows as many hits as fit.
+    s.w.menuSearch->trigger();
+    ui::frmSearch* search = s.w.openWindow<ui::frmSearch>();
+    exposed(search);
+    BareText bareHits(search, search->surface);
+    QLineEdit* bareWord = twin(&bareHits, search->txtSearch);
+    bareHits.show();
+    exposed(&bareHits);
+    auto typeWord = [search] {
+        search->txtSearch->setFocus();
+        QTest::keyClicks(search->txtSearch, QString::fromStdString(kSought));
+        search->surface->clear();
+        settle();
+    };
+    typeWord();
+    QTest::keyClick(search->txtSearch, Qt::Key_Return);
+    settle();
+    if (search->surface->runs().size() < 10) {
+        std::fprintf(stderr, "Search found too little\n");
+        return 2;
+    }
+    pairs.push_back(textPair(
+        "Search, many hits", typeWord,
+        [search] { QTest::keyClick(search->txtSearch, Qt::Key_Return); },
+        [bareWord] { QTest::keyClick(bareWord, Qt::Key_Return); }, bareHits,
+        piecesOf(*search->surface)));
+
+    // A Help topic chosen with its button.
+    s.w.menuHelpBox->trigger();
+    ui::frmHelp* help = s.w.openWindow<ui::frmHelp>();
+    exposed(help);
+    BareText bareTopic(help, help->surface);
+    QPushButton* bareButton = twin(&bareTopic, help->cmdHelp2);
+    bareTopic.show();
+    exposed(&bareTopic);
+    auto firstTopic = [help] {
+        QTest::mouseClick(help->cmdHelp1, Qt::LeftButton);
+        settle();
+    };
+    QTest::mouseClick(help->cmdHelp2, Qt::LeftButton);
+    settle();
+    pairs.push_back(textPair(
+        "Help: a topic", firstTopic, [help] { QTest::mouseClick(help->cmdHelp2, Qt::LeftButton); },
+        [bareButton] { QTest::mouseClick(bareButton, Qt::LeftButton); }, bareTopic,
+        piecesOf(*help->surface)));
+
+    // List Info opened from its menu item, against a bare dialog of as many labels.
+    {
+        auto closeInfo = [&s] {
+            delete s.w.openWindow<ui::frmListInfo>();
+            activate(&s.w);
+            settle();
+        };
+        auto bareInfo = std::make_shared<std::unique_ptr<QDialog>>();
+        s.w.menuListInfo->trigger();
+        settle();
+        ui::frmListInfo* info = s.w.openWindow<ui::frmListInfo>();
+        if (!info) {
+            std::fprintf(stderr, "List Info did not open\n");
+            return 2;
+        }
+        const QSize infoSize = info->size();
+        std::vector<std::pair<QRect, QString>> labels;
+        for (const QLabel* l : info->findChildren<QLabel*>())
+            labels.push_back({l->geometry(), l->text()});
+        closeInfo();
+        pairs.push_back({{"List Info", closeInfo, [&s] { s.w.menuListInfo->trigger(); }, {}},
+                         {"List Info (baseline)",
+                          [bareInfo] {
+                              bareInfo->reset();
+                              settle();
+                          },
+                          [&s, bareInfo, infoSize, labels] {
+                              s.plainRead();
+                              auto* d = new QDialog(&s.w);
+                              d->resize(infoSize);
+                              for (const auto& [r, t] : labels)
+                                  (new QLabel(t, d))->setGeometry(r);
+                              (new QPushButton("OK", d))->move(40, 80);
+                              bareInfo->reset(d);
+                              d->show();
+                          },
+                          {}}});
+    }
+
+    // Save as Text from its menu item, against a plain read and a safe write of the same text.
+    {
+        const std::string text = encodeTextExport(s.list);
+        const std::string textPath = s.dir / "big.txt";
+        pairs.push_back({{"Save as Text",
+                          [&s] { s.firstNameChosen(); },
+                          [&s] { s.w.menuSaveAsText->trigger(); },
+                          {}},
+                         {"Save as Text (baseline)",
+                          [] {},
+                          [&s, text, textPath] {
+                              s.plainRead();
+                              (void)replaceFile(s.ctx, textPath, text);
+                          },
+                          {}}});
+    }
+
+    // Warm up once, then the rounds, each in its own shuffled order.
+    std::vector<Timed*> all;
+    for (Pair& p : pairs) {
+        all.push_back(&p.action);
+        all.push_back(&p.baseline);
+    }
+    std::mt19937 rng(14);
+    for (int round = -1; round < rounds; ++round) {
+        std::shuffle(all.begin(), all.end(), rng);
+        for (Timed* t : all) {
+            t->prepare();
+            const auto start = std::chrono::steady_clock::now();
+            t->act();
+            settle();
+            const auto end = std::chrono::steady_clock::now();
+            if (round >= 0)
+                t->ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        }
+    }
+
+    bool over = false;
+    std::printf("\n%d names, %d rounds", names, rounds);
+    std::printf("\n%-30s %12s %14s %7s  limits: %.0f ms, %.0f times\n", "action", "median (ms)",
+                "baseline (ms)", "ratio", kFrameMs, kMostTimesBaseline);
+    for (const Pair& p : pairs) {
+        const double a = median(p.action.ms);
+        const double b = median(p.baseline.ms);
+        const bool bad = a > p.mostMs || a > p.mostTimes * b;
+        over = over || bad;
+        std::printf("%-30s %12.2f %14.2f %7.2f%s\n", p.action.name.c_str(), a, b, a / b,
+                    bad ? "  OVER" : "");
+    }
+    delete help;
+    delete search;
+    delete print;
+    return over ? 1 : 0;
+}
