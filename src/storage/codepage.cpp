@@ -104,6 +104,13 @@ std::string utf8ToCp1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
+        // ASCII stands for itself: a stretch of it is copied in one step.
+        std::size_t end = i;
+        while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80)
+            ++end;
+        out.append(text.substr(i, end - i));
+        i = end;
+        if (i == text.size()) break;
         const int b = encodeChar(nextChar(text, i));
         out += b < 0 ? '?' : static_cast<char>(b);
     }
