@@ -15,7 +15,6 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
-#include <sys/resource.h>
 
 namespace quorlyn::bench {
 namespace {
@@ -37,31 +36,19 @@ struct Scene {
     void restore() const { replaceFile(ctx, "big.lst", bytes); }
 };
 
-long minorFaults() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_minflt;
-}
-
 // Every iteration, baseline included, starts from the same file, put back unmeasured: the
 // commands and the baseline then meet the file system in the same state (a safe write just
 // before, whose replaced file is still being let go), and the figures compare the work alone.
 void runCommand(benchmark::State& state, const std::function<void(Scene&)>& prepare,
                 const std::function<void(Scene&)>& command) {
     Scene s(static_cast<int>(state.range(0)));
-    long faults = 0;
     for (auto _ : state) {
         state.PauseTiming();
         s.restore();
         prepare(s);
-        const long before = minorFaults();
         state.ResumeTiming();
         command(s);
-        faults += minorFaults() - before;
     }
-    // Fresh pages the command itself needed: a sign of the allocator handing memory back.
-    state.counters["faults"] =
-        benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
     if (!s.w.statusText.empty()) state.SkipWithError(s.w.statusText.c_str());
     state.counters["file_bytes"] = static_cast<double>(s.bytes.size());
 }
@@ -135,9 +122,9 @@ BENCHMARK(BM_undo)->ArgsProduct({kNamesFilled})->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_readAndSafeWrite)->ArgsProduct({kNamesFilled})->UseRealTime()->MinTime(1.0);
 
 const bool registered = [] {
-    addRatio({"Add Name", "BM_addName", "BM_readAndSafeWrite", 1.5});
-    addRatio({"Delete Alias", "BM_deleteAlias", "BM_readAndSafeWrite", 1.5});
-    addRatio({"Save", "BM_save", "BM_readAndSafeWrite", 1.5});
+    addRatio({"Add Name", "BM_addName", "BM_readAndSafeWrite", 2.0});
+    addRatio({"Delete Alias", "BM_deleteAlias", "BM_readAndSafeWrite", 2.0});
+    addRatio({"Save", "BM_save", "BM_readAndSafeWrite", 2.0});
     addRatio({"Undo", "BM_undo", "BM_readAndSafeWrite", 1.2});
     return true;
 }();

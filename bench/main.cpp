@@ -4,8 +4,6 @@
 #include "biglist.h"
 #include "ratios.h"
 
-#include "storage/memory.h"
-
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -71,8 +69,6 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
     using namespace quorlyn::bench;
-    // As the program does at its start, so that the figures are those of the program.
-    quorlyn::keepListBuffersInHeap();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     RatioReporter reporter;

@@ -2,7 +2,6 @@
 // Quorlyn: lists of people who go by several names.
 #include "mainwindow/commandline.h"
 #include "storage/filecontext.h"
-#include "storage/memory.h"
 #include "ui/application.h"
 #include "ui/frmmain.h"
 #include "ui/lastwindow.h"
@@ -23,7 +22,6 @@ int main(int argc, char* argv[]) {
         std::fputs(commandLine.err.c_str(), stderr);
         return commandLine.exitCode;
     }
-    quorlyn::keepListBuffersInHeap();
     // Qt sees the program's name alone: a list called like one of its options stays a list.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 namespace quorlyn {
 namespace {
@@ -73,24 +72,7 @@ char32_t nextChar(std::string_view text, std::size_t& i) {
     return c;
 }
 
-bool isPlainByte(unsigned char b) {
-    return b < 0x80 && b != '"' && b != '\r' && b != '\n';
-}
-
 } // namespace
-
-bool isPlainText(std::string_view text) {
-    // Eight bytes at a time: no high bit, no '"', CR or LF among them.
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, text.data() + i, 8);
-        if (specialBytes(w) != 0) return false;
-    }
-    for (; i < text.size(); ++i)
-        if (!isPlainByte(static_cast<unsigned char>(text[i]))) return false;
-    return true;
-}
 
 std::string cp1252ToUtf8(std::string_view bytes) {
     std::string out;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // List files keep their texts one byte a character in code page 1252; the program works in UTF-8.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,15 +32,15 @@ std::string pastedText(std::string_view utf8);
 // Whether a text is plain: ASCII with no double quote and no line break. A plain text is the
 // same in UTF-8, in the code page and inside a quoted item, so the list codec copies it as it
 // is; nearly every text of a list is plain.
-bool isPlainText(std::string_view text);
-
-// For eight bytes in a word: nonzero when one of them keeps a text from being plain.
-inline std::uint64_t specialBytes(std::uint64_t w) {
-    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
-    // High bit of each byte of x that is zero; exact as a yes or no.
-    const auto zeros = [](std::uint64_t x) { return (x - ones) & ~x & highs; };
-    return (w & highs) | zeros(w ^ (ones * '"')) | zeros(w ^ (ones * '\r')) |
-           zeros(w ^ (ones * '\n'));
+inline bool isPlainText(std::string_view text) {
+    // Counts the bytes that keep a text from being plain, with no early way out: a loop an
+    // optimising compiler runs many bytes at a time.
+    std::size_t special = 0;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        special += (c >= 0x80) + (c == '"') + (c == '\r') + (c == '\n');
+    }
+    return special == 0;
 }
 
 } // namespace quorlyn

@@ -49,26 +49,9 @@ std::string FileContext::resolve(std::string_view path) const {
     return cwd_ + "/" + std::string(path);
 }
 
-namespace {
-constexpr std::size_t kReadShift = 64;
-
-bool slowReadDestination(const char* p) {
-    const auto inPage = reinterpret_cast<std::uintptr_t>(p) % 4096;
-    return inPage != 0 && inPage < kReadShift;
-}
-} // namespace
 
 ReadResult readFile(const FileContext& ctx, std::string_view path, std::size_t maxBytes) {
-    std::string bytes;
-    ReadResult r = readFileInto(ctx, path, maxBytes, bytes);
-    if (r.ok) r.bytes = std::move(bytes);
-    return r;
-}
-
-ReadResult readFileInto(const FileContext& ctx, std::string_view path, std::size_t maxBytes,
-                        std::string& bytes) {
     ReadResult r;
-    bytes.clear();
     if (hasNul(path) || path.empty()) {
         return failedRead(r, ENOENT);
     }
@@ -94,37 +77,29 @@ ReadResult readFileInto(const FileContext& ctx, std::string_view path, std::size
     if (static_cast<std::size_t>(st.st_size) > maxBytes) {
         return failedRead(r, EFBIG);
     }
-    // One byte more than fstat said, so that the end of the file is seen without growing; and
-    // room for a shift, see below.
-    bytes.resize(static_cast<std::size_t>(st.st_size) + 1 + kReadShift);
-    // Some processors copy from the file's pages many times slower (seven times, measured here)
-    // when the destination lies a few bytes past a page boundary, as a fresh allocation often
-    // does. Then the bytes are read a little further in and moved down after.
-    const std::size_t shift = slowReadDestination(bytes.data()) ? kReadShift : 0;
+    // One byte more than fstat said, so that the end of the file is seen without growing.
+    std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
     std::size_t got = 0;
     for (;;) {
-        if (shift + got == bytes.size()) {
+        if (got == bytes.size()) {
             // The file may have grown since fstat; read on in steps, within the limit.
             if (got >= maxBytes + 1) break;
-            bytes.resize(shift + std::min(maxBytes + 1, got + 65536));
+            bytes.resize(std::min(maxBytes + 1, got + 65536));
         }
-        const ssize_t n =
-            sys.read(fd.get(), bytes.data() + shift + got, bytes.size() - shift - got);
+        const ssize_t n = sys.read(fd.get(), bytes.data() + got, bytes.size() - got);
         if (n < 0) {
             if (errno == EINTR) continue;
             const int err = errno;
-            bytes.clear();
             return failedRead(r, err);
         }
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
     }
     if (got > maxBytes) {
-        bytes.clear();
         return failedRead(r, EFBIG);
     }
-    if (shift != 0) std::memmove(bytes.data(), bytes.data() + shift, got);
     bytes.resize(got);
+    r.bytes = std::move(bytes);
     r.ok = true;
     return r;
 }

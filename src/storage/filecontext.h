@@ -46,9 +46,6 @@ struct WriteResult {
 // Reads a whole regular file. Directories, FIFOs and devices are refused without blocking,
 // and so is a file larger than maxBytes.
 ReadResult readFile(const FileContext& ctx, std::string_view path, std::size_t maxBytes);
-// The same into a buffer the caller keeps (its capacity is reused); r.bytes stays empty.
-ReadResult readFileInto(const FileContext& ctx, std::string_view path, std::size_t maxBytes,
-                        std::string& bytes);
 
 // Replaces a file so that no moment leaves it half written. Usually the bytes go to a fresh
 // temporary file beside the target, which is given the target's owner, group, permissions,

@@ -2,7 +2,6 @@
 #pragma once
 // The record form shared by list files and dir.dat: comma-separated items, texts in double
 // quotes, numbers bare, each record ended by CR LF.
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,8 +17,7 @@ std::string quotedItem(std::string_view bytes);
 // One item as the reader found it.
 struct RawItem {
     bool quoted = false;
-    // Without the quotes, spaces before the item skipped; always a view into the bytes being
-    // read, so that the items of a record lie in order inside them.
+    // Without the quotes, spaces before the item skipped; a view into the bytes being read.
     std::string_view bytes;
 };
 
@@ -29,18 +27,10 @@ class InputRecord {
   public:
     explicit InputRecord(std::string_view bytes) : in_(bytes) {}
 
-    // The next item, or nothing when the file ends before it (the read fails). A quoted
+    // Takes the next item; false when the file ends before it (the read fails). A quoted
     // item runs to the next double quote; what stands between that quote and the next
     // separator is dropped. A quote never closed is a file that ended inside its item.
-    std::optional<RawItem> next();
-
-    // The record nearly every line of a list is, in one step: a quoted item whose text is plain
-    // (ASCII, no line break) directly followed by CR LF. Gives its text and moves past the
-    // line end; gives false and moves nowhere when the next item is any other.
-    bool nextPlainRecord(std::string_view& text);
-    // As many such records in a row as there are, up to `max`: how many were taken, their
-    // texts in out[0] on.
-    std::size_t nextPlainRecords(std::string_view* out, std::size_t max);
+    bool next(RawItem& item);
 
     bool atEnd() const { return pos_ >= in_.size(); }
 

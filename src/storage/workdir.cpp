@@ -48,11 +48,11 @@ std::optional<GoneDirectory> goneWorkingDirectory(const FileContext& ctx) {
 
 std::optional<std::string> workingDirectoryOf(std::string_view bytes) {
     InputRecord in(bytes);
-    const auto item = in.next();
-    if (!item) return std::nullopt;
+    RawItem item;
+    if (!in.next(item)) return std::nullopt;
     // A NUL byte would silently cut the path short when it is opened.
-    if (item->bytes.find('\0') != std::string_view::npos) return std::nullopt;
-    std::string dir(item->bytes);
+    if (item.bytes.find('\0') != std::string_view::npos) return std::nullopt;
+    std::string dir(item.bytes);
     // Written by hand or damaged, it may lack the separator at its end; it still names that
     // folder, not a prefix of the list's file name.
     if (!dir.empty() && dir.back() != kPathSeparator) dir += kPathSeparator;

@@ -149,28 +149,20 @@ TEST_F(SafeSave, FailuresLeaveTheOldFileWhole) {
 namespace quorlyn {
 namespace {
 
-// A buffer a few bytes past a page boundary is read into further in and the bytes moved down;
-// whatever the buffer, what is read is exactly the file. A large reserve is mapped on its own
-// by the C library and starts such a few bytes past a page boundary.
-TEST(ReadFile, GivesExactlyTheFileWhereverTheBufferLies) {
+// A file of a full list's size comes back exactly; one over the limit is refused.
+TEST(ReadFile, GivesExactlyTheFileWithinTheLimit) {
     testing::TempDir dir;
     const FileContext ctx(dir.str());
     std::string bytes;
     for (std::size_t i = 0; i < 300000; ++i)
         bytes += static_cast<char>('A' + (i * 7 + i / 4096) % 26);
     testing::writeBytes(dir / "f.lst", bytes);
-    for (const std::size_t room : {std::size_t{0}, std::size_t{100}, std::size_t{1} << 20}) {
-        std::string into;
-        into.reserve(room);
-        into = "left over from before";
-        const ReadResult r = readFileInto(ctx, "f.lst", kMaxListFileBytes, into);
-        ASSERT_TRUE(r.ok) << r.reason;
-        EXPECT_TRUE(into == bytes) << "reserve " << room;
-    }
-    std::string small(std::size_t{1} << 20, 'x');
-    const ReadResult limited = readFileInto(ctx, "f.lst", 1000, small);
+    const ReadResult r = readFile(ctx, "f.lst", kMaxListFileBytes);
+    ASSERT_TRUE(r.ok) << r.reason;
+    EXPECT_TRUE(r.bytes == bytes);
+    const ReadResult limited = readFile(ctx, "f.lst", 1000);
     EXPECT_FALSE(limited.ok);
-    EXPECT_TRUE(small.empty());
+    EXPECT_TRUE(limited.bytes.empty());
 }
 
 } // namespace
