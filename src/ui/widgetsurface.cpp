@@ -17,10 +17,9 @@ WidgetSurface::WidgetSurface(QWidget* parent) : QWidget(parent) {
 }
 
 void WidgetSurface::measureFont() {
-    const QFontMetricsF fm(font());
-    const double w = fm.averageCharWidth();
-    columnWidth_ =
-        w > 0 ? w : 1.0; // a font that reports nothing still gives columns one pixel wide
+    const double w = QFontMetricsF(font()).averageCharWidth();
+    // A font that reports nothing still gives columns one pixel wide.
+    columnWidth_ = w > 0 ? w : 1.0;
     lineHeight_ = QFontMetrics(font()).height();
 }
 
