@@ -1,14 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/filedialog.h"
 
-#include "mainwindow/mainwindowstate.h"
-#include "ui/centre.h"
-#include "ui/colors.h"
 #include "ui/frmmain.h"
-#include "ui/listtext.h"
 #include "ui/qtext.h"
-#include "ui/units.h"
-#include "ui/windowplacement.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -20,9 +14,6 @@
 namespace quorlyn::ui {
 namespace {
 
-constexpr int kWidthTwips = 4815;
-constexpr int kHeightTwips = 3855;
-constexpr std::int32_t kLightGrey = 0x00E0E0E0;
 constexpr int kDepthRole = Qt::UserRole + 1;
 constexpr int kIndentPixels = 8;
 
@@ -43,45 +34,51 @@ class IndentDelegate : public QStyledItemDelegate {
     }
 };
 
-template <typename W> W* placed(W* w, const char* name, QRect r) {
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(r);
-    return w;
-}
+// clang-format off
+constexpr ControlDesign kName[] = {
+    {.name = "lblList", .kind = ControlKind::Label,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::FileDialog", "List"), .left = 120, .top = 120,
+     .width = 495, .height = 255, .back = kCaptionGrey, .buddy = "txtList",
+     .align = Qt::AlignLeft | Qt::AlignVCenter},
+    {.name = "txtList", .kind = ControlKind::ListEdit, .left = 840, .top = 120, .width = 3855,
+     .height = 285},
+};
+// clang-format on
+
+// The three lists have no caption; a screen reader hears the drive shown and these names.
+// clang-format off
+constexpr ControlDesign kLists[] = {
+    {.name = "cmdCancel", .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::FileDialog", "Cancel"), .left = 2520, .top = 600,
+     .width = 2175, .height = 375},
+    {.name = "drvDrive", .kind = ControlKind::Combo, .left = 120, .top = 1200, .width = 4575,
+     .height = 315},
+    {.name = "dirDirectory", .kind = ControlKind::List, .left = 120, .top = 1680, .width = 2175,
+     .height = 2115, .back = kWhite,
+     .accessibleName = QT_TRANSLATE_NOOP("quorlyn::ui::FileDialog", "Directories")},
+    {.name = "filFile", .kind = ControlKind::List, .left = 2520, .top = 1680, .width = 2175,
+     .height = 2040, .back = kWhite,
+     .accessibleName = QT_TRANSLATE_NOOP("quorlyn::ui::FileDialog", "Files")},
+};
+// clang-format on
 
 } // namespace
 
-FileDialog::FileDialog(frmMain& main, const char* objectName, const QString& caption,
-                       const char* actionName, const QString& actionCaption)
-    : QDialog(&main), main_(main) {
-    setObjectName(QString::fromLatin1(objectName));
-    setWindowTitle(caption);
-    setFixedWindowFlags(this);
-    setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
-    paintBackground(this, kWhite);
-    discardWhenFinished(this);
-
-    lblList = placed(new QLabel("List", this), "lblList", twipsRect(120, 120, 495, 255));
-    lblList->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    paintLabel(lblList, kLightGrey, 0x000000);
-    txtList = placed(new QLineEdit(this), "txtList", twipsRect(840, 120, 3855, 285));
-    refuseUncarriable(txtList);
-    lblList->setBuddy(txtList);
-    action_ =
-        placed(new QPushButton(actionCaption, this), actionName, twipsRect(120, 600, 2175, 375));
-    action_->setDefault(true); // Enter in the name box or the file list
-    cmdCancel =
-        placed(new QPushButton("Cancel", this), "cmdCancel", twipsRect(2520, 600, 2175, 375));
-    drvDrive = placed(new QComboBox(this), "drvDrive", twipsRect(120, 1200, 4575, 315));
-    // The three lists have no caption; a screen reader hears the drive shown and these names.
-    dirDirectory = placed(new QListWidget(this), "dirDirectory", twipsRect(120, 1680, 2175, 2115));
+FileDialog::FileDialog(frmMain& main, const WindowDesign& design, const QString& title,
+                       const ControlDesign& action, const char* context)
+    : Window(&main, design, title), main_(main) {
+    const char* const own = staticMetaObject.className();
+    const Controls name = buildControls(this, kName, own);
+    lblList = name.get<QLabel>("lblList");
+    txtList = name.get<QLineEdit>("txtList");
+    action_ = buildControls(this, {&action, 1}, context).get<QPushButton>(action.name);
+    const Controls lists = buildControls(this, kLists, own);
+    cmdCancel = lists.get<QPushButton>("cmdCancel");
+    drvDrive = lists.get<QComboBox>("drvDrive");
+    dirDirectory = lists.get<QListWidget>("dirDirectory");
+    filFile = lists.get<QListWidget>("filFile");
     dirDirectory->setItemDelegate(new IndentDelegate(dirDirectory));
     dirDirectory->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    paintTextBox(dirDirectory, kWhite, 0x000000);
-    dirDirectory->setAccessibleName("Directories");
-    filFile = placed(new QListWidget(this), "filFile", twipsRect(2520, 1680, 2175, 2040));
-    paintTextBox(filFile, kWhite, 0x000000);
-    filFile->setAccessibleName("Files");
 
     // Cancel, Escape and the frame close the dialog and change nothing else.
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -158,18 +155,6 @@ void FileDialog::renderLists() {
         filFile->setCurrentIndex(QModelIndex());
     }
     rendering_ = false;
-}
-
-void FileDialog::showText(QLineEdit* box, const std::string& text) {
-    const QString t = qs(text);
-    if (box->text() != t) box->setText(t);
-}
-
-void FileDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (centred_) return;
-    centred_ = true;
-    centreOnScreen(this);
 }
 
 } // namespace quorlyn::ui

@@ -3,6 +3,7 @@
 // What the Open and Save As windows share: a fixed white dialog of 4815 x 3855 twips with
 // the list name, two buttons, and the drive, directory and file lists of a DirBrowser.
 #include "mainwindow/dirbrowser.h"
+#include "ui/window.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -15,9 +16,12 @@ namespace quorlyn::ui {
 
 class frmMain;
 
-class FileDialog : public QDialog {
+class FileDialog : public Window<QDialog> {
     Q_OBJECT
   public:
+    static constexpr int kWidthTwips = 4815;
+    static constexpr int kHeightTwips = 3855;
+
     QLabel* lblList;
     QLineEdit* txtList;
     QPushButton* cmdCancel;
@@ -26,9 +30,10 @@ class FileDialog : public QDialog {
     QListWidget* filFile;      // the "*.lst" files
 
   protected:
-    // The controls of both windows; `action` is the first button ("Open" or "Save").
-    FileDialog(frmMain& main, const char* objectName, const QString& caption,
-               const char* actionName, const QString& actionCaption);
+    // The controls of both windows; `action` is the window's first button (Open or Save), its
+    // caption translated in `context`, the window's class.
+    FileDialog(frmMain& main, const WindowDesign& design, const QString& title,
+               const ControlDesign& action, const char* context);
     QPushButton* action_; // cmdOpen or cmdSave, the default button
 
     virtual DirBrowser& browser() = 0;
@@ -38,9 +43,6 @@ class FileDialog : public QDialog {
     // Shows the three lists as the browser has them (after it moved); the text box and the
     // buttons are the window's own to show.
     void renderLists();
-    static void showText(QLineEdit* box, const std::string& text);
-
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     frmMain& main_;
@@ -49,7 +51,6 @@ class FileDialog : public QDialog {
     void enterDirectory(int row);
 
     bool rendering_ = false;
-    bool centred_ = false;
 };
 
 } // namespace quorlyn::ui

@@ -3,6 +3,8 @@
 // About: the program's title, version, licence and logo. OK is the default and the cancel
 // button, so Enter and Escape close it too (Escape is the dialog's reject, which closes it
 // like OK).
+#include "ui/window.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -11,9 +13,12 @@ namespace quorlyn::ui {
 
 class frmMain;
 
-class frmAbout : public QDialog {
+class frmAbout : public Window<QDialog> {
     Q_OBJECT
   public:
+    // A dialog of the main window with a system menu.
+    static constexpr WindowDesign kDesign{"frmAbout", 3915, 3120, {false, true, false}};
+
     explicit frmAbout(frmMain& main);
 
     QLabel* lblTitle;
@@ -21,12 +26,6 @@ class frmAbout : public QDialog {
     QLabel* lblLicence;
     QLabel* picLogo;
     QPushButton* cmdOK;
-
-  protected:
-    void showEvent(QShowEvent* event) override;
-
-  private:
-    bool centred_ = false;
 };
 
 } // namespace quorlyn::ui

@@ -1,51 +1,103 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmcolors.h"
 
-#include "ui/colors.h"
 #include "ui/frmmain.h"
-#include "ui/units.h"
 
 namespace quorlyn::ui {
 namespace {
 
-constexpr int kWidthTwips = 6495;
-constexpr int kHeightTwips = 2520;
-constexpr std::int32_t kCaptionGrey = 0x00E0E0E0;
+// Each caption names the box right of it.
+// clang-format off
+constexpr ControlDesign kBoxes[] = {
+    {.name = "lblChanges0", .kind = ControlKind::Label,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "Label Back Color"), .left = 120,
+     .top = 120, .width = 1500, .height = 255, .back = kCaptionGrey, .buddy = "txtLabelBackColor"},
+    {.name = "txtLabelBackColor", .kind = ControlKind::Edit, .left = 1800, .top = 120, .width = 495,
+     .height = 285},
+    {.name = "lblChanges1", .kind = ControlKind::Label,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "Label Text Color"), .left = 120,
+     .top = 480, .width = 1500, .height = 255, .back = kCaptionGrey, .buddy = "txtLabelTextColor"},
+    {.name = "txtLabelTextColor", .kind = ControlKind::Edit, .left = 1800, .top = 480, .width = 495,
+     .height = 285},
+    {.name = "lblChanges2", .kind = ControlKind::Label,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "Textbox Back Color"), .left = 120,
+     .top = 840, .width = 1500, .height = 255, .back = kCaptionGrey,
+     .buddy = "txtTextboxBackColor"},
+    {.name = "txtTextboxBackColor", .kind = ControlKind::Edit, .left = 1800, .top = 840,
+     .width = 495, .height = 285},
+    {.name = "lblChanges3", .kind = ControlKind::Label,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "Textbox Text Color"), .left = 120,
+     .top = 1200, .width = 1500, .height = 255, .back = kCaptionGrey,
+     .buddy = "txtTextboxTextColor"},
+    {.name = "txtTextboxTextColor", .kind = ControlKind::Edit, .left = 1800, .top = 1200,
+     .width = 495, .height = 285},
+    {.name = "lblChanges4", .kind = ControlKind::Label,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "Background Color"), .left = 120,
+     .top = 1560, .width = 1500, .height = 255, .back = kCaptionGrey, .buddy = "txtBackColor"},
+    {.name = "txtBackColor", .kind = ControlKind::Edit, .left = 1800, .top = 1560, .width = 495,
+     .height = 285},
+};
+// clang-format on
 
-// Swatch 0 heads the first column; 1 to 48 fill eight columns of six, one family each.
-QRect swatchRect(int n) {
-    if (n == 0) return twipsRect(2520, 120, 495, 255);
-    const int column = (n - 1) / 6, row = (n - 1) % 6;
-    return twipsRect(2520 + 480 * column, 360 + 240 * row, 495, 255);
-}
+// clang-format off
+constexpr ControlDesign kBottom[] = {
+    {.name = "Line1", .kind = ControlKind::VLine, .left = 2400, .top = 0, .width = 15,
+     .height = 1920}, // between the boxes and the guide
+    {.name = "Line2", .kind = ControlKind::HLine, .left = 0, .top = 1920, .width = 6495,
+     .height = 15}, // above the buttons
+    {.name = "cmdOK", .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "OK"), .left = 3600, .top = 2040,
+     .width = 855, .height = 375, .press = Press::Default},
+    {.name = "cmdDefaults", .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "Defaults"), .left = 4560, .top = 2040,
+     .width = 855, .height = 375},
+    {.name = "cmdCancel", .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "Cancel"), .left = 5520, .top = 2040,
+     .width = 855, .height = 375},
+};
+// clang-format on
 
 } // namespace
 
-frmColors::frmColors(frmMain& main)
-    : FormatDialog(main, "frmColors", "Colors", kWidthTwips, kHeightTwips) {
-    const char* const captions[5] = {"Label Back Color", "Label Text Color", "Textbox Back Color",
-                                     "Textbox Text Color", "Background Color"};
-    const char* const names[5] = {"txtLabelBackColor", "txtLabelTextColor", "txtTextboxBackColor",
-                                  "txtTextboxTextColor", "txtBackColor"};
-    QLineEdit** boxes[5] = {&txtLabelBackColor, &txtLabelTextColor, &txtTextboxBackColor,
-                            &txtTextboxTextColor, &txtBackColor};
-    for (int i = 0; i < 5; ++i) {
-        const int top = 120 + 360 * i;
-        lblChanges[i] = label(controlName("lblChanges", i), captions[i],
-                              twipsRect(120, top, 1500, 255), kCaptionGrey);
-        *boxes[i] = box(controlName(names[i]), twipsRect(1800, top, 495, 285));
-        lblChanges[i]->setBuddy(*boxes[i]);
-    }
+frmColors::frmColors(frmMain& main) : FormatDialog(main, kDesign, tr("Colors")) {
+    const char* const context = staticMetaObject.className();
+    const Controls boxes = buildControls(this, kBoxes, context);
+    for (int i = 0; i < 5; ++i)
+        lblChanges[i] = boxes.get<QLabel>("lblChanges", i);
+    txtLabelBackColor = boxes.get<QLineEdit>("txtLabelBackColor");
+    txtLabelTextColor = boxes.get<QLineEdit>("txtLabelTextColor");
+    txtTextboxBackColor = boxes.get<QLineEdit>("txtTextboxBackColor");
+    txtTextboxTextColor = boxes.get<QLineEdit>("txtTextboxTextColor");
+    txtBackColor = boxes.get<QLineEdit>("txtBackColor");
 
-    // Swatches are placed in rising order, so where two rows touch the later one lies on top.
+    // The color guide: swatch 0 heads the first column; 1 to 48 fill eight columns of six,
+    // one family each. Swatch n shows number n in its caption color on palette color n. They
+    // are made in rising order, so where two rows touch the later one lies on top.
+    std::array<QByteArray, kPaletteSize> names;
+    std::array<ControlDesign, kPaletteSize> guide;
     for (int n = 0; n < kPaletteSize; ++n) {
-        lblColor[n] = label(controlName("lblColor", n), QString::number(n), swatchRect(n),
-                            ColorPalette[n].color, ColorPalette[n].caption, Qt::AlignCenter);
+        const int column = (n - 1) / 6, row = (n - 1) % 6;
+        names[n] = "lblColor" + QByteArray::number(n);
+        guide[n] = {.name = names[n].constData(),
+                    .kind = ControlKind::Label,
+                    .left = n == 0 ? 2520 : 2520 + 480 * column,
+                    .top = n == 0 ? 120 : 360 + 240 * row,
+                    .width = 495,
+                    .height = 255,
+                    .back = ColorPalette[n].color,
+                    .text = ColorPalette[n].caption,
+                    .align = Qt::AlignCenter};
+    }
+    const Controls swatches = buildControls(this, guide, context);
+    for (int n = 0; n < kPaletteSize; ++n) {
+        lblColor[n] = swatches.get<QLabel>("lblColor", n);
+        lblColor[n]->setText(QString::number(n));
     }
 
-    Line1 = line("Line1", QRect(twipsToPixels(2400), 0, 1, twipsToPixels(1920)), QFrame::VLine);
-    Line2 = line("Line2", QRect(0, twipsToPixels(1920), width(), 1), QFrame::HLine);
-    buttons(2040, 855, 3600, 4560, 5520);
+    const Controls bottom = buildControls(this, kBottom, context);
+    Line1 = bottom.get<QFrame>("Line1");
+    Line2 = bottom.get<QFrame>("Line2");
+    takeButtons(bottom);
 
     for (const auto& [edit, text] : boxPairs()) {
         connect(edit, &QLineEdit::textEdited, this,

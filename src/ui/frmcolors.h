@@ -12,6 +12,8 @@ namespace quorlyn::ui {
 class frmColors : public FormatDialog {
     Q_OBJECT
   public:
+    static constexpr WindowDesign kDesign{"frmColors", 6495, 2520, {}};
+
     // Load: the boxes show the colors stored in the current list.
     explicit frmColors(frmMain& main);
 

@@ -2,39 +2,64 @@
 #include "ui/frmfields.h"
 
 #include "ui/frmmain.h"
-#include "ui/listtext.h"
-#include "ui/units.h"
+#include "ui/qtext.h"
 
 namespace quorlyn::ui {
 namespace {
 
-constexpr int kWidthTwips = 4680;
-constexpr int kHeightTwips = 4185;
-constexpr std::int32_t kHeaderGrey = 0x00E0E0E0;
 constexpr std::int32_t kRowYellow = 0x00C0FFFF;
+
+// clang-format off
+constexpr ControlDesign kControls[] = {
+    {.name = "lblFieldCol", .kind = ControlKind::Label,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmFields", "Fields"), .left = 120, .top = 120,
+     .width = 735, .height = 255, .back = kCaptionGrey},
+    {.name = "lblDefaults", .kind = ControlKind::Label,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmFields", "Defaults"), .left = 960, .top = 120,
+     .width = 1215, .height = 255, .back = kCaptionGrey},
+    {.name = "lblCurrent", .kind = ControlKind::Label,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmFields", "New Values"), .left = 2280, .top = 120,
+     .width = 2295, .height = 255, .back = kCaptionGrey},
+    // Nine rows: the field's number names the box of its new name; the default name between.
+    {.name = "lblField", .kind = ControlKind::Label,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmFields", "Field #%1"), .left = 120, .top = 480,
+     .width = 735, .height = 255, .back = kRowYellow, .buddy = "txtNewValues", .count = 9,
+     .step = 360},
+    {.name = "lblDefs", .kind = ControlKind::Label, .left = 960, .top = 480, .width = 1215,
+     .height = 255, .back = kRowYellow, .count = 9, .step = 360},
+    // The names go into the list file.
+    {.name = "txtNewValues", .kind = ControlKind::ListEdit, .left = 2280, .top = 480, .width = 2295,
+     .height = 285, .count = 9, .step = 360},
+    {.name = "cmdOK", .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmFields", "OK"), .left = 1440, .top = 3720,
+     .width = 975, .height = 375, .press = Press::Default},
+    {.name = "cmdDefaults", .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmFields", "Defaults"), .left = 2520, .top = 3720,
+     .width = 975, .height = 375},
+    {.name = "cmdCancel", .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmFields", "Cancel"), .left = 3600, .top = 3720,
+     .width = 975, .height = 375},
+};
+// clang-format on
 
 } // namespace
 
-frmFields::frmFields(frmMain& main)
-    : FormatDialog(main, "frmFields", "Fields", kWidthTwips, kHeightTwips) {
-    lblFieldCol = label("lblFieldCol", "Fields", twipsRect(120, 120, 735, 255), kHeaderGrey);
-    lblDefaults = label("lblDefaults", "Defaults", twipsRect(960, 120, 1215, 255), kHeaderGrey);
-    lblCurrent = label("lblCurrent", "New Values", twipsRect(2280, 120, 2295, 255), kHeaderGrey);
+frmFields::frmFields(frmMain& main) : FormatDialog(main, kDesign, tr("Fields")) {
+    const Controls c = buildControls(this, kControls, staticMetaObject.className());
+    lblFieldCol = c.get<QLabel>("lblFieldCol");
+    lblDefaults = c.get<QLabel>("lblDefaults");
+    lblCurrent = c.get<QLabel>("lblCurrent");
     const auto defaults = FieldsDialog::defaultNames();
     for (int i = 0; i < 9; ++i) {
-        const int top = 480 + 360 * i;
-        lblField[i] = label(controlName("lblField", i), QString("Field #%1").arg(i + 1),
-                            twipsRect(120, top, 735, 255), kRowYellow);
-        lblDefs[i] = label(controlName("lblDefs", i), QString::fromStdString(defaults[i]),
-                           twipsRect(960, top, 1215, 255), kRowYellow);
-        txtNewValues[i] = box(controlName("txtNewValues", i), twipsRect(2280, top, 2295, 285));
-        refuseUncarriable(txtNewValues[i]); // the names go into the list file
-        lblField[i]->setBuddy(txtNewValues[i]);
+        lblField[i] = c.get<QLabel>("lblField", i);
+        lblDefs[i] = c.get<QLabel>("lblDefs", i);
+        txtNewValues[i] = c.get<QLineEdit>("txtNewValues", i);
+        lblDefs[i]->setText(qs(defaults[i]));
         txtNewValues[i]->setAccessibleDescription(lblDefs[i]->text()); // the default name
         connect(txtNewValues[i], &QLineEdit::textEdited, this,
                 [this, i](const QString& t) { state_.txtNewValues[i] = t.toStdString(); });
     }
-    buttons(3720, 975, 1440, 2520, 3600);
+    takeButtons(c);
     connect(cmdOK, &QPushButton::clicked, this, &frmFields::onOK);
     connect(cmdDefaults, &QPushButton::clicked, this, &frmFields::onDefaults);
 

@@ -11,6 +11,8 @@ namespace quorlyn::ui {
 class frmFields : public FormatDialog {
     Q_OBJECT
   public:
+    static constexpr WindowDesign kDesign{"frmFields", 4680, 4185, {}};
+
     // Load: the boxes show the names stored in the current list.
     explicit frmFields(frmMain& main);
 

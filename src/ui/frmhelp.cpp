@@ -2,21 +2,15 @@
 #include "ui/frmhelp.h"
 
 #include "help/helptopics.h"
-#include "ui/centre.h"
-#include "ui/colors.h"
 #include "ui/fitfont.h"
 #include "ui/frmmain.h"
 #include "ui/qtext.h"
-#include "ui/units.h"
 
 #include <QApplication>
 
 namespace quorlyn::ui {
 namespace {
 
-// The window's client area is its designed size; the frame comes on top of it.
-constexpr int kWidthTwips = 6240;
-constexpr int kHeightTwips = 6705;
 constexpr int kLineX = 4560;      // Line1, left of the buttons
 constexpr int kLineY = 2520;      // Line2, under them
 constexpr int kTextGapPixels = 4; // between the longest line and Line1
@@ -34,71 +28,51 @@ QFont topicFont() {
         for (const HelpSection& s : t.sections) {
             texts << qs(s.heading);
             for (const HelpLine& l : s.lines)
-                texts << QString(kHelpIndent, ' ') + qs(l.text);
+                texts << QString(kHelpIndent, u' ') + qs(l.text);
         }
         lines = std::max(lines, helpTopicLineCount(n));
     }
     return fittingFont(QApplication::font(), texts,
                        twipsToPixels(kLineX) - kMarginPixels - kTextGapPixels, lines,
-                       twipsToPixels(kHeightTwips) - kMarginPixels);
+                       twipsToPixels(frmHelp::kDesign.heightTwips) - kMarginPixels);
 }
+
+// The topic buttons take their captions from the topics.
+// clang-format off
+constexpr ControlDesign kControls[] = {
+    {.name = "surface", .kind = ControlKind::Surface, .left = 0, .top = 0, .width = 6240,
+     .height = 6705, .accessibleName = QT_TRANSLATE_NOOP("quorlyn::ui::frmHelp", "Help topic")},
+    {.name = "cmdHelp", .kind = ControlKind::Button, .left = 4680, .top = 120, .width = 1455,
+     .height = 375, .press = Press::Never, .count = kHelpTopicCount, .step = 360, .first = 1},
+    {.name = "cmdExit", .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmHelp", "Exit"), .left = 4680, .top = 2040,
+     .width = 1455, .height = 375, .press = Press::Never},
+    {.name = "Line1", .kind = ControlKind::VLine, .left = kLineX, .top = 0, .width = 15,
+     .height = kLineY + 15}, // left of the buttons, down to Line2
+    {.name = "Line2", .kind = ControlKind::HLine, .left = kLineX, .top = kLineY,
+     .width = 6240 - kLineX, .height = 15}, // under them
+};
+// clang-format on
 
 } // namespace
 
-frmHelp::frmHelp(frmMain& main)
-    : QWidget(&main, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setObjectName("frmHelp");
-    setWindowTitle(qs(kHelpCaption));
-    setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
-    paintBackground(this, 0x00FFFFFF);
-
-    surface = new WidgetSurface(this);
-    surface->setObjectName("surface");
+frmHelp::frmHelp(frmMain& main) : Window(&main, kDesign, qs(kHelpCaption)) {
+    const Controls c = buildControls(this, kControls, staticMetaObject.className());
+    surface = c.get<WidgetSurface>("surface");
+    // The topic is drawn from the window's corner, inset so that no letter touches the frame.
     surface->setGeometry(rect().adjusted(kMarginPixels, kMarginPixels / 2, 0, 0));
     surface->setFont(topicFont());
-    surface->setAccessibleName("Help topic");
-
-    auto button = [this](const char* name, std::string_view caption, int top) {
-        auto* b = new QPushButton(qs(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(twipsRect(4680, top, 1455, 375));
-        b->setAutoDefault(false);
-        return b;
-    };
-    cmdHelp1 = button("cmdHelp1", helpTopic(1).button, 120);
-    cmdHelp2 = button("cmdHelp2", helpTopic(2).button, 480);
-    cmdHelp3 = button("cmdHelp3", helpTopic(3).button, 840);
-    cmdHelp4 = button("cmdHelp4", helpTopic(4).button, 1200);
-    cmdHelp5 = button("cmdHelp5", helpTopic(5).button, 1560);
-    cmdExit = button("cmdExit", "Exit", 2040);
-
-    auto line = [this](const char* name, QFrame::Shape shape, QRect r) {
-        auto* l = new QFrame(this);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setFrameShape(shape);
-        l->setFrameShadow(QFrame::Plain);
-        l->setGeometry(r);
-        return l;
-    };
-    const int x = twipsToPixels(kLineX);
-    const int y = twipsToPixels(kLineY);
-    Line1 = line("Line1", QFrame::VLine, QRect(x, 0, 1, y + 1));
-    Line2 = line("Line2", QFrame::HLine, QRect(x, y, width() - x, 1));
-
-    const std::array<QPushButton*, kHelpTopicCount> topics = {cmdHelp1, cmdHelp2, cmdHelp3,
-                                                              cmdHelp4, cmdHelp5};
-    for (int n = 1; n <= kHelpTopicCount; ++n)
-        connect(topics[n - 1], &QPushButton::clicked, this,
-                [this, n] { drawHelpTopic(*surface, n); });
+    const std::array<QPushButton**, kHelpTopicCount> topics = {&cmdHelp1, &cmdHelp2, &cmdHelp3,
+                                                               &cmdHelp4, &cmdHelp5};
+    for (int n = 1; n <= kHelpTopicCount; ++n) {
+        QPushButton* b = *topics[n - 1] = c.get<QPushButton>("cmdHelp", n);
+        b->setText(qs(helpTopic(n).button));
+        connect(b, &QPushButton::clicked, this, [this, n] { drawHelpTopic(*surface, n); });
+    }
+    cmdExit = c.get<QPushButton>("cmdExit");
+    Line1 = c.get<QFrame>("Line1");
+    Line2 = c.get<QFrame>("Line2");
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
-}
-
-void frmHelp::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (centred_) return;
-    centred_ = true;
-    centreOnScreen(this);
 }
 
 } // namespace quorlyn::ui

@@ -2,6 +2,7 @@
 #pragma once
 // Help: five topic buttons, each drawing its topic on the window's own text surface.
 #include "ui/widgetsurface.h"
+#include "ui/window.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -13,9 +14,12 @@ namespace quorlyn::ui {
 
 class frmMain;
 
-class frmHelp : public QWidget {
+class frmHelp : public Window<QWidget> {
     Q_OBJECT
   public:
+    // A window of its own with a system menu; the client area is its designed size.
+    static constexpr WindowDesign kDesign{"frmHelp", 6240, 6705, {true, true, false}};
+
     explicit frmHelp(frmMain& main);
 
     // The topic text is drawn here, from the window's top-left corner.
@@ -28,12 +32,6 @@ class frmHelp : public QWidget {
     QPushButton* cmdExit;
     QFrame* Line1;
     QFrame* Line2;
-
-  protected:
-    void showEvent(QShowEvent* event) override;
-
-  private:
-    bool centred_ = false;
 };
 
 } // namespace quorlyn::ui

@@ -2,47 +2,73 @@
 #include "ui/frmlayout.h"
 
 #include "ui/frmmain.h"
-#include "ui/listtext.h"
-#include "ui/units.h"
+#include "ui/qtext.h"
 
 namespace quorlyn::ui {
 namespace {
 
-constexpr int kWidthTwips = 4455;
-constexpr int kHeightTwips = 4215;
-constexpr std::int32_t kHeaderGrey = 0x00E0E0E0;
 constexpr std::int32_t kRowYellow = 0x00C0FFFF;
+
+// clang-format off
+constexpr ControlDesign kControls[] = {
+    {.name = "lblFieldCol", .kind = ControlKind::Label,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmLayout", "Fields"), .left = 120, .top = 120,
+     .width = 735, .height = 255, .back = kCaptionGrey},
+    {.name = "lblDefaults", .kind = ControlKind::Label,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmLayout", "Default Sizes"), .left = 960,
+     .top = 120, .width = 975, .height = 255, .back = kCaptionGrey},
+    {.name = "lblLabelSize", .kind = ControlKind::Label,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmLayout", "Label Size"), .left = 2040, .top = 120,
+     .width = 1095, .height = 255, .back = kCaptionGrey},
+    {.name = "lblCurrent", .kind = ControlKind::Label,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmLayout", "Textbox Size"), .left = 3240,
+     .top = 120, .width = 1095, .height = 255, .back = kCaptionGrey},
+    // Nine rows: the field's number, its default sizes and the two widths, stored as the
+    // texts typed.
+    {.name = "lblField", .kind = ControlKind::Label,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmLayout", "Field #%1"), .left = 120, .top = 480,
+     .width = 735, .height = 255, .back = kRowYellow, .count = 9, .step = 360},
+    {.name = "lblDefs", .kind = ControlKind::Label, .left = 960, .top = 480, .width = 975,
+     .height = 255, .back = kRowYellow, .count = 9, .step = 360},
+    {.name = "txtLabelSize", .kind = ControlKind::ListEdit, .left = 2040, .top = 480, .width = 1095,
+     .height = 285, .count = 9, .step = 360},
+    {.name = "txtTextboxSize", .kind = ControlKind::ListEdit, .left = 3240, .top = 480,
+     .width = 1095, .height = 285, .count = 9, .step = 360},
+    {.name = "cmdOK", .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmLayout", "OK"), .left = 1200, .top = 3720,
+     .width = 975, .height = 375, .press = Press::Default},
+    {.name = "cmdDefaults", .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmLayout", "Defaults"), .left = 2280, .top = 3720,
+     .width = 975, .height = 375},
+    {.name = "cmdCancel", .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmLayout", "Cancel"), .left = 3360, .top = 3720,
+     .width = 975, .height = 375},
+};
+// clang-format on
 
 } // namespace
 
-frmLayout::frmLayout(frmMain& main)
-    : FormatDialog(main, "frmLayout", "Layout", kWidthTwips, kHeightTwips) {
-    lblFieldCol = label("lblFieldCol", "Fields", twipsRect(120, 120, 735, 255), kHeaderGrey);
-    lblDefaults = label("lblDefaults", "Default Sizes", twipsRect(960, 120, 975, 255), kHeaderGrey);
-    lblLabelSize =
-        label("lblLabelSize", "Label Size", twipsRect(2040, 120, 1095, 255), kHeaderGrey);
-    lblCurrent = label("lblCurrent", "Textbox Size", twipsRect(3240, 120, 1095, 255), kHeaderGrey);
+frmLayout::frmLayout(frmMain& main) : FormatDialog(main, kDesign, tr("Layout")) {
+    const Controls c = buildControls(this, kControls, staticMetaObject.className());
+    lblFieldCol = c.get<QLabel>("lblFieldCol");
+    lblDefaults = c.get<QLabel>("lblDefaults");
+    lblLabelSize = c.get<QLabel>("lblLabelSize");
+    lblCurrent = c.get<QLabel>("lblCurrent");
     for (int i = 0; i < 9; ++i) {
-        const int top = 480 + 360 * i;
-        lblField[i] = label(controlName("lblField", i), QString("Field #%1").arg(i + 1),
-                            twipsRect(120, top, 735, 255), kRowYellow);
-        lblDefs[i] =
-            label(controlName("lblDefs", i), QString::fromStdString(defaultSizesCaption(i + 1)),
-                  twipsRect(960, top, 975, 255), kRowYellow);
-        txtLabelSize[i] = box(controlName("txtLabelSize", i), twipsRect(2040, top, 1095, 285));
-        txtTextboxSize[i] = box(controlName("txtTextboxSize", i), twipsRect(3240, top, 1095, 285));
+        lblField[i] = c.get<QLabel>("lblField", i);
+        lblDefs[i] = c.get<QLabel>("lblDefs", i);
+        txtLabelSize[i] = c.get<QLineEdit>("txtLabelSize", i);
+        txtTextboxSize[i] = c.get<QLineEdit>("txtTextboxSize", i);
+        lblDefs[i]->setText(qs(defaultSizesCaption(i + 1)));
         // Two boxes to a row: each is named by its row and its column.
-        txtLabelSize[i]->setAccessibleName(lblField[i]->text() + ' ' + lblLabelSize->text());
-        txtTextboxSize[i]->setAccessibleName(lblField[i]->text() + ' ' + lblCurrent->text());
-        // The widths are stored as the texts typed.
-        refuseUncarriable(txtLabelSize[i]);
-        refuseUncarriable(txtTextboxSize[i]);
+        txtLabelSize[i]->setAccessibleName(lblField[i]->text() + u' ' + lblLabelSize->text());
+        txtTextboxSize[i]->setAccessibleName(lblField[i]->text() + u' ' + lblCurrent->text());
         connect(txtLabelSize[i], &QLineEdit::textEdited, this,
                 [this, i](const QString& t) { state_.txtLabelSize[i] = t.toStdString(); });
         connect(txtTextboxSize[i], &QLineEdit::textEdited, this,
                 [this, i](const QString& t) { state_.txtTextboxSize[i] = t.toStdString(); });
     }
-    buttons(3720, 975, 1200, 2280, 3360);
+    takeButtons(c);
     connect(cmdOK, &QPushButton::clicked, this, &frmLayout::onOK);
     connect(cmdDefaults, &QPushButton::clicked, this, &frmLayout::onDefaults);
 

@@ -11,6 +11,8 @@ namespace quorlyn::ui {
 class frmLayout : public FormatDialog {
     Q_OBJECT
   public:
+    static constexpr WindowDesign kDesign{"frmLayout", 4455, 4215, {}};
+
     // Load: the boxes show the whole-number parts of the widths stored in the current list.
     explicit frmLayout(frmMain& main);
 

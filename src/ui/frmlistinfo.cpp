@@ -2,23 +2,38 @@
 #include "ui/frmlistinfo.h"
 
 #include "tools/textsurface.h"
-#include "ui/centre.h"
-#include "ui/colors.h"
 #include "ui/frmmain.h"
-#include "ui/units.h"
-#include "ui/windowplacement.h"
+#include "ui/qtext.h"
 
 #include <QFontMetrics>
 
 namespace quorlyn::ui {
 namespace {
-// The designed outer size is 2175 x 1665 twips; the client area is made tall enough to hold
-// cmdOK (its bottom is at 1575) with the same margin as above the first row.
-constexpr int kWidthTwips = 2175;
-constexpr int kHeightTwips = 1695;
-constexpr std::int32_t kLabelGrey = 0x00E0E0E0;
-constexpr std::array<int, 3> kRowTops = {120, 480, 840};
-constexpr std::array<const char*, 3> kCaptions = {"List Name", "# of Names", "# of Alias'"};
+
+// Three rows: a caption and, right of it, what the list has.
+// clang-format off
+constexpr ControlDesign kControls[] = {
+    {.name = "lblStats0", .kind = ControlKind::Label,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmListInfo", "List Name"), .left = 120, .top = 120,
+     .width = 975, .height = 255, .back = kCaptionGrey},
+    {.name = "lblShow0", .kind = ControlKind::Label, .left = 1200, .top = 120, .width = 855,
+     .height = 255, .back = kWhite},
+    {.name = "lblStats1", .kind = ControlKind::Label,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmListInfo", "# of Names"), .left = 120,
+     .top = 480, .width = 975, .height = 255, .back = kCaptionGrey},
+    {.name = "lblShow1", .kind = ControlKind::Label, .left = 1200, .top = 480, .width = 855,
+     .height = 255, .back = kWhite},
+    {.name = "lblStats2", .kind = ControlKind::Label,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmListInfo", "# of Alias'"), .left = 120,
+     .top = 840, .width = 975, .height = 255, .back = kCaptionGrey},
+    {.name = "lblShow2", .kind = ControlKind::Label, .left = 1200, .top = 840, .width = 855,
+     .height = 255, .back = kWhite},
+    {.name = "cmdOK", .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmListInfo", "OK"), .left = 600, .top = 1200,
+     .width = 975, .height = 375, .press = Press::Default},
+};
+// clang-format on
+
 } // namespace
 
 QString elidedToFit(const QLabel* label, const QString& text, int width) {
@@ -31,34 +46,14 @@ QString elidedToFit(const QLabel* label, const QString& text, int width) {
     return kept + dots;
 }
 
-frmListInfo::frmListInfo(frmMain& main) : QDialog(&main) {
-    setObjectName("frmListInfo");
-    setWindowTitle("List Info");
-    setFixedWindowFlags(this);
-    setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
-    paintBackground(this, kWhite);
-
+frmListInfo::frmListInfo(frmMain& main) : Window(&main, kDesign, tr("List Info")) {
+    const Controls c = buildControls(this, kControls, staticMetaObject.className());
     for (int i = 0; i < 3; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        lblStats[i] = new QLabel(kCaptions[i], this);
-        lblStats[i]->setObjectName("lblStats" + n);
-        lblStats[i]->setGeometry(twipsRect(120, kRowTops[i], 975, 255));
-        lblStats[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        paintLabel(lblStats[i], kLabelGrey, textcolor::Black);
-
-        lblShow[i] = new QLabel(this);
-        lblShow[i]->setObjectName("lblShow" + n);
-        lblShow[i]->setGeometry(twipsRect(1200, kRowTops[i], 855, 255));
-        lblShow[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        paintLabel(lblShow[i], kWhite, textcolor::Black);
+        lblStats[i] = c.get<QLabel>("lblStats", i);
+        lblShow[i] = c.get<QLabel>("lblShow", i);
     }
-
-    cmdOK = new QPushButton("OK", this);
-    cmdOK->setObjectName("cmdOK");
-    cmdOK->setGeometry(twipsRect(600, 1200, 975, 375));
-    cmdOK->setDefault(true);
+    cmdOK = c.get<QPushButton>("cmdOK");
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
-    discardWhenFinished(this);
 
     // Load: the counts are taken now and never again while the window is open.
     state_ = loadListInfo(main.state(), main.context());
@@ -67,20 +62,13 @@ frmListInfo::frmListInfo(frmMain& main) : QDialog(&main) {
 }
 
 void frmListInfo::render() {
-    const QString name = QString::fromStdString(state_.listName);
+    const QString name = qs(state_.listName);
     const QString shown = elidedToFit(lblShow[0], name, lblShow[0]->width());
     lblShow[0]->setText(shown);
     lblShow[0]->setToolTip(shown == name ? QString() : name);
     lblShow[0]->setAccessibleName(name); // read whole, also where it shows cut
-    lblShow[1]->setText(QString::fromStdString(state_.names));
-    lblShow[2]->setText(QString::fromStdString(state_.aliases));
-}
-
-void frmListInfo::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (centred_) return;
-    centred_ = true;
-    centreOnScreen(this);
+    lblShow[1]->setText(qs(state_.names));
+    lblShow[2]->setText(qs(state_.aliases));
 }
 
 } // namespace quorlyn::ui

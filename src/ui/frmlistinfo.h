@@ -2,6 +2,7 @@
 #pragma once
 // The List Info window: the list's name and its counts, taken once when the window opens.
 #include "tools/listinfo.h"
+#include "ui/window.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -13,9 +14,13 @@ namespace quorlyn::ui {
 
 class frmMain;
 
-class frmListInfo : public QDialog {
+class frmListInfo : public Window<QDialog> {
     Q_OBJECT
   public:
+    // The designed outer size is 2175 x 1665 twips; the client area is made tall enough to
+    // hold cmdOK (its bottom is at 1575) with the same margin as above the first row.
+    static constexpr WindowDesign kDesign{"frmListInfo", 2175, 1695, {}};
+
     explicit frmListInfo(frmMain& main);
 
     const ListInfoState& state() const { return state_; }
@@ -24,14 +29,10 @@ class frmListInfo : public QDialog {
     std::array<QLabel*, 3> lblShow{};
     QPushButton* cmdOK;
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
   private:
     void render();
 
     ListInfoState state_;
-    bool centred_ = false;
 };
 
 // The text as it fits into width pixels in the label's font: whole, or cut with "..." after

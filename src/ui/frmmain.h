@@ -44,9 +44,10 @@ class frmMain : public QMainWindow {
     void render();
 
     // Shows the one open window of a kind, or creates it (running its Load step). A window
-    // closed by its own buttons deletes itself, so the next showing starts afresh.
+    // closed by its own buttons deletes itself, so the next showing starts afresh. The kind is
+    // the one the window declares (its WindowDesign), with the arguments that choose it.
     template <typename Window, typename... Args> Window* showWindow(Args&&... args) {
-        QPointer<QWidget>& slot = windows_[Window::staticMetaObject.className()];
+        QPointer<QWidget>& slot = windows_[kindOf<Window>(args...)];
         if (slot) {
             if (slot->isMinimized()) slot->showNormal();
             slot->show();
@@ -80,8 +81,8 @@ class frmMain : public QMainWindow {
     void fieldsAsSaved() { savedFields_.take(state_); }
 
     // The open window of a kind, or null.
-    template <typename Window> Window* openWindow() const {
-        return static_cast<Window*>(windows_.value(Window::staticMetaObject.className()).data());
+    template <typename Window, typename... Args> Window* openWindow(const Args&... args) const {
+        return static_cast<Window*>(windows_.value(kindOf<Window>(args...)).data());
     }
 
     // Controls, named like the designed ones (objectName too).
@@ -172,6 +173,15 @@ class frmMain : public QMainWindow {
     void showEvent(QShowEvent* event) override;
 
   private:
+    template <typename Window, typename... Args> static QByteArray kindOf(const Args&... args) {
+        if constexpr (requires { Window::design(args...); })
+            return QByteArray(Window::design(args...).kind);
+        else if constexpr (requires { Window::kDesign; })
+            return QByteArray(Window::kDesign.kind);
+        else
+            return QByteArray(Window::staticMetaObject.className());
+    }
+
     void buildControls();
     void buildMenus();
     void connectEvents();

@@ -3,8 +3,7 @@
 
 #include "mainwindow/aliascommands.h"
 #include "mainwindow/namecommands.h"
-#include "ui/frmrenamealias.h"
-#include "ui/frmrenamename.h"
+#include "ui/frmrename.h"
 
 namespace quorlyn::ui {
 
@@ -38,7 +37,7 @@ void frmMain::onDeleteName() {
 // Rename only opens its window (or brings the open one to the front with its text);
 // the window's Change does the work.
 void frmMain::onRenameName() {
-    showWindow<frmRenameName>();
+    showWindow<frmRename>(RenameKind::Name);
 }
 
 void frmMain::onAddAlias() {
@@ -54,7 +53,7 @@ void frmMain::onDeleteAlias() {
 }
 
 void frmMain::onRenameAlias() {
-    showWindow<frmRenameAlias>();
+    showWindow<frmRename>(RenameKind::Alias);
 }
 
 } // namespace quorlyn::ui

@@ -2,49 +2,40 @@
 #include "ui/frmnotes.h"
 
 #include "help/notes.h"
-#include "ui/centre.h"
-#include "ui/colors.h"
 #include "ui/fitfont.h"
 #include "ui/frmmain.h"
 #include "ui/qtext.h"
-#include "ui/units.h"
 
 #include <QApplication>
 
 namespace quorlyn::ui {
 namespace {
 
-constexpr int kWidthTwips = 4680;
-constexpr int kHeightTwips = 4575;
 constexpr int kLabelWidthTwips = 4455;
 
-QLabel* label(QWidget* parent, const QString& name, std::string_view caption, QRect r) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText); // the leading spaces of a continued line stay
-    l->setText(qs(caption));
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setGeometry(r);
-    return l;
-}
+// The texts are the notes' own; the labels keep the leading spaces of a continued line.
+// clang-format off
+constexpr ControlDesign kControls[] = {
+    {.name = "lblNotesTitle", .kind = ControlKind::Text, .left = 120, .top = 120,
+     .width = kLabelWidthTwips, .height = 255, .back = kCaptionGrey},
+    {.name = "lblNotes", .kind = ControlKind::Text, .left = 120, .top = 360,
+     .width = kLabelWidthTwips, .height = 255, .back = kWhite,
+     .count = static_cast<int>(kNotesLines.size()), .step = 240},
+    {.name = "cmdOK", .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmNotes", "OK"), .left = 2760, .top = 4080,
+     .width = 1695, .height = 375, .press = Press::Never},
+};
+// clang-format on
 
 } // namespace
 
-frmNotes::frmNotes(frmMain& main)
-    : QWidget(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setObjectName("frmNotes");
-    setWindowTitle(qs(kNotesCaption));
-    setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
-    paintBackground(this, 0x00FFFFFF);
-
-    lblNotesTitle =
-        label(this, "lblNotesTitle", kNotesTitle, twipsRect(120, 120, kLabelWidthTwips, 255));
-    paintLabel(lblNotesTitle, 0x00E0E0E0, 0x00000000);
+frmNotes::frmNotes(frmMain& main) : Window(&main, kDesign, qs(kNotesCaption)) {
+    const Controls c = buildControls(this, kControls, staticMetaObject.className());
+    lblNotesTitle = c.get<QLabel>("lblNotesTitle");
+    lblNotesTitle->setText(qs(kNotesTitle));
     for (int k = 0; k < static_cast<int>(lblNotes.size()); ++k) {
-        lblNotes[k] = label(this, QString("lblNotes%1").arg(k), kNotesLines[k],
-                            twipsRect(120, 360 + 240 * k, kLabelWidthTwips, 255));
-        paintLabel(lblNotes[k], 0x00FFFFFF, 0x00000000);
+        lblNotes[k] = c.get<QLabel>("lblNotes", k);
+        lblNotes[k]->setText(qs(kNotesLines[k]));
     }
 
     // The longest note is as wide as its label, and the labels stand 240 twips apart; the
@@ -58,18 +49,8 @@ frmNotes::frmNotes(frmMain& main)
     for (QLabel* l : lblNotes)
         l->setFont(f);
 
-    cmdOK = new QPushButton("OK", this);
-    cmdOK->setObjectName("cmdOK");
-    cmdOK->setGeometry(twipsRect(2760, 4080, 1695, 375));
-    cmdOK->setAutoDefault(false);
+    cmdOK = c.get<QPushButton>("cmdOK");
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
-}
-
-void frmNotes::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (centred_) return;
-    centred_ = true;
-    centreOnScreen(this);
 }
 
 } // namespace quorlyn::ui

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Notes: what changed in version 2.1. It closes by OK or by its frame, never by a key.
+#include "ui/window.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -11,20 +13,17 @@ namespace quorlyn::ui {
 
 class frmMain;
 
-class frmNotes : public QWidget {
+class frmNotes : public Window<QWidget> {
     Q_OBJECT
   public:
+    // A dialog of the main window with a system menu.
+    static constexpr WindowDesign kDesign{"frmNotes", 4680, 4575, {false, true, false}};
+
     explicit frmNotes(frmMain& main);
 
     QLabel* lblNotesTitle;
     std::array<QLabel*, 14> lblNotes{};
     QPushButton* cmdOK;
-
-  protected:
-    void showEvent(QShowEvent* event) override;
-
-  private:
-    bool centred_ = false;
 };
 
 } // namespace quorlyn::ui

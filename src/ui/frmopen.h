@@ -9,6 +9,8 @@ namespace quorlyn::ui {
 class frmOpen : public FileDialog {
     Q_OBJECT
   public:
+    static constexpr WindowDesign kDesign{"frmOpen", kWidthTwips, kHeightTwips, {}};
+
     // No Load step: the window starts in the process's current directory, txtList empty.
     explicit frmOpen(frmMain& main);
 

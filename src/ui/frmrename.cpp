@@ -1,58 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmrename.h"
 
-#include "ui/centre.h"
-#include "ui/colors.h"
 #include "ui/frmmain.h"
-#include "ui/listtext.h"
-#include "ui/units.h"
 
 namespace quorlyn::ui {
 namespace {
-constexpr int kClientWidthTwips = 3495;
-constexpr int kClientHeightTwips = 1200;
-constexpr std::int32_t kLabelGrey = 0x00E0E0E0;
-constexpr std::int32_t kBlack = 0x00000000;
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption, QRect r) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(r);
-    // Enter and Escape press neither button; Space presses the one that has the focus.
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
-}
-} // namespace
 
 // A tool window of the main window: it stays in front of it and has no task bar entry.
-frmRename::frmRename(frmMain& main, RenameKind kind, const char* objectName, const QString& title)
-    : QWidget(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+constexpr WindowDesign kRenameName{"frmRenameName", 3495, 1200, {}};
+constexpr WindowDesign kRenameAlias{"frmRenameAlias", 3495, 1200, {}};
+
+// clang-format off
+constexpr ControlDesign kControls[] = {
+    {.name = "lblRename", .kind = ControlKind::Label,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmRename", "Choose a new name..."), .left = 120,
+     .top = 120, .width = 3255, .height = 255, .back = kCaptionGrey, .buddy = "txtRename"},
+    {.name = "txtRename", .kind = ControlKind::ListEdit, .left = 120, .top = 480, .width = 3255,
+     .height = 285},
+    // Enter and Escape press neither button; Space presses the one that has the focus.
+    {.name = "cmdChange", .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmRename", "Change"), .left = 120, .top = 840,
+     .width = 1575, .height = 255, .press = Press::Never},
+    {.name = "cmdCancel", .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmRename", "Cancel"), .left = 1800, .top = 840,
+     .width = 1575, .height = 255, .press = Press::Never},
+};
+// clang-format on
+
+} // namespace
+
+const WindowDesign& frmRename::design(RenameKind kind) {
+    return kind == RenameKind::Name ? kRenameName : kRenameAlias;
+}
+
+frmRename::frmRename(frmMain& main, RenameKind kind)
+    : Window(&main, design(kind),
+             kind == RenameKind::Name ? tr("Rename Name") : tr("Rename Alias")),
       main_(main) {
     state_.kind = kind;
-    setObjectName(QString::fromLatin1(objectName));
-    setWindowTitle(title);
-    setFixedSize(twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips));
-    paintBackground(this, kWhite);
-
-    lblRename = new QLabel("Choose a new name...", this);
-    lblRename->setObjectName("lblRename");
-    lblRename->setGeometry(twipsRect(120, 120, 3255, 255));
-    lblRename->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    paintLabel(lblRename, kLabelGrey, kBlack);
-
-    txtRename = new QLineEdit(this);
-    txtRename->setObjectName("txtRename");
-    txtRename->setGeometry(twipsRect(120, 480, 3255, 285));
-    refuseUncarriable(txtRename);
-    lblRename->setBuddy(txtRename);
-
-    cmdChange = button(this, "cmdChange", "Change", twipsRect(120, 840, 1575, 255));
-    cmdCancel = button(this, "cmdCancel", "Cancel", twipsRect(1800, 840, 1575, 255));
-
-    setTabOrder(txtRename, cmdChange);
-    setTabOrder(cmdChange, cmdCancel);
+    const Controls c = buildControls(this, kControls, staticMetaObject.className());
+    lblRename = c.get<QLabel>("lblRename");
+    txtRename = c.get<QLineEdit>("txtRename");
+    cmdChange = c.get<QPushButton>("cmdChange");
+    cmdCancel = c.get<QPushButton>("cmdCancel");
 
     connect(txtRename, &QLineEdit::textChanged, this,
             [this](const QString& t) { state_.txtRename = t.toStdString(); });
@@ -76,13 +66,6 @@ void frmRename::onChange() {
 void frmRename::onCancel() {
     renameCancel(state_);
     close();
-}
-
-void frmRename::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (centred_) return;
-    centred_ = true;
-    centreOnScreen(this);
 }
 
 } // namespace quorlyn::ui

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What frmRenameName and frmRenameAlias share: a small fixed window with a caption, a text
-// box and the buttons Change and Cancel. Neither button answers Enter or Escape; Change
-// closes the window only when the rename went through.
+// The windows Rename Name and Rename Alias open: a small fixed window with a caption, a text
+// box and the buttons Change and Cancel. Change gives the current name or alias the text typed
+// here, and closes the window only when the rename went through. Neither button answers Enter
+// or Escape.
 #include "mainwindow/renamedialog.h"
+#include "ui/window.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,9 +16,14 @@ namespace quorlyn::ui {
 
 class frmMain;
 
-class frmRename : public QWidget {
+class frmRename : public Window<QWidget> {
     Q_OBJECT
   public:
+    // The two kinds are two windows: each may be open beside the other.
+    static const WindowDesign& design(RenameKind kind);
+
+    frmRename(frmMain& main, RenameKind kind);
+
     const RenameDialogState& state() const { return state_; }
 
     QLabel* lblRename;
@@ -28,14 +35,9 @@ class frmRename : public QWidget {
     void onChange();
     void onCancel();
 
-  protected:
-    frmRename(frmMain& main, RenameKind kind, const char* objectName, const QString& title);
-    void showEvent(QShowEvent* event) override;
-
   private:
     frmMain& main_;
     RenameDialogState state_;
-    bool centred_ = false;
 };
 
 } // namespace quorlyn::ui

@@ -10,6 +10,8 @@ namespace quorlyn::ui {
 class frmSaveAs : public FileDialog {
     Q_OBJECT
   public:
+    static constexpr WindowDesign kDesign{"frmSaveAs", kWidthTwips, kHeightTwips, {}};
+
     // Load: the directory dir.dat names and the main window's list name.
     explicit frmSaveAs(frmMain& main);
 

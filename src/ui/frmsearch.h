@@ -3,6 +3,7 @@
 // The Search window: a text box, Search and Done, and the hits drawn left of Line1.
 #include "tools/search.h"
 #include "ui/widgetsurface.h"
+#include "ui/window.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -14,9 +15,11 @@ namespace quorlyn::ui {
 
 class frmMain;
 
-class frmSearch : public QDialog {
+class frmSearch : public Window<QDialog> {
     Q_OBJECT
   public:
+    static constexpr WindowDesign kDesign{"frmSearch", 5910, 2745, {}};
+
     explicit frmSearch(frmMain& main);
 
     const SearchWindowState& state() const { return state_; }
@@ -31,15 +34,11 @@ class frmSearch : public QDialog {
   public slots:
     void onSearch();
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
   private:
     void render();
 
     frmMain& main_;
     SearchWindowState state_;
-    bool centred_ = false;
 };
 
 } // namespace quorlyn::ui

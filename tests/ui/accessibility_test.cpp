@@ -18,8 +18,7 @@
 #include "ui/frmnotes.h"
 #include "ui/frmopen.h"
 #include "ui/frmprint.h"
-#include "ui/frmrenamealias.h"
-#include "ui/frmrenamename.h"
+#include "ui/frmrename.h"
 #include "ui/frmsaveas.h"
 #include "ui/frmsearch.h"
 #include "ui/startlist.h"
@@ -92,9 +91,10 @@ class Accessibility : public ::testing::Test {
             {"frmMain", [this] { return &w; }},
             {"frmOpen", [this] { return openFromMenu<frmOpen>(w, w.menuOpen); }},
             {"frmSaveAs", [this] { return openFromMenu<frmSaveAs>(w, w.menuSaveAs); }},
-            {"frmRenameName", [this] { return openFromMenu<frmRenameName>(w, w.menuRenameName); }},
+            {"frmRenameName",
+             [this] { return openFromMenu<frmRename>(w, w.menuRenameName, RenameKind::Name); }},
             {"frmRenameAlias",
-             [this] { return openFromMenu<frmRenameAlias>(w, w.menuRenameAlias); }},
+             [this] { return openFromMenu<frmRename>(w, w.menuRenameAlias, RenameKind::Alias); }},
             {"frmColors", [this] { return openFromMenu<frmColors>(w, w.menuColors); }},
             {"frmFields", [this] { return openFromMenu<frmFields>(w, w.menuFields); }},
             {"frmLayout", [this] { return openFromMenu<frmLayout>(w, w.menuLayout); }},

@@ -6,8 +6,7 @@
 #include "support/tempdir.h"
 #include "ui/frmmain.h"
 #include "ui/frmopen.h"
-#include "ui/frmrenamealias.h"
-#include "ui/frmrenamename.h"
+#include "ui/frmrename.h"
 #include "ui/frmsaveas.h"
 #include "uitest.h"
 
@@ -96,8 +95,8 @@ class Boxes : public ::testing::Test {
         QAbstractItemView* view = box->view();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
         // Where the entry shows: a very long one makes every entry as wide, far past the list.
-        const QRect r = view->visualRect(view->model()->index(index, 0))
-                            .intersected(view->viewport()->rect());
+        const QRect r =
+            view->visualRect(view->model()->index(index, 0)).intersected(view->viewport()->rect());
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
     }
     static void click(QWidget* button) {
@@ -180,9 +179,8 @@ TEST_F(Boxes, TheKeyboardIsInTheCommandsBoxAfterwards) {
         activate(&w);
         pick(r.box, r.item);
         click(r.button);
-        frmRename* rename = r.box == w.cmbName
-                                ? static_cast<frmRename*>(w.openWindow<frmRenameName>())
-                                : w.openWindow<frmRenameAlias>();
+        frmRename* rename = r.box == w.cmbName ? w.openWindow<frmRename>(RenameKind::Name)
+                                               : w.openWindow<frmRename>(RenameKind::Alias);
         ASSERT_NE(rename, nullptr);
         activate(rename);
         type(r.newText);
@@ -355,7 +353,7 @@ TEST_F(Boxes, APasteIsMendedOrRefusedWithAWord) {
     // A dialog's box takes the same rule; a refusal shows on the main window's status line.
     pick(w.cmbName, 1);
     press(Qt::Key_F4);
-    auto* rename = w.openWindow<frmRenameName>();
+    auto* rename = w.openWindow<frmRename>(RenameKind::Name);
     ASSERT_NE(rename, nullptr);
     activate(rename);
     QApplication::clipboard()->setText("Bob\r\n\"B\"");

@@ -4,8 +4,7 @@
 #include "storage/workdir.h"
 #include "support/tempdir.h"
 #include "ui/frmmain.h"
-#include "ui/frmrenamealias.h"
-#include "ui/frmrenamename.h"
+#include "ui/frmrename.h"
 #include "uitest.h"
 
 #include <QAbstractItemView>
@@ -71,8 +70,8 @@ class EditCommands : public ::testing::Test {
         const QRect r = view->visualRect(view->model()->index(index, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
     }
-    template <typename T> T* opened() {
-        T* t = w.openWindow<T>();
+    template <typename T, typename... Kind> T* opened(const Kind&... kind) {
+        T* t = w.openWindow<T>(kind...);
         EXPECT_NE(t, nullptr);
         if (t) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(t));
@@ -122,7 +121,7 @@ TEST_F(EditCommands, AUserAddsANameAndAnAliasAndRenamesBoth) {
     pick(w.cmbAlias, 0);
     EXPECT_TRUE(w.menuRenameAlias->isEnabled());
     press(Qt::Key_F8);
-    auto* ra = opened<frmRenameAlias>();
+    auto* ra = opened<frmRename>(RenameKind::Alias);
     ASSERT_NE(ra, nullptr);
     EXPECT_EQ(QApplication::focusWidget(), ra->txtRename);
     typeText(ra->txtRename, "ann_l");
@@ -130,7 +129,7 @@ TEST_F(EditCommands, AUserAddsANameAndAnAliasAndRenamesBoth) {
     EXPECT_EQ(QApplication::focusWidget(), ra->cmdChange);
     press(Qt::Key_Space);
     settle();
-    EXPECT_EQ(w.openWindow<frmRenameAlias>(), nullptr);
+    EXPECT_EQ(w.openWindow<frmRename>(RenameKind::Alias), nullptr);
     EXPECT_EQ(stored().slot(1).alias(1), "ann_l");
     EXPECT_EQ(items(w.cmbAlias), QStringList{"ann_l"});
     EXPECT_EQ(w.cmbAlias->currentText(), "ann_l");
@@ -139,13 +138,13 @@ TEST_F(EditCommands, AUserAddsANameAndAnAliasAndRenamesBoth) {
     activate(&w);
     w.cmbName->lineEdit()->setFocus();
     press(Qt::Key_F4);
-    auto* rn = opened<frmRenameName>();
+    auto* rn = opened<frmRename>(RenameKind::Name);
     ASSERT_NE(rn, nullptr);
     typeText(rn->txtRename, "Ann Lea");
     press(Qt::Key_Tab);
     press(Qt::Key_Space);
     settle();
-    EXPECT_EQ(w.openWindow<frmRenameName>(), nullptr);
+    EXPECT_EQ(w.openWindow<frmRename>(RenameKind::Name), nullptr);
     EXPECT_EQ(stored().slot(1).name, "Ann Lea");
     EXPECT_EQ(stored().slot(1).alias(1), "ann_l");
     EXPECT_EQ(items(w.cmbName), (QStringList{"Ann Lea", "Bob"}));
@@ -230,13 +229,13 @@ TEST_F(EditCommands, EnterAndEscapeDoNothingInTheRenameWindow) {
     pick(w.cmbName, 0);
     const std::string before = readBytes(listPath());
     press(Qt::Key_F4);
-    auto* r = opened<frmRenameName>();
+    auto* r = opened<frmRename>(RenameKind::Name);
     ASSERT_NE(r, nullptr);
     typeText(r->txtRename, "Anne");
     press(Qt::Key_Return);
     press(Qt::Key_Escape);
     settle();
-    EXPECT_EQ(w.openWindow<frmRenameName>(), r);
+    EXPECT_EQ(w.openWindow<frmRename>(RenameKind::Name), r);
     EXPECT_TRUE(r->isVisible());
     EXPECT_EQ(r->txtRename->text(), "Anne");
     EXPECT_EQ(readBytes(listPath()), before);
@@ -248,29 +247,29 @@ TEST_F(EditCommands, OpenedAgainTheWindowKeepsItsTextAndClosedItStartsEmpty) {
     pick(w.cmbName, 0);
 
     w.menuRenameName->trigger();
-    auto* r = opened<frmRenameName>();
+    auto* r = opened<frmRename>(RenameKind::Name);
     ASSERT_NE(r, nullptr);
     typeText(r->txtRename, "An");
     activate(&w);
     QTest::mouseClick(w.cmdRenameName, Qt::LeftButton); // the button opens the same window
-    EXPECT_EQ(w.openWindow<frmRenameName>(), r);
+    EXPECT_EQ(w.openWindow<frmRename>(RenameKind::Name), r);
     EXPECT_EQ(r->txtRename->text(), "An");
 
     // Cancel, or the window's close box: the window goes and its text with it.
     QTest::mouseClick(r->cmdCancel, Qt::LeftButton);
     settle();
-    EXPECT_EQ(w.openWindow<frmRenameName>(), nullptr);
+    EXPECT_EQ(w.openWindow<frmRename>(RenameKind::Name), nullptr);
     EXPECT_EQ(stored().slot(1).name, "Ann");
     w.menuRenameName->trigger();
-    r = opened<frmRenameName>();
+    r = opened<frmRename>(RenameKind::Name);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->txtRename->text(), "");
     typeText(r->txtRename, "Bo");
     r->close();
     settle();
-    EXPECT_EQ(w.openWindow<frmRenameName>(), nullptr);
+    EXPECT_EQ(w.openWindow<frmRename>(RenameKind::Name), nullptr);
     w.menuRenameName->trigger();
-    r = opened<frmRenameName>();
+    r = opened<frmRename>(RenameKind::Name);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->txtRename->text(), "");
 }
@@ -283,7 +282,7 @@ TEST_F(EditCommands, ChangeTakesTheNameShownAtThatMoment) {
     press(Qt::Key_F2);
     pick(w.cmbName, 0);
     press(Qt::Key_F4);
-    auto* r = opened<frmRenameName>();
+    auto* r = opened<frmRename>(RenameKind::Name);
     ASSERT_NE(r, nullptr);
     typeText(r->txtRename, "Bobby");
 
@@ -307,7 +306,7 @@ TEST_F(EditCommands, AChangeThatFailsKeepsTheWindowOpen) {
     press(Qt::Key_F6);
     pick(w.cmbAlias, 0);
     press(Qt::Key_F8);
-    auto* r = opened<frmRenameAlias>();
+    auto* r = opened<frmRename>(RenameKind::Alias);
     ASSERT_NE(r, nullptr);
     typeText(r->txtRename, "ann_l");
 
@@ -320,7 +319,7 @@ TEST_F(EditCommands, AChangeThatFailsKeepsTheWindowOpen) {
     ASSERT_EQ(w.state().aliasText(), "");
     QTest::mouseClick(r->cmdChange, Qt::LeftButton);
     settle();
-    EXPECT_EQ(w.openWindow<frmRenameAlias>(), r);
+    EXPECT_EQ(w.openWindow<frmRename>(RenameKind::Alias), r);
     EXPECT_EQ(r->txtRename->text(), "ann_l");
     EXPECT_EQ(stored().slot(1).alias(1), "annie");
 
@@ -329,7 +328,7 @@ TEST_F(EditCommands, AChangeThatFailsKeepsTheWindowOpen) {
     ::chmod(listPath().c_str(), 0444);
     QTest::mouseClick(r->cmdChange, Qt::LeftButton);
     settle();
-    EXPECT_EQ(w.openWindow<frmRenameAlias>(), r);
+    EXPECT_EQ(w.openWindow<frmRename>(RenameKind::Alias), r);
     EXPECT_EQ(r->txtRename->text(), "ann_l");
     EXPECT_EQ(w.cmbAlias->currentText(), "annie");
     EXPECT_EQ(w.statusLine->text().toStdString(),
@@ -338,7 +337,7 @@ TEST_F(EditCommands, AChangeThatFailsKeepsTheWindowOpen) {
     ::chmod(listPath().c_str(), 0644);
     QTest::mouseClick(r->cmdChange, Qt::LeftButton);
     settle();
-    EXPECT_EQ(w.openWindow<frmRenameAlias>(), nullptr);
+    EXPECT_EQ(w.openWindow<frmRename>(RenameKind::Alias), nullptr);
     EXPECT_EQ(stored().slot(1).alias(1), "ann_l");
     EXPECT_EQ(w.statusLine->text(), "");
 }
@@ -348,7 +347,7 @@ TEST_F(EditCommands, TheRenameBoxRefusesWhatAListCannotCarry) {
     press(Qt::Key_F2);
     pick(w.cmbName, 0);
     press(Qt::Key_F4);
-    auto* r = opened<frmRenameName>();
+    auto* r = opened<frmRename>(RenameKind::Name);
     ASSERT_NE(r, nullptr);
     typeText(r->txtRename, "A\"n\u4e00n\u00e9");
     EXPECT_EQ(r->txtRename->text(), "Ann\u00e9");

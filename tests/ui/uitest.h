@@ -29,11 +29,12 @@ inline void typeText(QWidget* w, const QString& text) {
 }
 
 // Opens a window from its menu item as a user would and waits until it shows; the window is
-// the one the main window keeps for its kind.
-template <typename T, typename Main> T* openFromMenu(Main& main, QAction* menuItem) {
+// the one the main window keeps for its kind (chosen by `kind` where a class has two).
+template <typename T, typename Main, typename... Kind>
+T* openFromMenu(Main& main, QAction* menuItem, const Kind&... kind) {
     EXPECT_TRUE(menuItem->isEnabled());
     menuItem->trigger();
-    T* t = main.template openWindow<T>();
+    T* t = main.template openWindow<T>(kind...);
     EXPECT_NE(t, nullptr);
     if (t) {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(t));

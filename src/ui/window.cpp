@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/window.h"
+
+#include "ui/listtext.h"
+#include "ui/qtext.h"
+#include "ui/widgetsurface.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace quorlyn::ui {
+namespace {
+
+QWidget* make(QWidget* parent, const ControlDesign& c, const QString& caption) {
+    switch (c.kind) {
+    case ControlKind::Label: {
+        auto* l = new QLabel(caption, parent);
+        l->setAlignment(c.align);
+        return l;
+    }
+    case ControlKind::Text: {
+        auto* l = new QLabel(parent);
+        l->setTextFormat(Qt::PlainText); // leading spaces and "<" stay as written
+        l->setText(caption);
+        l->setAlignment(c.align);
+        return l;
+    }
+    case ControlKind::Edit: {
+        auto* e = new QLineEdit(parent);
+        removeLengthLimit(e);
+        return e;
+    }
+    case ControlKind::ListEdit: {
+        auto* e = new QLineEdit(parent);
+        refuseUncarriable(e);
+        return e;
+    }
+    case ControlKind::Button: {
+        auto* b = new QPushButton(caption, parent);
+        if (c.press == Press::Default) b->setDefault(true);
+        if (c.press == Press::Never) {
+            b->setAutoDefault(false);
+            b->setDefault(false);
+        }
+        return b;
+    }
+    case ControlKind::HLine:
+    case ControlKind::VLine: {
+        auto* f = new QFrame(parent);
+        f->setFrameShape(c.kind == ControlKind::HLine ? QFrame::HLine : QFrame::VLine);
+        f->setFrameShadow(QFrame::Plain);
+        return f;
+    }
+    case ControlKind::Combo:
+        return new QComboBox(parent);
+    case ControlKind::List:
+        return new QListWidget(parent);
+    case ControlKind::Surface:
+        return new WidgetSurface(parent);
+    }
+    return nullptr;
+}
+
+void paint(QWidget* w, const ControlDesign& c) {
+    if (c.back == kUnpainted) return;
+    if (c.kind == ControlKind::Label || c.kind == ControlKind::Text)
+        paintLabel(w, c.back, c.text);
+    else
+        paintTextBox(w, c.back, c.text);
+}
+
+} // namespace
+
+Qt::WindowFlags frameFlags(const WindowFrame& frame) {
+    Qt::WindowFlags f = (frame.taskBar ? Qt::Window : Qt::Dialog) | Qt::CustomizeWindowHint |
+                        Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (frame.systemMenu) f |= Qt::WindowSystemMenuHint;
+    if (frame.fixedSize) f |= Qt::MSWindowsFixedSizeDialogHint;
+    return f;
+}
+
+QString Controls::key(const char* name, int index) {
+    QString k = QString::fromLatin1(name);
+    if (index >= 0) k += QString::number(index);
+    return k;
+}
+
+Controls buildControls(QWidget* parent, std::span<const ControlDesign> table, const char* context) {
+    Controls made;
+    auto one = [&](const ControlDesign& c, int index) {
+        QString caption = c.caption ? QCoreApplication::translate(context, c.caption) : QString();
+        if (index >= 0 && caption.contains(QLatin1String("%1"))) caption = caption.arg(index + 1);
+        QWidget* w = make(parent, c, caption);
+        const QString name = Controls::key(c.name, index < 0 ? -1 : c.first + index);
+        w->setObjectName(name);
+        w->setGeometry(twipsRect(c.left, c.top + c.step * std::max(index, 0), c.width, c.height));
+        paint(w, c);
+        if (c.accessibleName)
+            w->setAccessibleName(QCoreApplication::translate(context, c.accessibleName));
+        made.add(name, w);
+    };
+    // Neighbouring rows of the same count are the columns of one array of rows: they are made
+    // row by row, so that the tab key goes along a row and then down.
+    for (std::size_t r = 0; r < table.size();) {
+        const int count = table[r].count;
+        std::size_t end = r + 1;
+        while (count > 1 && end < table.size() && table[end].count == count)
+            ++end;
+        if (count == 1) {
+            one(table[r], -1);
+        } else {
+            for (int i = 0; i < count; ++i)
+                for (std::size_t k = r; k < end; ++k)
+                    one(table[k], i);
+        }
+        r = end;
+    }
+    // A label names its box: a screen reader hears the box by the label's caption.
+    for (const ControlDesign& c : table) {
+        if (!c.buddy) continue;
+        for (int i = 0; i < c.count; ++i) {
+            const int index = c.count > 1 ? c.first + i : -1;
+            made.get<QLabel>(c.name, index)->setBuddy(made.get<QWidget>(c.buddy, index));
+        }
+    }
+    return made;
+}
+
+void showText(QLineEdit* box, const QString& text) {
+    if (box->text() != text) box->setText(text);
+}
+
+void showText(QLineEdit* box, const std::string& text) {
+    showText(box, qs(text));
+}
+
+} // namespace quorlyn::ui

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// How a window of the program is made. A window says what it is in one WindowDesign (its kind,
+// frame and designed size) and derives from Window<QDialog>, Window<QWidget> or
+// Window<QMainWindow>, which give it its flags, size, white background, deletion on close and
+// centring on the first show. Its controls are a table of ControlDesign rows that buildControls
+// makes, in the order of the table.
+#include "mainwindow/mainwindowstate.h"
+#include "ui/centre.h"
+#include "ui/colors.h"
+#include "ui/units.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QHash>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QWidget>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <type_traits>
+
+namespace quorlyn::ui {
+
+// The grey behind the captions of the tool and Format windows.
+constexpr std::int32_t kCaptionGrey = 0x00E0E0E0;
+
+// The frame a window has.
+struct WindowFrame {
+    bool taskBar = false;    // a window of its own (in the task bar), else a dialog of its owner
+    bool systemMenu = false; // the title bar's menu
+    bool fixedSize = true;   // a frame that cannot be resized
+};
+
+// What a window is, declared once by the window.
+struct WindowDesign {
+    const char* kind; // the object name, and the key under which the main window keeps it open
+    int widthTwips;   // the client area as designed
+    int heightTwips;
+    WindowFrame frame;
+};
+
+Qt::WindowFlags frameFlags(const WindowFrame& frame);
+
+// The base of every window but the main one. The title comes translated from the window.
+template <typename Base> class Window : public Base {
+  public:
+    Window(QWidget* owner, const WindowDesign& design, const QString& title)
+        : Base(owner, frameFlags(design.frame)) {
+        this->setObjectName(QString::fromLatin1(design.kind));
+        this->setWindowTitle(title);
+        this->setFixedSize(twipsToPixels(design.widthTwips), twipsToPixels(design.heightTwips));
+        paintBackground(this, kWhite);
+        // However it is closed, the window goes; the next showing makes it afresh.
+        this->setAttribute(Qt::WA_DeleteOnClose);
+        if constexpr (std::is_base_of_v<QDialog, Base>) {
+            this->setSizeGripEnabled(false);
+            this->setModal(false);
+            QObject::connect(this, &QDialog::finished, this, &QObject::deleteLater);
+        }
+    }
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        Base::showEvent(event);
+        if (centred_) return;
+        centred_ = true;
+        centreOnScreen(this);
+    }
+
+  private:
+    bool centred_ = false;
+};
+
+// What a row of a window's table makes.
+enum class ControlKind {
+    Label,    // a QLabel
+    Text,     // a QLabel that shows its text as written, never as rich text
+    Edit,     // a QLineEdit with no length limit
+    ListEdit, // a QLineEdit for a text that goes into the list (refuseUncarriable)
+    Button,   // a QPushButton
+    HLine,    // a plain horizontal line (a QFrame)
+    VLine,    // a plain vertical line
+    Combo,    // a QComboBox
+    List,     // a QListWidget
+    Surface,  // a WidgetSurface
+};
+
+// How a button answers Enter: as the default, never (Space only), or as the toolkit has it.
+enum class Press { Toolkit, Default, Never };
+
+constexpr std::int32_t kUnpainted = -1;
+
+// One control as designed. Positions and sizes are in twips. A row with count n makes n
+// controls named name`first` .. name`first+n-1`, each step twips below the one before, with
+// "%1" in the caption standing for 1 .. n; neighbouring rows of one count are made row by row.
+struct ControlDesign {
+    const char* name;
+    ControlKind kind;
+    const char* caption = nullptr; // the source text, translated in the window's context
+    int left = 0, top = 0, width = 0, height = 0;
+    std::int32_t back = kUnpainted; // two list colors (0x00BBGGRR): for labels the background
+    std::int32_t text = 0x00000000; // and the text, for lists and boxes their Base and Text
+    const char* buddy = nullptr;    // a label: the box it names (the box's accessible name)
+    Press press = Press::Toolkit;
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
+    const char* accessibleName = nullptr; // where no label names it; translated
+    int count = 1;
+    int step = 0;
+    int first = 0; // the number of the first of an array's names
+};
+
+// The controls of one table as made: found by their names while the window puts them in
+// its members.
+class Controls {
+  public:
+    template <typename T> T* get(const char* name, int index = -1) const {
+        return static_cast<T*>(made_.value(key(name, index)));
+    }
+    void add(const QString& name, QWidget* w) { made_.insert(name, w); }
+    static QString key(const char* name, int index);
+
+  private:
+    QHash<QString, QWidget*> made_;
+};
+
+// Makes the rows on `parent` in the order of the table (which is the order of the tab key and,
+// where controls overlap, of their stacking: later on top). Captions are translated in
+// `context`, the class whose table it is.
+Controls buildControls(QWidget* parent, std::span<const ControlDesign> table, const char* context);
+
+// A box shows a text; an unchanged text is left alone, so the caret and selection stay.
+void showText(QLineEdit* box, const QString& text);
+void showText(QLineEdit* box, const std::string& text);
+
+} // namespace quorlyn::ui
