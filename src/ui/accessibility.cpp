@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessibility.h"
 
+#include "ui/qtext.h"
 #include "ui/widgetsurface.h"
 
 #include <QAccessible>
@@ -113,7 +114,7 @@ void installAccessibility() {
 }
 
 QString literalCaption(const QString& caption) {
-    return QString(caption).replace('&', QStringLiteral("&&"));
+    return QString(caption).replace(u'&', QStringLiteral("&&"));
 }
 
 QString surfaceText(const WidgetSurface& surface) {
@@ -138,14 +139,14 @@ QString surfaceText(const WidgetSurface& surface) {
                 lines << QString();
             end = 1.0;
         }
-        const QString text = QString::fromStdString(r->text);
+        const QString text = qs(r->text);
         const double gap = r->column - end;
         // Pieces written one after the other touch; a tab or spaces leave room between them.
-        if (gap >= 0.5) lines.back() += QString(std::max(1L, std::lround(gap)), ' ');
+        if (gap >= 0.5) lines.back() += QString(std::max(1L, std::lround(gap)), u' ');
         lines.back() += text;
         end = std::max(end, r->column + fm.horizontalAdvance(text) / column);
     }
-    return lines.join('\n');
+    return lines.join(u'\n');
 }
 
 void announceSurfaceText(WidgetSurface& surface) {

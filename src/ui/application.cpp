@@ -9,11 +9,11 @@
 namespace quorlyn::ui {
 
 void setUpApplication(QApplication& app) {
-    QApplication::setApplicationName("Quorlyn");
-    QApplication::setApplicationVersion("2.1");
-    QApplication::setOrganizationName("Quorlyn");
+    QApplication::setApplicationName(QStringLiteral("Quorlyn"));
+    QApplication::setApplicationVersion(QStringLiteral("2.1"));
+    QApplication::setOrganizationName(QStringLiteral("Quorlyn"));
     // The desktop entry the desktop matches the windows with (packaging/).
-    QApplication::setDesktopFileName("org.quorlyn.quorlyn");
+    QApplication::setDesktopFileName(QStringLiteral("org.quorlyn.quorlyn"));
     // The designed controls are 17 to 21 pixels high; a 7.5 point font fits them and their
     // captions.
     QFont font = QApplication::font();

@@ -35,14 +35,16 @@ QIcon programIcon() {
     static const QIcon icon = [] {
         QIcon i;
         for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-            i.addPixmap(QPixmap::fromImage(render(":/quorlyn/quorlyn.svg", QSize(size, size))));
+            i.addPixmap(QPixmap::fromImage(
+                render(QStringLiteral(":/quorlyn/quorlyn.svg"), QSize(size, size))));
         return i;
     }();
     return icon;
 }
 
 QPixmap logoPicture(QSize size, qreal devicePixelRatio) {
-    QPixmap p = QPixmap::fromImage(render(":/quorlyn/logo.svg", size * devicePixelRatio));
+    QPixmap p =
+        QPixmap::fromImage(render(QStringLiteral(":/quorlyn/logo.svg"), size * devicePixelRatio));
     p.setDevicePixelRatio(devicePixelRatio);
     return p;
 }

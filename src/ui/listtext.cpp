@@ -38,8 +38,8 @@ void pasteInto(QLineEdit* edit, QClipboard::Mode mode) {
             const QString shown = QString::fromUcs4(&c, 1);
             const QString code = QString::number(static_cast<uint>(c), 16).toUpper();
             main->state().statusText =
-                QStringLiteral("Not pasted: a list cannot keep \u201C%1\u201D (U+%2)")
-                    .arg(shown, code.rightJustified(4, '0'))
+                frmMain::tr("Not pasted: a list cannot keep \u201C%1\u201D (U+%2)")
+                    .arg(shown, code.rightJustified(4, u'0'))
                     .toStdString();
             main->render();
         }

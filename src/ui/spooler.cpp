@@ -3,6 +3,7 @@
 
 #include "ui/qtext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPrinterInfo>
 
@@ -12,6 +13,13 @@
 
 namespace quorlyn::ui {
 namespace {
+
+// A reason the spooler gives, in the user's language; %1 is the printer's name.
+std::string text(const char* source, const std::string& printer = {}) {
+    QString t = QCoreApplication::translate("quorlyn::ui::Spooler", source);
+    if (!printer.empty()) t = t.arg(qs(printer));
+    return t.toStdString();
+}
 
 // A destination of the spooler, freed on every path.
 struct Destination {
@@ -46,18 +54,24 @@ class CupsSpooler : public Spooler {
     std::string submit(const std::string& printer, const std::string& pdfPath,
                        const std::string& title) const override {
         const Destination d(printer);
-        if (!d.dest) return "the printer " + printer + " is not set up any more";
+        if (!d.dest)
+            return text(
+                QT_TRANSLATE_NOOP("quorlyn::ui::Spooler", "the printer %1 is not set up any more"),
+                printer);
         // A stopped printer would keep the job in its queue without a word, and print it
         // whenever it is started again, perhaps after the user has printed once more.
         const char* state = d.option("printer-state");
         if (state && std::atoi(state) == IPP_PSTATE_STOPPED)
-            return "the printer " + printer + " is stopped";
+            return text(QT_TRANSLATE_NOOP("quorlyn::ui::Spooler", "the printer %1 is stopped"),
+                        printer);
         // The printer's own defaults and the user's (lpoptions) go with the job, as with lp.
         const int job = cupsPrintFile(d.dest->name, pdfPath.c_str(), title.c_str(),
                                       d.dest->num_options, d.dest->options);
         if (job > 0) return "";
         const char* why = cupsLastErrorString();
-        return why && *why ? why : "the print spooler did not take the job";
+        return why && *why ? why
+                           : text(QT_TRANSLATE_NOOP("quorlyn::ui::Spooler",
+                                                    "the print spooler did not take the job"));
     }
 };
 
