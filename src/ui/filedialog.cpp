@@ -65,13 +65,22 @@ constexpr ControlDesign kLists[] = {
 } // namespace
 
 FileDialog::FileDialog(frmMain& main, const WindowDesign& design, const QString& title,
-                       const ControlDesign& action, const char* context)
+                       const char* action, const char* caption, const char* context)
     : Window(&main, design, title), main_(main) {
     const char* const own = staticMetaObject.className();
     const Controls name = buildControls(this, kName, own);
     lblList = name.get<QLabel>("lblList");
     txtList = name.get<QLineEdit>("txtList");
-    action_ = buildControls(this, {&action, 1}, context).get<QPushButton>(action.name);
+    // Enter in the name box or the file list presses it.
+    const ControlDesign button{.name = action,
+                               .kind = ControlKind::Button,
+                               .caption = caption,
+                               .left = 120,
+                               .top = 600,
+                               .width = 2175,
+                               .height = 375,
+                               .press = Press::Default};
+    action_ = buildControls(this, {&button, 1}, context).get<QPushButton>(action);
     const Controls lists = buildControls(this, kLists, own);
     cmdCancel = lists.get<QPushButton>("cmdCancel");
     drvDrive = lists.get<QComboBox>("drvDrive");

@@ -30,10 +30,10 @@ class FileDialog : public Window<QDialog> {
     QListWidget* filFile;      // the "*.lst" files
 
   protected:
-    // The controls of both windows; `action` is the window's first button (Open or Save), its
-    // caption translated in `context`, the window's class.
-    FileDialog(frmMain& main, const WindowDesign& design, const QString& title,
-               const ControlDesign& action, const char* context);
+    // The controls of both windows; `action` is the window's first button (cmdOpen or cmdSave)
+    // and the default, its caption translated in `context`, the window's class.
+    FileDialog(frmMain& main, const WindowDesign& design, const QString& title, const char* action,
+               const char* caption, const char* context);
     QPushButton* action_; // cmdOpen or cmdSave, the default button
 
     virtual DirBrowser& browser() = 0;

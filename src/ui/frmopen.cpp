@@ -4,19 +4,9 @@
 #include "ui/frmmain.h"
 
 namespace quorlyn::ui {
-namespace {
-
-// The default button: Enter in the name box or the file list presses it.
-// clang-format off
-constexpr ControlDesign kAction{.name = "cmdOpen", .kind = ControlKind::Button,
-    .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmOpen", "Open"),
-    .left = 120, .top = 600, .width = 2175, .height = 375, .press = Press::Default};
-// clang-format on
-
-} // namespace
-
 frmOpen::frmOpen(frmMain& main)
-    : FileDialog(main, kDesign, tr("Open"), kAction, staticMetaObject.className()),
+    : FileDialog(main, kDesign, tr("Open"), "cmdOpen", QT_TR_NOOP("Open"),
+                 staticMetaObject.className()),
       cmdOpen(action_), state_(main.context()) {
     connect(txtList, &QLineEdit::textEdited, this,
             [this](const QString& t) { state_.txtList = t.toStdString(); });

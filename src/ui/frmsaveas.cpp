@@ -4,19 +4,9 @@
 #include "ui/frmmain.h"
 
 namespace quorlyn::ui {
-namespace {
-
-// The default button: Enter in the name box or the file list presses it.
-// clang-format off
-constexpr ControlDesign kAction{.name = "cmdSave", .kind = ControlKind::Button,
-    .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmSaveAs", "Save"),
-    .left = 120, .top = 600, .width = 2175, .height = 375, .press = Press::Default};
-// clang-format on
-
-} // namespace
-
 frmSaveAs::frmSaveAs(frmMain& main)
-    : FileDialog(main, kDesign, tr("Save As"), kAction, staticMetaObject.className()),
+    : FileDialog(main, kDesign, tr("Save As"), "cmdSave", QT_TR_NOOP("Save"),
+                 staticMetaObject.className()),
       cmdSave(action_), state_(main.context(), main.state()) {
     // txtList Change
     connect(txtList, &QLineEdit::textEdited, this, [this](const QString& t) {
