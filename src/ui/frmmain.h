@@ -56,7 +56,6 @@ class frmMain : public QMainWindow {
             return static_cast<Window*>(slot.data());
         }
         auto* w = new Window(*this, std::forward<Args>(args)...);
-        w->setAttribute(Qt::WA_DeleteOnClose);
         slot = w;
         w->show();
         w->raise();
@@ -176,10 +175,8 @@ class frmMain : public QMainWindow {
     template <typename Window, typename... Args> static QByteArray kindOf(const Args&... args) {
         if constexpr (requires { Window::design(args...); })
             return QByteArray(Window::design(args...).kind);
-        else if constexpr (requires { Window::kDesign; })
-            return QByteArray(Window::kDesign.kind);
         else
-            return QByteArray(Window::staticMetaObject.className());
+            return QByteArray(Window::kDesign.kind);
     }
 
     void buildControls();

@@ -6,6 +6,7 @@
 #include "tools/listing.h"
 #include "ui/spooler.h"
 #include "ui/widgetsurface.h"
+#include "ui/window.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -23,9 +24,14 @@ namespace quorlyn::ui {
 
 class frmMain;
 
-class frmPrint : public QWidget {
+class frmPrint : public Window<QWidget> {
     Q_OBJECT
   public:
+    // A window of its own in the task bar, not one of the main window's. The client area
+    // holds every designed control: the buttons end at 9855 twips, the last box at 4935, and
+    // Line1 runs down to 5040.
+    static constexpr WindowDesign kDesign{"frmPrint", 9975, 5040, {true, true, true}};
+
     // Load: the box captions from the list (the design captions when it cannot be read),
     // every box unchecked, the preview empty.
     explicit frmPrint(frmMain& main);
@@ -58,7 +64,6 @@ class frmPrint : public QWidget {
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     void readBoxes();
@@ -66,7 +71,6 @@ class frmPrint : public QWidget {
 
     QPointer<frmMain> main_;
     PrintWindowState boxes_;
-    bool centred_ = false;
 };
 
 } // namespace quorlyn::ui

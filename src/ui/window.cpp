@@ -5,6 +5,7 @@
 #include "ui/qtext.h"
 #include "ui/widgetsurface.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -15,6 +16,14 @@
 
 namespace quorlyn::ui {
 namespace {
+
+class WholeCheckBox : public QCheckBox {
+  public:
+    using QCheckBox::QCheckBox;
+
+  protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
 
 QWidget* make(QWidget* parent, const ControlDesign& c, const QString& caption) {
     switch (c.kind) {
@@ -62,13 +71,19 @@ QWidget* make(QWidget* parent, const ControlDesign& c, const QString& caption) {
         return new QListWidget(parent);
     case ControlKind::Surface:
         return new WidgetSurface(parent);
+    case ControlKind::CheckBox: {
+        auto* b = new WholeCheckBox(caption, parent);
+        b->setBackgroundRole(QPalette::Window); // painted as a label: a button's own is Button
+        return b;
+    }
     }
     return nullptr;
 }
 
 void paint(QWidget* w, const ControlDesign& c) {
     if (c.back == kUnpainted) return;
-    if (c.kind == ControlKind::Label || c.kind == ControlKind::Text)
+    if (c.kind == ControlKind::Label || c.kind == ControlKind::Text ||
+        c.kind == ControlKind::CheckBox)
         paintLabel(w, c.back, c.text);
     else
         paintTextBox(w, c.back, c.text);
@@ -129,10 +144,6 @@ Controls buildControls(QWidget* parent, std::span<const ControlDesign> table, co
         }
     }
     return made;
-}
-
-void showText(QLineEdit* box, const QString& text) {
-    if (box->text() != text) box->setText(text);
 }
 
 void showText(QLineEdit* box, const std::string& text) {

@@ -86,6 +86,7 @@ enum class ControlKind {
     Combo,    // a QComboBox
     List,     // a QListWidget
     Surface,  // a WidgetSurface
+    CheckBox, // a QCheckBox that a click anywhere on it toggles
 };
 
 // How a button answers Enter: as the default, never (Space only), or as the toolkit has it.
@@ -131,8 +132,11 @@ class Controls {
 // `context`, the class whose table it is.
 Controls buildControls(QWidget* parent, std::span<const ControlDesign> table, const char* context);
 
-// A box shows a text; an unchanged text is left alone, so the caret and selection stay.
-void showText(QLineEdit* box, const QString& text);
+// A control shows a text; an unchanged text is left alone (a box keeps its caret and
+// selection, and nothing is laid out again).
+template <typename Control> void showText(Control* control, const QString& text) {
+    if (control->text() != text) control->setText(text);
+}
 void showText(QLineEdit* box, const std::string& text);
 
 } // namespace quorlyn::ui

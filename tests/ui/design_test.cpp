@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every window against its design: the client size and each control's place and size in
-// twips, written down here apart from the windows' own tables, so that a number mistyped in
+// Every window but the main one against its design: the client size and each control's place and
+// size in twips, written down here apart from the windows' own tables, so that a number mistyped in
 // either shows.
 #include "ui/frmmain.h"
 
@@ -148,6 +148,20 @@ const std::vector<DesignedWindow>& designs() {
          {{"lblNotesTitle", 120, 120, 4455, 255},
           {"lblNotes", 120, 360, 4455, 255, 14, 240},
           {"cmdOK", 2760, 4080, 1695, 375}}},
+        {"menuPrint",
+         "frmPrint",
+         9975,
+         5040,
+         {{"preview", 0, 0, 8160, 5040},
+          {"Line1", 8160, 0, 15, 5040},
+          {"Line2", 0, 195, 8160, 15},
+          {"Line3", 0, 585, 8160, 15},
+          {"cmdPrint", 8280, 120, 735, 495},
+          {"cmdCancel", 9120, 120, 735, 495},
+          {"ckbList", 8280, 720, 1575, 255},
+          {"ckbName", 8280, 1080, 1575, 255},
+          {"ckbAlias", 8280, 1440, 1575, 255},
+          {"ckbField", 8280, 1800, 1575, 255, 9, 360, 1}}},
         {"menuAbout",
          "frmAbout",
          3915,
