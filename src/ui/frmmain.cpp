@@ -1,18 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmmain.h"
 
+#include "mainwindow/aliascommands.h"
+#include "mainwindow/filecommands.h"
+#include "mainwindow/namecommands.h"
+#include "tools/textexport.h"
 #include "ui/accessibility.h"
 #include "ui/colors.h"
+#include "ui/frmabout.h"
+#include "ui/frmcolors.h"
+#include "ui/frmfields.h"
+#include "ui/frmhelp.h"
+#include "ui/frmlayout.h"
+#include "ui/frmlistinfo.h"
+#include "ui/frmnotes.h"
+#include "ui/frmopen.h"
+#include "ui/frmprint.h"
+#include "ui/frmrename.h"
+#include "ui/frmsaveas.h"
+#include "ui/frmsearch.h"
 #include "ui/listtext.h"
 #include "ui/qtext.h"
 #include "ui/units.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QListView>
 #include <QMenuBar>
 #include <QPainter>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStringList>
@@ -24,12 +38,113 @@ namespace {
 constexpr int kClientWidthTwips = 4320;
 constexpr int kClientHeightTwips = 5325;
 
-constexpr std::array<int, 9> kFieldTops = {2040, 2400, 2760, 3120, 3480, 3840, 4200, 4560, 4920};
+// The two wide labels lie behind their rows, so they are made first. The tab key goes along
+// the list name, the two boxes, the nine fields, then the six buttons (see buildControls).
+// clang-format off
+constexpr ControlDesign kControls[] = {
+    {.name = "lblName", .kind = ControlKind::Label,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Name"),
+     .left = 120, .top = 600, .width = 4095, .height = 615, .buddy = "cmbName"},
+    {.name = "lblAlias", .kind = ControlKind::Label,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Alias'"),
+     .left = 120, .top = 1320, .width = 4095, .height = 615, .buddy = "cmbAlias"},
+    {.name = "lblListName", .kind = ControlKind::Label,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "List Name"),
+     .left = 120, .top = 120, .width = 855, .height = 255, .buddy = "txtListName"},
+    {.name = "txtListName", .kind = ControlKind::ListEdit, .left = 1200, .top = 120, .width = 3015, .height = 285},
+    {.name = "Line1", .kind = ControlKind::HLine, .left = 0, .top = 480, .width = 4320, .height = 15},
+    {.name = "cmbName", .kind = ControlKind::ListBox, .left = 1200, .top = 600, .width = 3015, .height = 315},
+    {.name = "cmdNameAdd", .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Add"),
+     .left = 240, .top = 960, .width = 1215, .height = 255, .press = Press::Never},
+    {.name = "cmdDeleteName", .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Delete"),
+     .left = 1560, .top = 960, .width = 1215, .height = 255, .press = Press::Never},
+    {.name = "cmdRenameName", .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Rename"),
+     .left = 2880, .top = 960, .width = 1215, .height = 255, .press = Press::Never},
+    {.name = "cmbAlias", .kind = ControlKind::ListBox, .left = 1200, .top = 1320, .width = 3015, .height = 315},
+    {.name = "cmdAddAlias", .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Add"),
+     .left = 240, .top = 1680, .width = 1215, .height = 255, .press = Press::Never},
+    {.name = "cmdDeleteAlias", .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Delete"),
+     .left = 1560, .top = 1680, .width = 1215, .height = 255, .press = Press::Never},
+    {.name = "cmdRenameAlias", .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Rename"),
+     .left = 2880, .top = 1680, .width = 1215, .height = 255, .press = Press::Never},
+    // The nine field rows; a box is named by the list's caption for it.
+    {.name = "lblField", .kind = ControlKind::Label, .left = 120, .top = 2040, .width = 855,
+     .height = 255, .buddy = "txtField", .count = 9, .step = 360, .first = 1},
+    {.name = "txtField", .kind = ControlKind::ListEdit, .left = 1200, .top = 2040, .width = 3015,
+     .height = 285, .count = 9, .step = 360, .first = 1},
+};
+// clang-format on
 
-template <typename W> W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+// A row of the menus: a menu, one of its items, or a line between items. An item runs its
+// handler, and so does the button of the same command; each is enabled as the flag that
+// buttonenable sets for it says (no flag: always, or as the window decides).
+enum class Row { Menu, Item, Line };
+struct Command {
+    Row row;
+    const char* name;
+    const char* caption = nullptr; // with its access key; translated
+    QKeyCombination shortcut = Qt::Key(0);
+    QAction* frmMain::*item = nullptr;
+    void (frmMain::*handler)() = nullptr;
+    std::optional<Control> follows = std::nullopt;
+    const char* buttonName = nullptr;
+    QPushButton* frmMain::*button = nullptr;
+    std::optional<Control> buttonFollows = std::nullopt;
+};
+
+// clang-format off
+const Command kCommands[] = {
+    {Row::Menu, "menuFile", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&File")},
+    {Row::Item, "menuNew", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&New"), Qt::CTRL | Qt::Key_N, &frmMain::menuNew, &frmMain::onNew},
+    {Row::Item, "menuOpen", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Open..."), Qt::CTRL | Qt::Key_O, &frmMain::menuOpen, &frmMain::onOpen},
+    {Row::Item, "menuClose", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Close"), Qt::Key(0), &frmMain::menuClose, &frmMain::onClose, Control::menuClose},
+    {Row::Line, "z1"},
+    {Row::Item, "menuSave", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Save"), Qt::CTRL | Qt::Key_S, &frmMain::menuSave, &frmMain::onSave, Control::menuSave},
+    {Row::Item, "menuSaveAs", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Save &As..."), Qt::CTRL | Qt::Key_A, &frmMain::menuSaveAs, &frmMain::onSaveAs, Control::menuSaveAs},
+    {Row::Item, "menuSaveAsText", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Save as T&ext"), Qt::Key(0), &frmMain::menuSaveAsText, &frmMain::onSaveAsText, Control::menuSaveAsText},
+    {Row::Line, "z2"},
+    {Row::Item, "menuPrint", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Print"), Qt::CTRL | Qt::Key_P, &frmMain::menuPrint, &frmMain::onPrint, Control::menuPrint},
+    {Row::Line, "z3"},
+    {Row::Item, "menuExit", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "E&xit"), Qt::Key(0), &frmMain::menuExit, &frmMain::onExit},
+
+    {Row::Menu, "menuEdit", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Edit")},
+    // Their captions name the step they take (render); Ctrl+Shift+Z redoes too.
+    {Row::Item, "menuUndo", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Undo"), Qt::CTRL | Qt::Key_Z, &frmMain::menuUndo, &frmMain::onUndo},
+    {Row::Item, "menuRedo", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Redo"), Qt::CTRL | Qt::Key_Y, &frmMain::menuRedo, &frmMain::onRedo},
+    {Row::Line, "zUndo"},
+    {Row::Item, "menuAddName", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Add Name"), Qt::Key_F2, &frmMain::menuAddName, &frmMain::onAddName, Control::menuAddName, "cmdNameAdd", &frmMain::cmdNameAdd, Control::cmdNameAdd},
+    {Row::Item, "menuDeleteName", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Delete Name"), Qt::Key_F3, &frmMain::menuDeleteName, &frmMain::onDeleteName, Control::menuDeleteName, "cmdDeleteName", &frmMain::cmdDeleteName, Control::cmdDeleteName},
+    {Row::Item, "menuRenameName", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Rename Name"), Qt::Key_F4, &frmMain::menuRenameName, &frmMain::onRenameName, Control::menuRenameName, "cmdRenameName", &frmMain::cmdRenameName, Control::cmdRenameName},
+    {Row::Line, "z107"},
+    {Row::Item, "menuAddAlias", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "A&dd Alias"), Qt::Key_F6, &frmMain::menuAddAlias, &frmMain::onAddAlias, Control::menuAddAlias, "cmdAddAlias", &frmMain::cmdAddAlias, Control::cmdAddAlias},
+    {Row::Item, "menuDeleteAlias", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "De&lete Alias"), Qt::Key_F7, &frmMain::menuDeleteAlias, &frmMain::onDeleteAlias, Control::menuDeleteAlias, "cmdDeleteAlias", &frmMain::cmdDeleteAlias, Control::cmdDeleteAlias},
+    {Row::Item, "menuRenameAlias", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Re&name Alias"), Qt::Key_F8, &frmMain::menuRenameAlias, &frmMain::onRenameAlias, Control::menuRenameAlias, "cmdRenameAlias", &frmMain::cmdRenameAlias, Control::cmdRenameAlias},
+
+    {Row::Menu, "menuFormat", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "F&ormat")},
+    {Row::Item, "menuColors", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Colors"), Qt::Key(0), &frmMain::menuColors, &frmMain::onColors, Control::menuColors},
+    {Row::Item, "menuFields", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Fields"), Qt::Key(0), &frmMain::menuFields, &frmMain::onFields, Control::menuFields},
+    {Row::Item, "menuLayout", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Layout"), Qt::Key(0), &frmMain::menuLayout, &frmMain::onLayout, Control::menuLayout},
+
+    {Row::Menu, "menuTools", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Tools")},
+    {Row::Item, "menuListInfo", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&List Info"), Qt::Key(0), &frmMain::menuListInfo, &frmMain::onListInfo, Control::menuListInfo},
+    {Row::Item, "menuSearch", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Search"), Qt::Key(0), &frmMain::menuSearch, &frmMain::onSearch, Control::menuSearch},
+
+    {Row::Menu, "menuHelp", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Help")},
+    {Row::Item, "menuHelpBox", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Hel&p"), Qt::Key_F1, &frmMain::menuHelpBox, &frmMain::onHelpBox},
+    {Row::Item, "menuNotes", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Notes"), Qt::Key(0), &frmMain::menuNotes, &frmMain::onNotes},
+    {Row::Item, "menuAbout", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&About"), Qt::Key(0), &frmMain::menuAbout, &frmMain::onAbout},
+};
+// clang-format on
+
+// The menus as the rows of kCommands open them, left to right.
+QMenu* frmMain::*const kMenus[] = {&frmMain::menuFile, &frmMain::menuEdit, &frmMain::menuFormat,
+                                   &frmMain::menuTools, &frmMain::menuHelp};
 
 // How much of an item its box's list shows: a name of many megabytes would take the list
 // many seconds to measure each time it opens. Choosing the item still takes the whole text.
@@ -160,9 +275,9 @@ class UndoKeys : public QObject {
 } // namespace
 
 frmMain::frmMain(FileContext context, QWidget* parent)
-    : QMainWindow(parent), context_(std::move(context)) {
-    setObjectName("frmMain");
-    setWindowTitle("Quorlyn 2.1");
+    : CentredWindow(parent), context_(std::move(context)) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(tr("Quorlyn 2.1"));
     buildControls();
     buildMenus();
     connectEvents();
@@ -172,77 +287,26 @@ frmMain::frmMain(FileContext context, QWidget* parent)
 
 void frmMain::buildControls() {
     auto* client = new QWidget(this);
-    client->setObjectName("client");
+    client->setObjectName(QStringLiteral("client"));
     // At least the designed size; an enlarged window shows more of it, in the list's colour.
     client->setMinimumSize(twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips));
     setCentralWidget(client);
 
-    auto label = [client](const char* name, const char* caption, QRect r) {
-        auto* l = named(new QLabel(QString::fromUtf8(caption), client), name);
-        l->setGeometry(r);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return l;
-    };
-    auto button = [client](const char* name, const char* caption, QRect r) {
-        auto* b = named(new QPushButton(QString::fromUtf8(caption), client), name);
-        b->setGeometry(r);
-        b->setAutoDefault(false);
-        return b;
-    };
-    auto combo = [client](const char* name, QRect r) {
-        auto* c = named(new CaptionedComboBox(client), name);
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert); // Enter never adds the typed text as an item
-        c->setCompleter(nullptr);                // no inline completion
-        c->setDuplicatesEnabled(true);
-        c->setGeometry(r);
-        c->setFocusPolicy(Qt::StrongFocus); // the wheel gives no focus (see eventFilter)
-        // A typed text that equals an item is no choice, even when the box has no current
-        // item: only a click or the arrow keys choose (the box would choose it on Enter).
-        QObject::disconnect(c->lineEdit(), &QLineEdit::editingFinished, c, nullptr);
-        // Every item is one line of the same font: the list lays them out without measuring
-        // each, which for 10,000 aliases is the difference between a slow drop-down and none.
-        if (auto* list = qobject_cast<QListView*>(c->view())) list->setUniformItemSizes(true);
-        refuseUncarriable(c->lineEdit());
-        return c;
-    };
-
-    // The two wide labels lie behind their rows, so they are made first.
-    lblName = label("lblName", "Name", twipsRect(120, 600, 4095, 615));
-    lblAlias = label("lblAlias", "Alias'", twipsRect(120, 1320, 4095, 615));
-    lblListName = label("lblListName", "List Name", twipsRect(120, 120, 855, 255));
-
-    txtListName = named(new QLineEdit(client), "txtListName");
-    txtListName->setGeometry(twipsRect(1200, 120, 3015, 285));
-    refuseUncarriable(txtListName);
-    lblListName->setBuddy(txtListName);
-
-    Line1 = named(new QFrame(client), "Line1");
-    Line1->setFrameShape(QFrame::HLine);
-    Line1->setFrameShadow(QFrame::Plain);
-    Line1->setGeometry(QRect(0, twipsToPixels(480), twipsToPixels(4320), 1));
-
-    cmbName = combo("cmbName", twipsRect(1200, 600, 3015, 315));
-    lblName->setBuddy(cmbName);
+    const Controls c = ui::buildControls(client, kControls, staticMetaObject.className());
+    lblName = c.get<QLabel>("lblName");
+    lblAlias = c.get<QLabel>("lblAlias");
+    lblListName = c.get<QLabel>("lblListName");
+    txtListName = c.get<QLineEdit>("txtListName");
+    Line1 = c.get<QFrame>("Line1");
+    cmbName = c.get<QComboBox>("cmbName");
+    cmbAlias = c.get<QComboBox>("cmbAlias");
     cmbName->lineEdit()->setAccessibleName(lblName->text());
-    cmdNameAdd = button("cmdNameAdd", "Add", twipsRect(240, 960, 1215, 255));
-    cmdDeleteName = button("cmdDeleteName", "Delete", twipsRect(1560, 960, 1215, 255));
-    cmdRenameName = button("cmdRenameName", "Rename", twipsRect(2880, 960, 1215, 255));
-    cmbAlias = combo("cmbAlias", twipsRect(1200, 1320, 3015, 315));
-    lblAlias->setBuddy(cmbAlias);
     cmbAlias->lineEdit()->setAccessibleName(lblAlias->text());
-    cmdAddAlias = button("cmdAddAlias", "Add", twipsRect(240, 1680, 1215, 255));
-    cmdDeleteAlias = button("cmdDeleteAlias", "Delete", twipsRect(1560, 1680, 1215, 255));
-    cmdRenameAlias = button("cmdRenameAlias", "Rename", twipsRect(2880, 1680, 1215, 255));
-
+    for (const Command& command : kCommands)
+        if (command.button) this->*command.button = c.get<QPushButton>(command.buttonName);
     for (int i = 0; i < 9; ++i) {
-        const QByteArray l = "lblField" + QByteArray::number(i + 1);
-        const QByteArray t = "txtField" + QByteArray::number(i + 1);
-        lblField[i] = label(l.constData(), "", twipsRect(120, kFieldTops[i], 855, 255));
-        txtField[i] = named(new QLineEdit(client), t.constData());
-        txtField[i]->setGeometry(twipsRect(1200, kFieldTops[i], 3015, 285));
-        refuseUncarriable(txtField[i]);
-        lblField[i]->setBuddy(txtField[i]); // the box is named by the list's caption
+        lblField[i] = c.get<QLabel>("lblField", i + 1);
+        txtField[i] = c.get<QLineEdit>("txtField", i + 1);
     }
 
     // Tab order: list name, the two boxes, the nine fields, then the six buttons (22 to 27).
@@ -254,70 +318,53 @@ void frmMain::buildControls() {
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
 
-    statusLine = named(new StatusLine(this), "statusLine");
+    statusLine = new StatusLine(this);
+    statusLine->setObjectName(QStringLiteral("statusLine"));
     statusBar()->addWidget(statusLine, 1);
-    lblFieldsNotSaved = named(new QLabel(tr("Fields not saved"), this), "lblFieldsNotSaved");
+    lblFieldsNotSaved = new QLabel(tr("Fields not saved"), this);
+    lblFieldsNotSaved->setObjectName(QStringLiteral("lblFieldsNotSaved"));
     lblFieldsNotSaved->setVisible(false);
     statusBar()->addPermanentWidget(lblFieldsNotSaved);
     statusBar()->setSizeGripEnabled(true);
 }
 
-QAction* frmMain::addItem(QMenu* menu, const char* objectName, const QString& caption,
-                          const QKeySequence& shortcut) {
-    auto* a = named(menu->addAction(caption), objectName);
-    if (!shortcut.isEmpty()) {
-        a->setShortcut(shortcut);
-        // Shortcuts work wherever the focus is inside the main window.
-        a->setShortcutContext(Qt::WindowShortcut);
-    }
-    addAction(a);
-    return a;
-}
-
 void frmMain::buildMenus() {
-    QMenuBar* bar = menuBar();
-    menuFile = named(bar->addMenu("&File"), "menuFile");
-    menuNew = addItem(menuFile, "menuNew", "&New", QKeySequence(Qt::CTRL | Qt::Key_N));
-    menuOpen = addItem(menuFile, "menuOpen", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O));
-    menuClose = addItem(menuFile, "menuClose", "&Close");
-    named(menuFile->addSeparator(), "z1");
-    menuSave = addItem(menuFile, "menuSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
-    menuSaveAs = addItem(menuFile, "menuSaveAs", "Save &As...", QKeySequence(Qt::CTRL | Qt::Key_A));
-    menuSaveAsText = addItem(menuFile, "menuSaveAsText", "Save as T&ext");
-    named(menuFile->addSeparator(), "z2");
-    menuPrint = addItem(menuFile, "menuPrint", "&Print", QKeySequence(Qt::CTRL | Qt::Key_P));
-    named(menuFile->addSeparator(), "z3");
-    menuExit = addItem(menuFile, "menuExit", "E&xit");
-
-    menuEdit = named(bar->addMenu("&Edit"), "menuEdit");
-    menuUndo = addItem(menuEdit, "menuUndo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
-    menuRedo = addItem(menuEdit, "menuRedo", "&Redo", QKeySequence(Qt::CTRL | Qt::Key_Y));
+    const char* const context = staticMetaObject.className();
+    QMenu* menu = nullptr;
+    int menus = 0;
+    for (const Command& c : kCommands) {
+        const QString name = QString::fromLatin1(c.name);
+        switch (c.row) {
+        case Row::Menu:
+            menu = menuBar()->addMenu(QCoreApplication::translate(context, c.caption));
+            menu->setObjectName(name);
+            this->*kMenus[menus++] = menu;
+            break;
+        case Row::Line:
+            menu->addSeparator()->setObjectName(name);
+            break;
+        case Row::Item: {
+            QAction* a = menu->addAction(QCoreApplication::translate(context, c.caption));
+            a->setObjectName(name);
+            if (c.shortcut.key() != Qt::Key(0)) {
+                a->setShortcut(QKeySequence(c.shortcut));
+                // Shortcuts work wherever the focus is inside the main window.
+                a->setShortcutContext(Qt::WindowShortcut);
+            }
+            addAction(a);
+            this->*c.item = a;
+            connect(a, &QAction::triggered, this, c.handler);
+            if (c.follows) followers_.push_back({a, nullptr, *c.follows});
+            if (c.button) {
+                connect(this->*c.button, &QPushButton::clicked, this, c.handler);
+                followers_.push_back({nullptr, this->*c.button, *c.buttonFollows});
+            }
+            break;
+        }
+        }
+    }
     menuRedo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    named(menuEdit->addSeparator(), "zUndo");
-    menuAddName = addItem(menuEdit, "menuAddName", "&Add Name", QKeySequence(Qt::Key_F2));
-    menuDeleteName = addItem(menuEdit, "menuDeleteName", "&Delete Name", QKeySequence(Qt::Key_F3));
-    menuRenameName = addItem(menuEdit, "menuRenameName", "&Rename Name", QKeySequence(Qt::Key_F4));
-    named(menuEdit->addSeparator(), "z107");
-    menuAddAlias = addItem(menuEdit, "menuAddAlias", "A&dd Alias", QKeySequence(Qt::Key_F6));
-    menuDeleteAlias =
-        addItem(menuEdit, "menuDeleteAlias", "De&lete Alias", QKeySequence(Qt::Key_F7));
-    menuRenameAlias =
-        addItem(menuEdit, "menuRenameAlias", "Re&name Alias", QKeySequence(Qt::Key_F8));
-
-    menuFormat = named(bar->addMenu("F&ormat"), "menuFormat");
-    menuColors = addItem(menuFormat, "menuColors", "&Colors");
-    menuFields = addItem(menuFormat, "menuFields", "&Fields");
-    menuLayout = addItem(menuFormat, "menuLayout", "&Layout");
-
-    menuTools = named(bar->addMenu("&Tools"), "menuTools");
-    menuListInfo = addItem(menuTools, "menuListInfo", "&List Info");
-    menuSearch = addItem(menuTools, "menuSearch", "&Search");
-
-    menuHelp = named(bar->addMenu("&Help"), "menuHelp");
-    menuHelpBox = addItem(menuHelp, "menuHelpBox", "Hel&p", QKeySequence(Qt::Key_F1));
-    menuNotes = addItem(menuHelp, "menuNotes", "&Notes");
-    menuAbout = addItem(menuHelp, "menuAbout", "&About");
 }
 
 void frmMain::connectEvents() {
@@ -350,38 +397,6 @@ void frmMain::connectEvents() {
             showFieldsNotSaved();
         });
     }
-
-    connect(menuNew, &QAction::triggered, this, &frmMain::onNew);
-    connect(menuOpen, &QAction::triggered, this, &frmMain::onOpen);
-    connect(menuClose, &QAction::triggered, this, &frmMain::onClose);
-    connect(menuSave, &QAction::triggered, this, &frmMain::onSave);
-    connect(menuSaveAs, &QAction::triggered, this, &frmMain::onSaveAs);
-    connect(menuSaveAsText, &QAction::triggered, this, &frmMain::onSaveAsText);
-    connect(menuPrint, &QAction::triggered, this, &frmMain::onPrint);
-    connect(menuExit, &QAction::triggered, this, &frmMain::onExit);
-    connect(menuUndo, &QAction::triggered, this, &frmMain::onUndo);
-    connect(menuRedo, &QAction::triggered, this, &frmMain::onRedo);
-    // Button and menu item of a command run the same steps.
-    connect(menuAddName, &QAction::triggered, this, &frmMain::onAddName);
-    connect(cmdNameAdd, &QPushButton::clicked, this, &frmMain::onAddName);
-    connect(menuDeleteName, &QAction::triggered, this, &frmMain::onDeleteName);
-    connect(cmdDeleteName, &QPushButton::clicked, this, &frmMain::onDeleteName);
-    connect(menuRenameName, &QAction::triggered, this, &frmMain::onRenameName);
-    connect(cmdRenameName, &QPushButton::clicked, this, &frmMain::onRenameName);
-    connect(menuAddAlias, &QAction::triggered, this, &frmMain::onAddAlias);
-    connect(cmdAddAlias, &QPushButton::clicked, this, &frmMain::onAddAlias);
-    connect(menuDeleteAlias, &QAction::triggered, this, &frmMain::onDeleteAlias);
-    connect(cmdDeleteAlias, &QPushButton::clicked, this, &frmMain::onDeleteAlias);
-    connect(menuRenameAlias, &QAction::triggered, this, &frmMain::onRenameAlias);
-    connect(cmdRenameAlias, &QPushButton::clicked, this, &frmMain::onRenameAlias);
-    connect(menuColors, &QAction::triggered, this, &frmMain::onColors);
-    connect(menuFields, &QAction::triggered, this, &frmMain::onFields);
-    connect(menuLayout, &QAction::triggered, this, &frmMain::onLayout);
-    connect(menuListInfo, &QAction::triggered, this, &frmMain::onListInfo);
-    connect(menuSearch, &QAction::triggered, this, &frmMain::onSearch);
-    connect(menuHelpBox, &QAction::triggered, this, &frmMain::onHelpBox);
-    connect(menuNotes, &QAction::triggered, this, &frmMain::onNotes);
-    connect(menuAbout, &QAction::triggered, this, &frmMain::onAbout);
 
     // Text boxes would take Ctrl+A (select all) and the like for themselves; the window's
     // shortcuts come first, as the menus say.
@@ -424,25 +439,6 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void frmMain::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (centred_) return;
-    centred_ = true;
-    if (QScreen* screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
-}
-
-QAction* frmMain::actionFor(Control c) const {
-    return findChild<QAction*>(QString::fromLatin1(controlName(c)));
-}
-
-QWidget* frmMain::widgetFor(Control c) const {
-    return findChild<QWidget*>(QString::fromLatin1(controlName(c)));
-}
-
 void frmMain::render() {
     setText(txtListName, state_.listName(), shownListName_);
     setItems(cmbName, state_.nameItems(), shownNameItems_);
@@ -475,17 +471,14 @@ void frmMain::render() {
     for (QLineEdit* t : txtField)
         paintTextBox(t, c.textboxBack, c.textboxText);
 
-    for (int i = 0; i < kControlCount; ++i) {
-        const auto c2 = static_cast<Control>(i);
-        if (QAction* a = actionFor(c2))
-            a->setEnabled(state_.enabled(c2));
-        else if (QWidget* w = widgetFor(c2))
-            w->setEnabled(state_.enabled(c2));
+    for (const Follower& f : followers_) {
+        if (f.action) f.action->setEnabled(state_.enabled(f.flag));
+        if (f.widget) f.widget->setEnabled(state_.enabled(f.flag));
     }
 
-    menuUndo->setText("&" + qs(history_.undoCaption()));
+    menuUndo->setText(u'&' + qs(history_.undoCaption()));
     menuUndo->setEnabled(history_.canUndo());
-    menuRedo->setText("&" + qs(history_.redoCaption()));
+    menuRedo->setText(u'&' + qs(history_.redoCaption()));
     menuRedo->setEnabled(history_.canRedo());
 
     statusLine->setText(qs(state_.statusText));
@@ -501,6 +494,136 @@ void frmMain::onExit() {
     // Ends at once: every window closes, nothing is saved and nothing is asked.
     QApplication::closeAllWindows();
     QApplication::quit();
+}
+
+// The commands. Each runs its core steps on the state and shows what they left.
+
+void frmMain::onNew() {
+    newList(state_, context_);
+    if (state_.statusText.empty()) {
+        freshHistory();
+        fieldsAsSaved();
+    }
+    render();
+}
+
+void frmMain::onOpen() {
+    showWindow<frmOpen>();
+}
+
+void frmMain::onClose() {
+    closeList(state_);
+    freshHistory();
+    fieldsAsSaved();
+    render();
+}
+
+void frmMain::onSave() {
+    changeList(ListStepKind::Save, [this] { saveCurrentList(state_, context_); });
+    savedFields_.takeSaved(state_);
+    render();
+}
+
+void frmMain::onSaveAs() {
+    showWindow<frmSaveAs>();
+}
+
+void frmMain::onNameChosen(int index) {
+    // Click: the chosen item becomes the box's text (no Change), then the selection runs.
+    if (index < 0 || index >= static_cast<int>(state_.nameItems().size())) return;
+    state_.chooseName(std::string(state_.nameItems()[static_cast<std::size_t>(index)]));
+    selectName(state_, context_);
+    fieldsAsSaved();
+    render();
+}
+
+// Undo and Redo show the list as the file holds it afterwards, fields included.
+void frmMain::onUndo() {
+    if (history_.undo(state_, context_)) savedFields_.take(state_);
+    render();
+}
+
+void frmMain::onRedo() {
+    if (history_.redo(state_, context_)) savedFields_.take(state_);
+    render();
+}
+
+// Button and menu item of each command land here; the core does the work, then the window
+// shows the state it left. The keyboard focus then goes to the command's box, whatever had it
+// (a clicked button that the command disabled would hand it on along the tab order).
+void frmMain::onAddName() {
+    changeList(ListStepKind::AddName, [this] { addName(state_, context_); });
+    savedFields_.takeEmptied(state_);
+    render();
+    cmbName->setFocus();
+}
+
+void frmMain::onDeleteName() {
+    changeList(ListStepKind::DeleteName, [this] { deleteName(state_, context_); });
+    render();
+    cmbName->setFocus();
+}
+
+// Rename only opens its window (or brings the open one to the front with its text);
+// the window's Change does the work.
+void frmMain::onRenameName() {
+    showWindow<frmRename>(RenameKind::Name);
+}
+
+void frmMain::onAddAlias() {
+    changeList(ListStepKind::AddAlias, [this] { addAlias(state_, context_); });
+    render();
+    cmbAlias->setFocus();
+}
+
+void frmMain::onDeleteAlias() {
+    changeList(ListStepKind::DeleteAlias, [this] { deleteAlias(state_, context_); });
+    render();
+    cmbAlias->setFocus();
+}
+
+void frmMain::onRenameAlias() {
+    showWindow<frmRename>(RenameKind::Alias);
+}
+
+// Each shows its window, or brings the open one to the front without loading it again.
+void frmMain::onColors() {
+    showWindow<frmColors>();
+}
+void frmMain::onFields() {
+    showWindow<frmFields>();
+}
+void frmMain::onLayout() {
+    showWindow<frmLayout>();
+}
+
+void frmMain::onListInfo() {
+    showWindow<frmListInfo>();
+}
+
+void frmMain::onSearch() {
+    showWindow<frmSearch>();
+}
+
+void frmMain::onSaveAsText() {
+    saveAsText(state(), context());
+    render(); // the status line tells of a failed write
+}
+
+// File > Print: the Print window, modeless; brought forward when it is open already.
+void frmMain::onPrint() {
+    showWindow<frmPrint>();
+}
+
+// The three Help windows are modeless; showing one that is open brings it to the front.
+void frmMain::onHelpBox() {
+    showWindow<frmHelp>();
+}
+void frmMain::onNotes() {
+    showWindow<frmNotes>();
+}
+void frmMain::onAbout() {
+    showWindow<frmAbout>();
 }
 
 } // namespace quorlyn::ui

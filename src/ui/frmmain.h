@@ -6,6 +6,7 @@
 #include "mainwindow/mainwindowstate.h"
 #include "mainwindow/savedfields.h"
 #include "storage/filecontext.h"
+#include "ui/window.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -31,7 +32,7 @@ struct ShownText {
     bool valid = false;
 };
 
-class frmMain : public QMainWindow {
+class frmMain : public CentredWindow<QMainWindow> {
     Q_OBJECT
   public:
     explicit frmMain(FileContext context, QWidget* parent = nullptr);
@@ -134,16 +135,16 @@ class frmMain : public QMainWindow {
     QAction* menuAbout;
 
   public slots:
-    // File menu (frmmain_file.cpp)
+    // File menu
     void onNew();
     void onOpen();
     void onClose();
     void onSave();
     void onSaveAs();
     void onExit();
-    // cmbName Click: a name chosen from the list (frmmain_file.cpp)
+    // cmbName Click: a name chosen from the list
     void onNameChosen(int index);
-    // Edit menu and the six buttons (frmmain_edit.cpp)
+    // Edit menu and the six buttons
     void onUndo();
     void onRedo();
     void onAddName();
@@ -152,24 +153,23 @@ class frmMain : public QMainWindow {
     void onAddAlias();
     void onDeleteAlias();
     void onRenameAlias();
-    // Format menu (frmmain_format.cpp)
+    // Format menu
     void onColors();
     void onFields();
     void onLayout();
-    // Tools menu and Save as Text (frmmain_tools.cpp)
+    // Tools menu and Save as Text
     void onListInfo();
     void onSearch();
     void onSaveAsText();
-    // Print (frmmain_print.cpp)
+    // Print
     void onPrint();
-    // Help menu (frmmain_help.cpp)
+    // Help menu
     void onHelpBox();
     void onNotes();
     void onAbout();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     template <typename Window, typename... Args> static QByteArray kindOf(const Args&... args) {
@@ -182,10 +182,6 @@ class frmMain : public QMainWindow {
     void buildControls();
     void buildMenus();
     void connectEvents();
-    QAction* addItem(QMenu* menu, const char* objectName, const QString& caption,
-                     const QKeySequence& shortcut = {});
-    QAction* actionFor(Control c) const;
-    QWidget* widgetFor(Control c) const;
     void showFieldsNotSaved();
 
     FileContext context_;
@@ -200,7 +196,13 @@ class frmMain : public QMainWindow {
     ShownText shownListName_, shownNameText_, shownAliasText_;
     std::array<ShownText, 9> shownFields_, shownCaptions_;
     QMap<QByteArray, QPointer<QWidget>> windows_;
-    bool centred_ = false;
+    // The menu items and buttons that buttonenable enables, each with its flag.
+    struct Follower {
+        QAction* action;
+        QWidget* widget;
+        Control flag;
+    };
+    std::vector<Follower> followers_;
 };
 
 } // namespace quorlyn::ui

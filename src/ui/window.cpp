@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window.h"
 
+#include "ui/accessibility.h"
 #include "ui/listtext.h"
 #include "ui/qtext.h"
 #include "ui/widgetsurface.h"
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -71,6 +73,22 @@ QWidget* make(QWidget* parent, const ControlDesign& c, const QString& caption) {
         return new QListWidget(parent);
     case ControlKind::Surface:
         return new WidgetSurface(parent);
+    case ControlKind::ListBox: {
+        auto* b = new CaptionedComboBox(parent);
+        b->setEditable(true);
+        b->setInsertPolicy(QComboBox::NoInsert); // Enter never adds the typed text as an item
+        b->setCompleter(nullptr);                // no inline completion
+        b->setDuplicatesEnabled(true);
+        b->setFocusPolicy(Qt::StrongFocus); // the wheel gives no focus (the main window's filter)
+        // A typed text that equals an item is no choice, even when the box has no current
+        // item: only a click or the arrow keys choose (the box would choose it on Enter).
+        QObject::disconnect(b->lineEdit(), &QLineEdit::editingFinished, b, nullptr);
+        // Every item is one line of the same font: the list lays them out without measuring
+        // each, which for 10,000 aliases is the difference between a slow drop-down and none.
+        if (auto* list = qobject_cast<QListView*>(b->view())) list->setUniformItemSizes(true);
+        refuseUncarriable(b->lineEdit());
+        return b;
+    }
     case ControlKind::CheckBox: {
         auto* b = new WholeCheckBox(caption, parent);
         b->setBackgroundRole(QPalette::Window); // painted as a label: a button's own is Button

@@ -44,11 +44,28 @@ struct WindowDesign {
 
 Qt::WindowFlags frameFlags(const WindowFrame& frame);
 
+// Every window of the program opens in the centre of the screen, the first time it shows.
+template <typename Base> class CentredWindow : public Base {
+  public:
+    using Base::Base;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        Base::showEvent(event);
+        if (centred_) return;
+        centred_ = true;
+        centreOnScreen(this);
+    }
+
+  private:
+    bool centred_ = false;
+};
+
 // The base of every window but the main one. The title comes translated from the window.
-template <typename Base> class Window : public Base {
+template <typename Base> class Window : public CentredWindow<Base> {
   public:
     Window(QWidget* owner, const WindowDesign& design, const QString& title)
-        : Base(owner, frameFlags(design.frame)) {
+        : CentredWindow<Base>(owner, frameFlags(design.frame)) {
         this->setObjectName(QString::fromLatin1(design.kind));
         this->setWindowTitle(title);
         this->setFixedSize(twipsToPixels(design.widthTwips), twipsToPixels(design.heightTwips));
@@ -61,17 +78,6 @@ template <typename Base> class Window : public Base {
             QObject::connect(this, &QDialog::finished, this, &QObject::deleteLater);
         }
     }
-
-  protected:
-    void showEvent(QShowEvent* event) override {
-        Base::showEvent(event);
-        if (centred_) return;
-        centred_ = true;
-        centreOnScreen(this);
-    }
-
-  private:
-    bool centred_ = false;
 };
 
 // What a row of a window's table makes.
@@ -87,6 +93,7 @@ enum class ControlKind {
     List,     // a QListWidget
     Surface,  // a WidgetSurface
     CheckBox, // a QCheckBox that a click anywhere on it toggles
+    ListBox,  // an editable CaptionedComboBox for a list's names or aliases
 };
 
 // How a button answers Enter: as the default, never (Space only), or as the toolkit has it.
