@@ -70,7 +70,7 @@ void WidgetSurface::paintEvent(QPaintEvent*) {
         if (!shows(r.line, r.column)) continue;
         p.setPen(toQColor(r.color));
         p.drawText(QPointF((r.column - 1.0) * columnWidth_, r.line * lineHeight_ + ascent),
-                   QString::fromStdString(r.text));
+                   qs(r.text));
     }
 }
 
