@@ -35,17 +35,17 @@ constexpr ControlDesign kControls[] = {
 frmAbout::frmAbout(frmMain& main) : Window(&main, kDesign, qs(kAboutCaption)) {
     const Controls c = buildControls(this, kControls, staticMetaObject.className());
     lblTitle = c.get<QLabel>("lblTitle");
-    lblVersion = c.get<QLabel>("lblVersion");
-    lblLicence = c.get<QLabel>("lblLicence");
-    picLogo = c.get<QLabel>("picLogo");
-    cmdOK = c.get<QPushButton>("cmdOK");
     lblTitle->setText(qs(kAboutTitle));
     QFont bold = lblTitle->font();
     bold.setBold(true);
     lblTitle->setFont(bold);
+    lblVersion = c.get<QLabel>("lblVersion");
     lblVersion->setText(qs(kAboutVersion));
+    lblLicence = c.get<QLabel>("lblLicence");
     lblLicence->setText(qs(kAboutLicence));
+    picLogo = c.get<QLabel>("picLogo");
     picLogo->setPixmap(logoPicture(picLogo->size(), devicePixelRatio()));
+    cmdOK = c.get<QPushButton>("cmdOK");
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     cmdOK->setFocus();
 }

@@ -34,12 +34,12 @@ constexpr ControlDesign kControls[] = {
 frmSearch::frmSearch(frmMain& main) : Window(&main, kDesign, tr("Search")), main_(main) {
     const Controls c = buildControls(this, kControls, staticMetaObject.className());
     surface = c.get<WidgetSurface>("surface");
+    surface->setColor(textcolor::Black);
     lblSearch = c.get<QLabel>("lblSearch");
     txtSearch = c.get<QLineEdit>("txtSearch");
     cmdSearch = c.get<QPushButton>("cmdSearch");
     cmdDone = c.get<QPushButton>("cmdDone");
     Line1 = c.get<QFrame>("Line1");
-    surface->setColor(textcolor::Black);
 
     connect(txtSearch, &QLineEdit::textEdited, this,
             [this](const QString& t) { state_.searchText = t.toStdString(); });
