@@ -34,45 +34,45 @@
 namespace quorlyn::ui {
 namespace {
 
-// The client area holds every designed control: the last field row ends at 5205 twips.
-constexpr int kClientWidthTwips = 4320;
-constexpr int kClientHeightTwips = 5325;
-
 // The two wide labels lie behind their rows, so they are made first. The tab key goes along
 // the list name, the two boxes, the nine fields, then the six buttons (see buildControls).
 // clang-format off
 constexpr ControlDesign kControls[] = {
     {.name = "lblName", .kind = ControlKind::Label,
-     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Name"),
-     .left = 120, .top = 600, .width = 4095, .height = 615, .buddy = "cmbName"},
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Name"), .left = 120, .top = 600,
+     .width = 4095, .height = 615, .buddy = "cmbName"},
     {.name = "lblAlias", .kind = ControlKind::Label,
-     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Alias'"),
-     .left = 120, .top = 1320, .width = 4095, .height = 615, .buddy = "cmbAlias"},
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Alias'"), .left = 120, .top = 1320,
+     .width = 4095, .height = 615, .buddy = "cmbAlias"},
     {.name = "lblListName", .kind = ControlKind::Label,
-     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "List Name"),
-     .left = 120, .top = 120, .width = 855, .height = 255, .buddy = "txtListName"},
-    {.name = "txtListName", .kind = ControlKind::ListEdit, .left = 1200, .top = 120, .width = 3015, .height = 285},
-    {.name = "Line1", .kind = ControlKind::HLine, .left = 0, .top = 480, .width = 4320, .height = 15},
-    {.name = "cmbName", .kind = ControlKind::ListBox, .left = 1200, .top = 600, .width = 3015, .height = 315},
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "List Name"), .left = 120, .top = 120,
+     .width = 855, .height = 255, .buddy = "txtListName"},
+    {.name = "txtListName", .kind = ControlKind::ListEdit, .left = 1200, .top = 120, .width = 3015,
+     .height = 285},
+    {.name = "Line1", .kind = ControlKind::HLine, .left = 0, .top = 480, .width = 4320,
+     .height = 15},
+    {.name = "cmbName", .kind = ControlKind::ListBox, .left = 1200, .top = 600, .width = 3015,
+     .height = 315},
     {.name = "cmdNameAdd", .kind = ControlKind::Button,
-     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Add"),
-     .left = 240, .top = 960, .width = 1215, .height = 255, .press = Press::Never},
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Add"), .left = 240, .top = 960,
+     .width = 1215, .height = 255, .press = Press::Never},
     {.name = "cmdDeleteName", .kind = ControlKind::Button,
-     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Delete"),
-     .left = 1560, .top = 960, .width = 1215, .height = 255, .press = Press::Never},
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Delete"), .left = 1560, .top = 960,
+     .width = 1215, .height = 255, .press = Press::Never},
     {.name = "cmdRenameName", .kind = ControlKind::Button,
-     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Rename"),
-     .left = 2880, .top = 960, .width = 1215, .height = 255, .press = Press::Never},
-    {.name = "cmbAlias", .kind = ControlKind::ListBox, .left = 1200, .top = 1320, .width = 3015, .height = 315},
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Rename"), .left = 2880, .top = 960,
+     .width = 1215, .height = 255, .press = Press::Never},
+    {.name = "cmbAlias", .kind = ControlKind::ListBox, .left = 1200, .top = 1320, .width = 3015,
+     .height = 315},
     {.name = "cmdAddAlias", .kind = ControlKind::Button,
-     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Add"),
-     .left = 240, .top = 1680, .width = 1215, .height = 255, .press = Press::Never},
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Add"), .left = 240, .top = 1680,
+     .width = 1215, .height = 255, .press = Press::Never},
     {.name = "cmdDeleteAlias", .kind = ControlKind::Button,
-     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Delete"),
-     .left = 1560, .top = 1680, .width = 1215, .height = 255, .press = Press::Never},
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Delete"), .left = 1560, .top = 1680,
+     .width = 1215, .height = 255, .press = Press::Never},
     {.name = "cmdRenameAlias", .kind = ControlKind::Button,
-     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Rename"),
-     .left = 2880, .top = 1680, .width = 1215, .height = 255, .press = Press::Never},
+     .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Rename"), .left = 2880, .top = 1680,
+     .width = 1215, .height = 255, .press = Press::Never},
     // The nine field rows; a box is named by the list's caption for it.
     {.name = "lblField", .kind = ControlKind::Label, .left = 120, .top = 2040, .width = 855,
      .height = 255, .buddy = "txtField", .count = 9, .step = 360, .first = 1},
@@ -101,44 +101,74 @@ struct Command {
 // clang-format off
 const Command kCommands[] = {
     {Row::Menu, "menuFile", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&File")},
-    {Row::Item, "menuNew", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&New"), Qt::CTRL | Qt::Key_N, &frmMain::menuNew, &frmMain::onNew},
-    {Row::Item, "menuOpen", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Open..."), Qt::CTRL | Qt::Key_O, &frmMain::menuOpen, &frmMain::onOpen},
-    {Row::Item, "menuClose", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Close"), Qt::Key(0), &frmMain::menuClose, &frmMain::onClose, Control::menuClose},
+    {Row::Item, "menuNew", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&New"), Qt::CTRL | Qt::Key_N,
+     &frmMain::menuNew, &frmMain::onNew},
+    {Row::Item, "menuOpen", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Open..."),
+     Qt::CTRL | Qt::Key_O, &frmMain::menuOpen, &frmMain::onOpen},
+    {Row::Item, "menuClose", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Close"), Qt::Key(0),
+     &frmMain::menuClose, &frmMain::onClose, Control::menuClose},
     {Row::Line, "z1"},
-    {Row::Item, "menuSave", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Save"), Qt::CTRL | Qt::Key_S, &frmMain::menuSave, &frmMain::onSave, Control::menuSave},
-    {Row::Item, "menuSaveAs", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Save &As..."), Qt::CTRL | Qt::Key_A, &frmMain::menuSaveAs, &frmMain::onSaveAs, Control::menuSaveAs},
-    {Row::Item, "menuSaveAsText", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Save as T&ext"), Qt::Key(0), &frmMain::menuSaveAsText, &frmMain::onSaveAsText, Control::menuSaveAsText},
+    {Row::Item, "menuSave", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Save"),
+     Qt::CTRL | Qt::Key_S, &frmMain::menuSave, &frmMain::onSave, Control::menuSave},
+    {Row::Item, "menuSaveAs", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Save &As..."),
+     Qt::CTRL | Qt::Key_A, &frmMain::menuSaveAs, &frmMain::onSaveAs, Control::menuSaveAs},
+    {Row::Item, "menuSaveAsText", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Save as T&ext"),
+     Qt::Key(0), &frmMain::menuSaveAsText, &frmMain::onSaveAsText, Control::menuSaveAsText},
     {Row::Line, "z2"},
-    {Row::Item, "menuPrint", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Print"), Qt::CTRL | Qt::Key_P, &frmMain::menuPrint, &frmMain::onPrint, Control::menuPrint},
+    {Row::Item, "menuPrint", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Print"),
+     Qt::CTRL | Qt::Key_P, &frmMain::menuPrint, &frmMain::onPrint, Control::menuPrint},
     {Row::Line, "z3"},
-    {Row::Item, "menuExit", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "E&xit"), Qt::Key(0), &frmMain::menuExit, &frmMain::onExit},
+    {Row::Item, "menuExit", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "E&xit"), Qt::Key(0),
+     &frmMain::menuExit, &frmMain::onExit},
 
     {Row::Menu, "menuEdit", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Edit")},
     // Their captions name the step they take (render); Ctrl+Shift+Z redoes too.
-    {Row::Item, "menuUndo", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Undo"), Qt::CTRL | Qt::Key_Z, &frmMain::menuUndo, &frmMain::onUndo},
-    {Row::Item, "menuRedo", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Redo"), Qt::CTRL | Qt::Key_Y, &frmMain::menuRedo, &frmMain::onRedo},
+    {Row::Item, "menuUndo", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Undo"),
+     Qt::CTRL | Qt::Key_Z, &frmMain::menuUndo, &frmMain::onUndo},
+    {Row::Item, "menuRedo", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Redo"),
+     Qt::CTRL | Qt::Key_Y, &frmMain::menuRedo, &frmMain::onRedo},
     {Row::Line, "zUndo"},
-    {Row::Item, "menuAddName", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Add Name"), Qt::Key_F2, &frmMain::menuAddName, &frmMain::onAddName, Control::menuAddName, "cmdNameAdd", &frmMain::cmdNameAdd, Control::cmdNameAdd},
-    {Row::Item, "menuDeleteName", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Delete Name"), Qt::Key_F3, &frmMain::menuDeleteName, &frmMain::onDeleteName, Control::menuDeleteName, "cmdDeleteName", &frmMain::cmdDeleteName, Control::cmdDeleteName},
-    {Row::Item, "menuRenameName", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Rename Name"), Qt::Key_F4, &frmMain::menuRenameName, &frmMain::onRenameName, Control::menuRenameName, "cmdRenameName", &frmMain::cmdRenameName, Control::cmdRenameName},
+    {Row::Item, "menuAddName", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Add Name"), Qt::Key_F2,
+     &frmMain::menuAddName, &frmMain::onAddName, Control::menuAddName, "cmdNameAdd",
+     &frmMain::cmdNameAdd, Control::cmdNameAdd},
+    {Row::Item, "menuDeleteName", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Delete Name"),
+     Qt::Key_F3, &frmMain::menuDeleteName, &frmMain::onDeleteName, Control::menuDeleteName,
+     "cmdDeleteName", &frmMain::cmdDeleteName, Control::cmdDeleteName},
+    {Row::Item, "menuRenameName", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Rename Name"),
+     Qt::Key_F4, &frmMain::menuRenameName, &frmMain::onRenameName, Control::menuRenameName,
+     "cmdRenameName", &frmMain::cmdRenameName, Control::cmdRenameName},
     {Row::Line, "z107"},
-    {Row::Item, "menuAddAlias", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "A&dd Alias"), Qt::Key_F6, &frmMain::menuAddAlias, &frmMain::onAddAlias, Control::menuAddAlias, "cmdAddAlias", &frmMain::cmdAddAlias, Control::cmdAddAlias},
-    {Row::Item, "menuDeleteAlias", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "De&lete Alias"), Qt::Key_F7, &frmMain::menuDeleteAlias, &frmMain::onDeleteAlias, Control::menuDeleteAlias, "cmdDeleteAlias", &frmMain::cmdDeleteAlias, Control::cmdDeleteAlias},
-    {Row::Item, "menuRenameAlias", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Re&name Alias"), Qt::Key_F8, &frmMain::menuRenameAlias, &frmMain::onRenameAlias, Control::menuRenameAlias, "cmdRenameAlias", &frmMain::cmdRenameAlias, Control::cmdRenameAlias},
+    {Row::Item, "menuAddAlias", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "A&dd Alias"), Qt::Key_F6,
+     &frmMain::menuAddAlias, &frmMain::onAddAlias, Control::menuAddAlias, "cmdAddAlias",
+     &frmMain::cmdAddAlias, Control::cmdAddAlias},
+    {Row::Item, "menuDeleteAlias", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "De&lete Alias"),
+     Qt::Key_F7, &frmMain::menuDeleteAlias, &frmMain::onDeleteAlias, Control::menuDeleteAlias,
+     "cmdDeleteAlias", &frmMain::cmdDeleteAlias, Control::cmdDeleteAlias},
+    {Row::Item, "menuRenameAlias", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Re&name Alias"),
+     Qt::Key_F8, &frmMain::menuRenameAlias, &frmMain::onRenameAlias, Control::menuRenameAlias,
+     "cmdRenameAlias", &frmMain::cmdRenameAlias, Control::cmdRenameAlias},
 
     {Row::Menu, "menuFormat", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "F&ormat")},
-    {Row::Item, "menuColors", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Colors"), Qt::Key(0), &frmMain::menuColors, &frmMain::onColors, Control::menuColors},
-    {Row::Item, "menuFields", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Fields"), Qt::Key(0), &frmMain::menuFields, &frmMain::onFields, Control::menuFields},
-    {Row::Item, "menuLayout", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Layout"), Qt::Key(0), &frmMain::menuLayout, &frmMain::onLayout, Control::menuLayout},
+    {Row::Item, "menuColors", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Colors"), Qt::Key(0),
+     &frmMain::menuColors, &frmMain::onColors, Control::menuColors},
+    {Row::Item, "menuFields", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Fields"), Qt::Key(0),
+     &frmMain::menuFields, &frmMain::onFields, Control::menuFields},
+    {Row::Item, "menuLayout", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Layout"), Qt::Key(0),
+     &frmMain::menuLayout, &frmMain::onLayout, Control::menuLayout},
 
     {Row::Menu, "menuTools", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Tools")},
-    {Row::Item, "menuListInfo", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&List Info"), Qt::Key(0), &frmMain::menuListInfo, &frmMain::onListInfo, Control::menuListInfo},
-    {Row::Item, "menuSearch", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Search"), Qt::Key(0), &frmMain::menuSearch, &frmMain::onSearch, Control::menuSearch},
+    {Row::Item, "menuListInfo", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&List Info"), Qt::Key(0),
+     &frmMain::menuListInfo, &frmMain::onListInfo, Control::menuListInfo},
+    {Row::Item, "menuSearch", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Search"), Qt::Key(0),
+     &frmMain::menuSearch, &frmMain::onSearch, Control::menuSearch},
 
     {Row::Menu, "menuHelp", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Help")},
-    {Row::Item, "menuHelpBox", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Hel&p"), Qt::Key_F1, &frmMain::menuHelpBox, &frmMain::onHelpBox},
-    {Row::Item, "menuNotes", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Notes"), Qt::Key(0), &frmMain::menuNotes, &frmMain::onNotes},
-    {Row::Item, "menuAbout", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&About"), Qt::Key(0), &frmMain::menuAbout, &frmMain::onAbout},
+    {Row::Item, "menuHelpBox", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Hel&p"), Qt::Key_F1,
+     &frmMain::menuHelpBox, &frmMain::onHelpBox},
+    {Row::Item, "menuNotes", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Notes"), Qt::Key(0),
+     &frmMain::menuNotes, &frmMain::onNotes},
+    {Row::Item, "menuAbout", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&About"), Qt::Key(0),
+     &frmMain::menuAbout, &frmMain::onAbout},
 };
 // clang-format on
 
@@ -276,7 +306,7 @@ class UndoKeys : public QObject {
 
 frmMain::frmMain(FileContext context, QWidget* parent)
     : CentredWindow(parent), context_(std::move(context)) {
-    setObjectName(QStringLiteral("frmMain"));
+    setObjectName(QString::fromLatin1(kDesign.kind));
     setWindowTitle(tr("Quorlyn 2.1"));
     buildControls();
     buildMenus();
@@ -289,7 +319,7 @@ void frmMain::buildControls() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     // At least the designed size; an enlarged window shows more of it, in the list's colour.
-    client->setMinimumSize(twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips));
+    client->setMinimumSize(twipsToPixels(kDesign.widthTwips), twipsToPixels(kDesign.heightTwips));
     setCentralWidget(client);
 
     const Controls c = ui::buildControls(client, kControls, staticMetaObject.className());
