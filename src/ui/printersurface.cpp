@@ -61,7 +61,9 @@ bool PrinterSurface::shows(int, double column) const {
 }
 
 void PrinterSurface::fail(const char* why) {
-    if (!failed_) failure_ = why;
+    // The reason as the user reads it, in the user's language.
+    if (!failed_)
+        failure_ = QCoreApplication::translate("quorlyn::ui::PrinterSurface", why).toStdString();
     failed_ = true;
     // A document the printer failed in is dropped, not handed over with pages missing.
     if (painter_.isActive()) {
@@ -76,7 +78,8 @@ bool PrinterSurface::begin() {
     pages_ = 0;
     failure_.clear();
     if (!painter_.begin(&printer_)) {
-        fail("the printer could not start the document");
+        fail(QT_TRANSLATE_NOOP("quorlyn::ui::PrinterSurface",
+                               "the printer could not start the document"));
         return false;
     }
     painter_.setFont(font_);
@@ -92,7 +95,8 @@ void PrinterSurface::draw(int line, double column, std::int32_t color, std::stri
     // The whole line must lie inside the printable area, else it starts the next page.
     if (line - pageTopLine_ >= page_.linesPerPage) {
         if (!printer_.newPage()) {
-            fail("the printer could not start a new page");
+            fail(QT_TRANSLATE_NOOP("quorlyn::ui::PrinterSurface",
+                                   "the printer could not start a new page"));
             return;
         }
         ++pages_;
@@ -111,7 +115,8 @@ void PrinterSurface::erase() {
     // Paper cannot be wiped: what comes after a clear starts on a fresh page.
     if (painter_.isActive() && pageHasOutput_) {
         if (!printer_.newPage())
-            fail("the printer could not start a new page");
+            fail(QT_TRANSLATE_NOOP("quorlyn::ui::PrinterSurface",
+                                   "the printer could not start a new page"));
         else
             ++pages_;
     }
@@ -124,13 +129,14 @@ bool PrinterSurface::endDocument() {
     if (painter_.isActive()) {
         if (!painter_.end()) {
             ok = false;
-            fail("the printer could not finish the document");
+            fail(QT_TRANSLATE_NOOP("quorlyn::ui::PrinterSurface",
+                                   "the printer could not finish the document"));
         }
     }
     if (printer_.printerState() == QPrinter::Error ||
         printer_.printerState() == QPrinter::Aborted) {
         ok = false;
-        fail("the printer reported an error");
+        fail(QT_TRANSLATE_NOOP("quorlyn::ui::PrinterSurface", "the printer reported an error"));
     }
     if (ok && started_ && handOver_) {
         failure_ = handOver_();
