@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a window of the program is made. A window says what it is in one WindowDesign (its kind,
-// frame and designed size) and derives from Window<QDialog>, Window<QWidget> or
-// Window<QMainWindow>, which give it its flags, size, white background, deletion on close and
-// centring on the first show. Its controls are a table of ControlDesign rows that buildControls
-// makes, in the order of the table.
+// frame and designed size) and derives from Window<QDialog> or Window<QWidget>, which give it
+// its flags, size, white background, deletion on close and centring on the first show (the
+// main window, sizable and painted in its list's colors, is a CentredWindow<QMainWindow>). Its
+// controls are a table of ControlDesign rows that buildControls makes, in the table's order.
 #include "mainwindow/mainwindowstate.h"
 #include "ui/centre.h"
 #include "ui/colors.h"
