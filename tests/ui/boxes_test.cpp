@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's boxes as a user meets them: where the keyboard is after a command, what
 // the arrow keys, the wheel, Ctrl+A and a paste do, long texts, an enlarged window.
+#include "mainwindowtest.h"
 #include "storage/listfile.h"
 #include "storage/workdir.h"
 #include "support/tempdir.h"
@@ -28,19 +29,8 @@ namespace {
 using quorlyn::testing::readBytes;
 using quorlyn::testing::typeText;
 
-class Boxes : public ::testing::Test {
+class Boxes : public quorlyn::testing::MainWindowTest {
   protected:
-    quorlyn::testing::TempDir dir;
-    FileContext ctx{dir.str()};
-    frmMain w{FileContext(dir.str())};
-
-    std::string listPath() const { return dir / "Friends.lst"; }
-    ListData stored() const {
-        const LoadResult r = loadList(ctx, listPath());
-        EXPECT_TRUE(r.complete());
-        return r.data;
-    }
-
     void SetUp() override {
         ListData list;
         list.slot(1).name = "Ann";

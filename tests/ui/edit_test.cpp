@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/mainwindowstate.h"
+#include "mainwindowtest.h"
 #include "storage/listfile.h"
 #include "storage/workdir.h"
 #include "support/tempdir.h"
@@ -22,19 +23,8 @@ using quorlyn::testing::readBytes;
 using quorlyn::testing::renderToPng;
 using quorlyn::testing::typeText;
 
-class EditCommands : public ::testing::Test {
+class EditCommands : public quorlyn::testing::MainWindowTest {
   protected:
-    quorlyn::testing::TempDir dir;
-    FileContext ctx{dir.str()};
-    frmMain w{FileContext(dir.str())};
-
-    std::string listPath() const { return dir / "Friends.lst"; }
-    ListData stored() const {
-        const LoadResult r = loadList(ctx, listPath());
-        EXPECT_TRUE(r.complete());
-        return r.data;
-    }
-
     void SetUp() override {
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and Redo as a user meets them: the keys, the Edit menu's captions, the file on disk,
 // a text box's own typing, and the status bar's word on fields not saved.
+#include "mainwindowtest.h"
 #include "storage/listfile.h"
 #include "storage/workdir.h"
 #include "support/tempdir.h"
@@ -20,14 +21,9 @@ using quorlyn::testing::readBytes;
 using quorlyn::testing::typeText;
 using quorlyn::testing::writeBytes;
 
-class UndoRedo : public ::testing::Test {
+class UndoRedo : public quorlyn::testing::MainWindowTest {
   protected:
-    quorlyn::testing::TempDir dir;
-    FileContext ctx{dir.str()};
-    frmMain w{FileContext(dir.str())};
     std::string original;
-
-    std::string listPath() const { return dir / "Friends.lst"; }
 
     void SetUp() override {
         ListData list;
