@@ -2,7 +2,7 @@
 #pragma once
 // The lists the figures are measured on: from the empty list New saves to the largest one,
 // 100 names with all 10,000 aliases of 32 characters and every field 64 characters.
-#include "storage/listdata.h"
+#include "core/listdata.h"
 
 #include <cstdint>
 #include <string>

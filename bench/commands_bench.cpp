@@ -4,12 +4,12 @@
 #include "biglist.h"
 #include "ratios.h"
 
-#include "mainwindow/aliascommands.h"
-#include "mainwindow/filecommands.h"
-#include "mainwindow/listhistory.h"
-#include "mainwindow/namecommands.h"
-#include "storage/listfile.h"
-#include "storage/workdir.h"
+#include "app/aliascommands.h"
+#include "app/filecommands.h"
+#include "app/listhistory.h"
+#include "app/namecommands.h"
+#include "core/listfile.h"
+#include "core/workdir.h"
 #include "support/tempdir.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 #include "biglist.h"
 #include "ratios.h"
 
-#include "storage/listfile.h"
+#include "core/listfile.h"
 #include "support/tempdir.h"
 
 #include <benchmark/benchmark.h>

@@ -14,10 +14,10 @@ lists=${TMPDIR:-/tmp}/quorlyn-screenshots/Lists
 trap 'rm -rf "$work" "${lists%/Lists}"' EXIT
 
 cat > "$work/sample.cpp" <<'CPP'
-#include "mainwindow/mainwindowstate.h"
-#include "storage/filecontext.h"
-#include "storage/listfile.h"
-#include "storage/workdir.h"
+#include "app/mainwindowstate.h"
+#include "core/filecontext.h"
+#include "core/listfile.h"
+#include "core/workdir.h"
 #include <cstdio>
 using namespace quorlyn;
 int main(int, char** argv) {
@@ -61,7 +61,7 @@ int main(int, char** argv) {
     return writeWorkingDirectory(ctx, withSeparator(dir)).ok ? 0 : 1;
 }
 CPP
-g++ -std=c++20 -Isrc "$work/sample.cpp" "$build/libquorlyn_core.a" -o "$work/sample"
+g++ -std=c++20 -Isrc "$work/sample.cpp" "$build/libquorlyn_app.a" "$build/libquorlyn_core.a" -o "$work/sample"
 rm -rf "$lists" && mkdir -p "$lists"
 "$work/sample" "$lists"
 

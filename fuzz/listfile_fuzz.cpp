@@ -5,7 +5,7 @@
 #include "check.h"
 #include "scratch.h"
 
-#include "storage/listfile.h"
+#include "core/listfile.h"
 
 #include <cstdint>
 #include <fstream>

@@ -5,9 +5,9 @@
 // undefined behaviour, however large or odd the number it spells.
 #include "check.h"
 
-#include "format/layoutdialog.h"
-#include "storage/numbers.h"
-#include "storage/storedvalue.h"
+#include "app/layoutdialog.h"
+#include "core/numbers.h"
+#include "core/storedvalue.h"
 
 #include <cmath>
 #include <cstdint>

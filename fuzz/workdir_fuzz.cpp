@@ -5,7 +5,7 @@
 #include "check.h"
 #include "scratch.h"
 
-#include "storage/workdir.h"
+#include "core/workdir.h"
 
 #include <cstdint>
 #include <string>

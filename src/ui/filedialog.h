@@ -2,7 +2,7 @@
 #pragma once
 // What the Open and Save As windows share: a fixed white dialog of 4815 x 3855 twips with
 // the list name, two buttons, and the drive, directory and file lists of a DirBrowser.
-#include "mainwindow/dirbrowser.h"
+#include "app/dirbrowser.h"
 #include "ui/window.h"
 
 #include <QComboBox>

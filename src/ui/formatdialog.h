@@ -2,7 +2,7 @@
 #pragma once
 // What the Colors, Fields and Layout windows share: a fixed white dialog of a designed size
 // with the buttons OK, Defaults and Cancel along the bottom, OK the button Enter presses.
-#include "format/dialogend.h"
+#include "app/dialogend.h"
 #include "ui/window.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmabout.h"
 
-#include "help/about.h"
+#include "app/about.h"
 #include "ui/artwork.h"
 #include "ui/frmmain.h"
 #include "ui/qtext.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Colors window: five boxes for palette numbers beside a guide of the 49 palette colors.
-#include "format/colorsdialog.h"
-#include "format/palette.h"
+#include "app/colorsdialog.h"
+#include "app/palette.h"
 #include "ui/formatdialog.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Fields window: the nine field names of the list beside their defaults.
-#include "format/fieldsdialog.h"
+#include "app/fieldsdialog.h"
 #include "ui/formatdialog.h"
 
 #include <array>

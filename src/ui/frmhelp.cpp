@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmhelp.h"
 
-#include "help/helptopics.h"
+#include "app/helptopics.h"
 #include "ui/fitfont.h"
 #include "ui/frmmain.h"
 #include "ui/qtext.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Layout window: the widths of the nine field captions and text boxes, in layout units.
-#include "format/layoutdialog.h"
+#include "app/layoutdialog.h"
 #include "ui/formatdialog.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmlistinfo.h"
 
-#include "tools/textsurface.h"
+#include "app/textsurface.h"
 #include "ui/frmmain.h"
 #include "ui/qtext.h"
 

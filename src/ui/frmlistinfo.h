@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The List Info window: the list's name and its counts, taken once when the window opens.
-#include "tools/listinfo.h"
+#include "app/listinfo.h"
 #include "ui/window.h"
 
 #include <QDialog>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmmain.h"
 
-#include "mainwindow/aliascommands.h"
-#include "mainwindow/filecommands.h"
-#include "mainwindow/namecommands.h"
-#include "tools/textexport.h"
+#include "app/aliascommands.h"
+#include "app/filecommands.h"
+#include "app/namecommands.h"
+#include "app/textexport.h"
 #include "ui/accessibility.h"
 #include "ui/colors.h"
 #include "ui/frmabout.h"

@@ -2,10 +2,10 @@
 #pragma once
 // The main window. It owns the MainWindowState it shows, forwards every event to one core
 // step, and renders the state afterwards; it holds no list data of its own.
-#include "mainwindow/listhistory.h"
-#include "mainwindow/mainwindowstate.h"
-#include "mainwindow/savedfields.h"
-#include "storage/filecontext.h"
+#include "app/listhistory.h"
+#include "app/mainwindowstate.h"
+#include "app/savedfields.h"
+#include "core/filecontext.h"
 #include "ui/window.h"
 
 #include <QAction>

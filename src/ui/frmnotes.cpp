@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmnotes.h"
 
-#include "help/notes.h"
+#include "app/notes.h"
 #include "ui/fitfont.h"
 #include "ui/frmmain.h"
 #include "ui/qtext.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Open window: pick a directory and a "*.lst" file, or type a file name, and open it.
-#include "mainwindow/opendialog.h"
+#include "app/opendialog.h"
 #include "ui/filedialog.h"
 
 namespace quorlyn::ui {

@@ -3,7 +3,7 @@
 // The Print window: check boxes for the aliases and the nine fields, a preview of the listing
 // drawn on the window, and Print, which sends the same listing to the default printer. It is
 // modeless and a window of its own in the task bar; every event reads the list afresh.
-#include "tools/listing.h"
+#include "app/listing.h"
 #include "ui/spooler.h"
 #include "ui/widgetsurface.h"
 #include "ui/window.h"

@@ -4,7 +4,7 @@
 // box and the buttons Change and Cancel. Change gives the current name or alias the text typed
 // here, and closes the window only when the rename went through. Neither button answers Enter
 // or Escape.
-#include "mainwindow/renamedialog.h"
+#include "app/renamedialog.h"
 #include "ui/window.h"
 
 #include <QLabel>

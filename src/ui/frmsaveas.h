@@ -2,7 +2,7 @@
 #pragma once
 // The Save As window: copies the current list, as its file holds it, to another directory or
 // name and makes the copy the current list.
-#include "mainwindow/saveasdialog.h"
+#include "app/saveasdialog.h"
 #include "ui/filedialog.h"
 
 namespace quorlyn::ui {

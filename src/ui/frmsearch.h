@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Search window: a text box, Search and Done, and the hits drawn left of Line1.
-#include "tools/search.h"
+#include "app/search.h"
 #include "ui/widgetsurface.h"
 #include "ui/window.h"
 

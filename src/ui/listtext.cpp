@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/listtext.h"
 
-#include "storage/codepage.h"
+#include "core/codepage.h"
 #include "ui/frmmain.h"
 #include "ui/qtext.h"
 

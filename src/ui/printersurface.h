@@ -5,7 +5,7 @@
 // do not. The document starts with the first output, a line that would fall below the
 // printable area goes to the top of a new page, and endDocument hands the pages over: to
 // the printer's output, and then to the step set by setHandOver, if any.
-#include "tools/listing.h"
+#include "app/listing.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/startlist.h"
 
-#include "mainwindow/commandline.h"
+#include "app/commandline.h"
 #include "ui/frmmain.h"
 
 namespace quorlyn::ui {

@@ -6,7 +6,7 @@
 // beyond either edge is not kept at all (nor measured): a listing may hold 11,000 runs, of
 // which a few hundred can be seen. A screen reader reads what shows as a read-only text
 // (ui/accessibility.h).
-#include "tools/textsurface.h"
+#include "app/textsurface.h"
 
 #include <QWidget>
 

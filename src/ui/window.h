@@ -5,7 +5,7 @@
 // its flags, size, white background, deletion on close and centring on the first show (the
 // main window, sizable and painted in its list's colors, is a CentredWindow<QMainWindow>). Its
 // controls are a table of ControlDesign rows that buildControls makes, in the table's order.
-#include "mainwindow/mainwindowstate.h"
+#include "app/mainwindowstate.h"
 #include "ui/centre.h"
 #include "ui/colors.h"
 #include "ui/units.h"

@@ -2,12 +2,12 @@
 // What a screen reader gets of the windows, read through the toolkit's accessibility interfaces.
 #include "ui/accessibility.h"
 
-#include "help/helptopics.h"
-#include "mainwindow/mainwindowstate.h"
-#include "storage/listfile.h"
-#include "storage/workdir.h"
+#include "app/helptopics.h"
+#include "app/mainwindowstate.h"
+#include "core/listfile.h"
+#include "core/workdir.h"
 #include "support/tempdir.h"
-#include "tools/textsurface.h"
+#include "app/textsurface.h"
 #include "ui/frmabout.h"
 #include "ui/frmcolors.h"
 #include "ui/frmfields.h"

@@ -2,8 +2,8 @@
 // The main window's boxes as a user meets them: where the keyboard is after a command, what
 // the arrow keys, the wheel, Ctrl+A and a paste do, long texts, an enlarged window.
 #include "mainwindowtest.h"
-#include "storage/listfile.h"
-#include "storage/workdir.h"
+#include "core/listfile.h"
+#include "core/workdir.h"
 #include "support/tempdir.h"
 #include "ui/frmmain.h"
 #include "ui/frmopen.h"

@@ -4,9 +4,9 @@
 // either shows.
 #include "ui/frmmain.h"
 
-#include "mainwindow/filecommands.h"
-#include "storage/listfile.h"
-#include "storage/workdir.h"
+#include "app/filecommands.h"
+#include "core/listfile.h"
+#include "core/workdir.h"
 #include "support/tempdir.h"
 #include "ui/units.h"
 #include "uitest.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "mainwindow/mainwindowstate.h"
+#include "app/mainwindowstate.h"
 #include "mainwindowtest.h"
-#include "storage/listfile.h"
-#include "storage/workdir.h"
+#include "core/listfile.h"
+#include "core/workdir.h"
 #include "support/tempdir.h"
 #include "ui/frmmain.h"
 #include "ui/frmrename.h"

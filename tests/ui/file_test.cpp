@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmmain.h"
 
-#include "mainwindow/appearance.h"
-#include "storage/listfile.h"
-#include "storage/workdir.h"
+#include "app/appearance.h"
+#include "core/listfile.h"
+#include "core/workdir.h"
 #include "support/tempdir.h"
 #include "ui/frmopen.h"
 #include "ui/frmsaveas.h"

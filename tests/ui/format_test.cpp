@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "format/palette.h"
-#include "mainwindow/mainwindowstate.h"
-#include "storage/listfile.h"
-#include "storage/workdir.h"
+#include "app/palette.h"
+#include "app/mainwindowstate.h"
+#include "core/listfile.h"
+#include "core/workdir.h"
 #include "support/tempdir.h"
 #include "ui/colors.h"
 #include "ui/frmcolors.h"

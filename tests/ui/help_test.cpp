@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "help/helptopics.h"
+#include "app/helptopics.h"
 #include "ui/artwork.h"
 #include "ui/frmabout.h"
 #include "ui/frmhelp.h"

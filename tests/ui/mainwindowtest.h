@@ -2,7 +2,7 @@
 #pragma once
 // A main window over a temporary folder with Friends.lst in it, as the UI tests of the
 // commands use it; each test's SetUp writes the list and dir.dat it needs.
-#include "storage/listfile.h"
+#include "core/listfile.h"
 #include "support/tempdir.h"
 #include "ui/frmmain.h"
 

@@ -6,8 +6,8 @@
 #include "ui/printersurface.h"
 #include "ui/spooler.h"
 
-#include "storage/listfile.h"
-#include "storage/workdir.h"
+#include "core/listfile.h"
+#include "core/workdir.h"
 #include "support/tempdir.h"
 #include "uitest.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/startlist.h"
 
-#include "storage/listfile.h"
+#include "core/listfile.h"
 #include "support/tempdir.h"
 #include "ui/frmmain.h"
 #include "uitest.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window's status line says when a command cannot read the list, from the
 // keyboard and from a tool window.
-#include "storage/listfile.h"
+#include "core/listfile.h"
 #include "support/tempdir.h"
 #include "ui/frmmain.h"
 #include "ui/frmsearch.h"

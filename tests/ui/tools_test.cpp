@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgetsurface.h"
 
-#include "mainwindow/mainwindowstate.h"
-#include "storage/listfile.h"
-#include "storage/workdir.h"
+#include "app/mainwindowstate.h"
+#include "core/listfile.h"
+#include "core/workdir.h"
 #include "support/tempdir.h"
 #include "ui/frmlistinfo.h"
 #include "ui/frmmain.h"

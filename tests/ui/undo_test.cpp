@@ -2,8 +2,8 @@
 // Undo and Redo as a user meets them: the keys, the Edit menu's captions, the file on disk,
 // a text box's own typing, and the status bar's word on fields not saved.
 #include "mainwindowtest.h"
-#include "storage/listfile.h"
-#include "storage/workdir.h"
+#include "core/listfile.h"
+#include "core/workdir.h"
 #include "support/tempdir.h"
 #include "ui/frmfields.h"
 #include "ui/frmmain.h"

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/aliascommands.h"
+
+#include "app/boxes.h"
+#include "app/currentlist.h"
+
+namespace quorlyn {
+
+namespace {
+// Every alias slot of `name` that holds `alias` gets `to`.
+void replaceAlias(ListData& list, const std::string& name, const std::string& alias,
+                  const std::string& to) {
+    for (int n = 1; n <= kSlotCount; ++n) {
+        NameSlot& slot = list.slot(n);
+        if (slot.name != name) continue;
+        for (int j = 1; j <= kAliasCount; ++j)
+            if (slot.alias(j) == alias) slot.setAlias(j, to);
+    }
+}
+
+bool putAlias(ListData& list, const std::string& name, const std::string& alias) {
+    for (int n = 1; n <= kSlotCount; ++n) {
+        NameSlot& slot = list.slot(n);
+        if (slot.name != name) continue;
+        for (int j = 1; j <= kAliasCount; ++j) {
+            if (slot.alias(j).empty()) {
+                slot.setAlias(j, alias);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+} // namespace
+
+void addAlias(MainWindowState& w, const FileContext& ctx) {
+    CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
+    if (!reportRead(w, ctx, current)) return;
+    ListData& list = current.load.data;
+    const MainWindowState before = w;
+
+    const std::string name = w.nameText();
+    const std::string alias = w.aliasText();
+    if (!name.empty() && !alias.empty()) putAlias(list, name, alias);
+
+    fillAliasBox(w, list, name);
+    reportWrite(w, before, storeCurrentList(ctx, w, list, PathRule::ListFile));
+}
+
+void deleteAlias(MainWindowState& w, const FileContext& ctx) {
+    CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
+    if (!reportRead(w, ctx, current)) return;
+    ListData& list = current.load.data;
+    const MainWindowState before = w;
+
+    const std::string name = w.nameText();
+    const std::string alias = w.aliasText();
+    if (!name.empty() && !alias.empty()) replaceAlias(list, name, alias, "");
+
+    fillAliasBox(w, list, name);
+    reportWrite(w, before, storeCurrentList(ctx, w, list, PathRule::ListFile));
+}
+
+RenameOutcome renameAlias(MainWindowState& w, const FileContext& ctx, const std::string& newAlias) {
+    const std::string name = w.nameText();
+    const std::string alias = w.aliasText();
+    // "" would match every free name slot or every free alias slot.
+    if (name.empty() || alias.empty()) return RenameOutcome::NothingToRename;
+
+    CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
+    if (!reportRead(w, ctx, current)) return RenameOutcome::ReadFailed;
+    ListData& list = current.load.data;
+
+    replaceAlias(list, name, alias, newAlias);
+
+    const WriteResult written = saveList(ctx, current.path, list);
+    reportWrite(w, written);
+    if (!written) return RenameOutcome::WriteFailed;
+
+    fillAliasBox(w, list, name);
+    w.setAliasText(newAlias);
+    return RenameOutcome::Renamed;
+}
+
+} // namespace quorlyn

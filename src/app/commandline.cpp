@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/commandline.h"
+
+#include "app/about.h"
+#include "app/currentlist.h"
+#include "app/dirbrowser.h"
+#include "app/filecommands.h"
+#include "core/listfile.h"
+#include "core/workdir.h"
+
+namespace quorlyn {
+namespace {
+
+constexpr std::string_view kOptions[] = {"--help", "--version"};
+
+std::string helpText() {
+    std::string t;
+    t += "Usage: " + std::string(kProgramName) + " [OPTION]... [LIST]\n";
+    t += "Keep lists of people who go by several names.\n"
+         "\n"
+         "With LIST, start with that list file open, just as File, Open would open it;\n"
+         "a relative LIST is taken from the current directory.  A list that cannot be\n"
+         "read is named on the status line, and the program starts without it.\n"
+         "\n"
+         "      --help     display this help and exit\n"
+         "      --version  output version information and exit\n"
+         "\n"
+         "The folder of the list opened or saved last is kept in the file dir.dat in the\n"
+         "current directory.\n"
+         "\n"
+         "Exit status is 0, or 2 if the command line could not be understood.\n"
+         "\n";
+    t += "Report bugs to: " + std::string(kBugAddress) + "\n";
+    t += "Quorlyn home page: <" + std::string(kHomePage) + ">\n";
+    return t;
+}
+
+std::string versionText() {
+    std::string t;
+    t += std::string(kProgramName) + " " + std::string(kProgramVersion) + "\n";
+    t += std::string(kCopyright) + "\n";
+    t += "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
+    return t;
+}
+
+CommandLine answer(std::string out) {
+    CommandLine c;
+    c.run = false;
+    c.out = std::move(out);
+    return c;
+}
+
+CommandLine usageError(const std::string& what) {
+    CommandLine c;
+    c.run = false;
+    c.exitCode = 2;
+    c.err = std::string(kProgramName) + ": " + what + "; usage: " + std::string(kProgramName) +
+            " [--help] [--version] [LIST]\n";
+    return c;
+}
+
+// The long options that START begins, as getopt_long matches them.
+std::vector<std::string_view> optionsStartingWith(std::string_view start) {
+    std::vector<std::string_view> found;
+    for (std::string_view o : kOptions)
+        if (o.substr(0, start.size()) == start) found.push_back(o);
+    return found;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& args) {
+    std::vector<std::string> lists;
+    bool optionsEnded = false;
+    for (const std::string& a : args) {
+        // A lone "-" is a name, as in other programs that take files.
+        if (optionsEnded || a.size() < 2 || a[0] != '-') {
+            lists.push_back(a);
+            continue;
+        }
+        if (a == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (a[1] != '-') return usageError("invalid option -- '" + a.substr(1, 1) + "'");
+        const auto eq = a.find('=');
+        const std::string_view name = std::string_view(a).substr(0, eq);
+        const std::vector<std::string_view> found = optionsStartingWith(name);
+        if (found.size() != 1) return usageError("unrecognized option '" + a + "'");
+        if (eq != std::string::npos)
+            return usageError("option '" + std::string(found[0]) + "' doesn't allow an argument");
+        return answer(found[0] == "--help" ? helpText() : versionText());
+    }
+    if (lists.size() > 1) return usageError("more than one list given");
+    CommandLine c;
+    if (!lists.empty()) c.list = lists.front();
+    return c;
+}
+
+void openListAtStart(MainWindowState& w, const FileContext& ctx, std::string_view path) {
+    // The folder and the file name, as the Open window's directory list and txtList give them.
+    const auto slash = path.find_last_of(kPathSeparator);
+    const std::string_view folder = slash == std::string_view::npos ? std::string_view(".")
+                                    : slash == 0                    ? path.substr(0, 1)
+                                                                    : path.substr(0, slash);
+    const std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    const std::string directory = normalDirectory(ctx, folder);
+    const std::string shown = plainListPath(workDirOf(directory), name);
+
+    switch (openList(w, ctx, directory, name)) {
+    case OpenOutcome::Opened:
+        return;
+    case OpenOutcome::Stopped:
+        // dir.dat could not be written (said already), or the list's look is only partly shown.
+        if (w.statusText.empty())
+            w.statusText =
+                "Could not open " + shown + " completely: a width or color in it is not a number";
+        return;
+    case OpenOutcome::NotRead:
+        // Said as Open says it, with the path as given even when it names no file (a folder).
+        w.statusText = readFailureText(ctx, shown, loadList(ctx, shown));
+        return;
+    }
+}
+
+} // namespace quorlyn

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the program makes of its command line: `quorlyn [LIST]`, with --help and --version as
+// GNU programs have them, and opening the list it was given.
+#include "app/mainwindowstate.h"
+#include "core/filecontext.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorlyn {
+
+struct CommandLine {
+    bool run = true;                 // false: print out and err, then end with exitCode
+    std::optional<std::string> list; // run: the list to open at start, as given
+    std::string out;                 // for standard output
+    std::string err;                 // for standard error
+    int exitCode = 0;
+};
+
+// The arguments after the program's name. Options are read first wherever they stand, up to
+// a "--" after which everything is a list; the first --help or --version (or an unambiguous
+// start of one, such as --vers) answers and ends. An unknown option, an option given a value
+// and more than one list are a one-line usage message on standard error and exit status 2.
+CommandLine parseCommandLine(const std::vector<std::string>& args);
+
+// Opens the list at PATH (relative to the current directory) with Open's own steps: its
+// folder goes into dir.dat, its file name as given becomes the list name. A list that cannot
+// be read leaves the window as it was, with the reason on the status line.
+void openListAtStart(MainWindowState& w, const FileContext& ctx, std::string_view path);
+
+} // namespace quorlyn

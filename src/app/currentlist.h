@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The steps nearly every command begins and ends with: read dir.dat, join its directory with
+// the list name shown in txtListName, and read or write the whole list file there.
+#include "app/mainwindowstate.h"
+#include "core/filecontext.h"
+#include "core/listfile.h"
+
+#include <optional>
+#include <string>
+
+namespace quorlyn {
+
+// listFilePath appends ".lst" unless the name ends in it; plainListPath appends nothing.
+enum class PathRule { ListFile, Plain };
+
+std::string listPath(std::string_view directory, std::string_view listName, PathRule rule);
+
+// The working directory from dir.dat; nothing when dir.dat is missing or unreadable.
+std::optional<std::string> filelocation(const FileContext& ctx);
+
+struct CurrentList {
+    bool haveDirectory = false; // false: dir.dat could not be read, nothing was loaded
+    std::string path;           // the list path that was read
+    LoadResult load;            // the outcome and the (possibly partial) list
+    bool complete() const { return haveDirectory && load.complete(); }
+};
+
+CurrentList loadCurrentList(const FileContext& ctx, const MainWindowState& w, PathRule rule);
+
+// What a command that finds no working directory reports: the list's path with the reason
+// "the working directory file dir.dat cannot be read", or, when dir.dat names a folder that
+// has gone (which counts as no dir.dat), the path in that folder with the system's reason.
+WriteResult noWorkingDirectory(const FileContext& ctx, const MainWindowState& w, PathRule rule);
+
+// Reads dir.dat and the list name again, forms the same path and writes the list there.
+WriteResult storeCurrentList(const FileContext& ctx, const MainWindowState& w, const ListData& list,
+                             PathRule rule);
+
+// The status line for a list file that could not be read completely:
+// "Could not read PATH: REASON", the path resolved; a file that ends early gives the reason
+// "the file ends early".
+std::string readFailureText(const FileContext& ctx, std::string_view path, const LoadResult& load);
+
+// The same for the current list, as a command found it: a missing dir.dat names dir.dat, and
+// the missing file of a list New started and nothing saved yet is "List.lst is not saved yet:
+// File, Save creates it".
+std::string readFailureText(const FileContext& ctx, const MainWindowState& w,
+                            const CurrentList& current);
+
+// Whether the status line tells of a list that could not be read.
+bool tellsOfFailedRead(const std::string& statusText);
+
+// After a command read the current list: one that could not be read completely puts why on
+// the status line and gives false. A complete read gives true and takes back what an earlier
+// failed read said; other news stays (a write reports itself).
+bool reportRead(MainWindowState& w, const FileContext& ctx, const CurrentList& current);
+
+// After a command wrote a file: a failure puts "Could not save PATH: REASON" on the status
+// line; a success clears whatever an earlier failure left there.
+void reportWrite(MainWindowState& w, const WriteResult& result);
+// The same for a command that showed its change before writing it: a failure first puts the
+// window back as it was BEFORE the command, so that it shows what the file holds and keeps
+// what was typed.
+void reportWrite(MainWindowState& w, const MainWindowState& before, const WriteResult& result);
+
+} // namespace quorlyn

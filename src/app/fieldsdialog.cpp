@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/fieldsdialog.h"
+
+#include "app/appearance.h"
+#include "app/currentlist.h"
+
+namespace quorlyn {
+
+std::array<std::string, 9> FieldsDialog::defaultNames() {
+    std::array<std::string, 9> names;
+    for (int i = 0; i < 9; ++i)
+        names[i] = kDefaultCaptions[i];
+    return names;
+}
+
+void FieldsDialog::load(const FileContext& ctx, const MainWindowState& w) {
+    const CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
+    if (!current.complete()) return;
+    for (int i = 1; i <= 9; ++i)
+        txtNewValues[i - 1] = current.load.data.layout(i).fieldName;
+}
+
+void FieldsDialog::defaults() {
+    txtNewValues = defaultNames();
+}
+
+DialogEnd FieldsDialog::ok(const FileContext& ctx, MainWindowState& w) const {
+    CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
+    if (!reportRead(w, ctx, current)) return DialogEnd::StayOpen;
+    ListData& list = current.load.data;
+    const MainWindowState before = w;
+    for (int i = 1; i <= 9; ++i)
+        list.layout(i).fieldName = txtNewValues[i - 1];
+    applyListCaptions(w, list);
+    const WriteResult written = storeCurrentList(ctx, w, list, PathRule::ListFile);
+    reportWrite(w, before, written);
+    return written.ok ? DialogEnd::Close : DialogEnd::StayOpen;
+}
+
+} // namespace quorlyn

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The commands that treat a list file as the document: New, Open, Save, Save As and Close,
+// and choosing a name from cmbName, which shows that name's fields and aliases.
+#include "app/mainwindowstate.h"
+#include "core/filecontext.h"
+
+#include "core/listdata.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace quorlyn {
+
+// New: an empty working directory in dir.dat, the list name "List.lst", empty boxes and the
+// default appearance. No list file is read or written. A dir.dat that cannot be written ends
+// the command there (the status line says why).
+void newList(MainWindowState& w, const FileContext& ctx);
+
+// Close: empty boxes and list name, the default appearance; no file is touched.
+void closeList(MainWindowState& w);
+
+// How Save and Save As write a list file: saveList, or in a test one that fails on purpose.
+using ListWriter =
+    std::function<WriteResult(const FileContext&, std::string_view path, const ListData&)>;
+WriteResult writeListFile(const FileContext& ctx, std::string_view path, const ListData& list);
+
+// Save: reads the current list (going on with what was read when the file is missing or
+// ends early), takes captions, widths and colors from the window and the field texts for
+// every slot holding the name in cmbName, and writes the whole list back.
+void saveCurrentList(MainWindowState& w, const FileContext& ctx,
+                     const ListWriter& write = writeListFile);
+
+// cmbName Click, after the chosen item became the box's text: the fields of the last slot
+// holding that name, the aliases of every such slot, then buttonenable. A list that cannot
+// be read completely changes only the status line, which says why.
+void selectName(MainWindowState& w, const FileContext& ctx);
+
+// What dir.dat stores for a directory as the dialogs report it: the directory with one
+// separator at its end ("/" stays "/").
+std::string workDirOf(std::string_view directory);
+
+// dir.dat holds one quoted text, so a directory whose path has a double quote in it cannot
+// be stored there.
+bool storableDirectory(std::string_view directory);
+
+enum class OpenOutcome {
+    Opened,  // the list is shown; the dialog closes
+    NotRead, // the file could not be read completely: only the status line changed
+    Stopped, // dir.dat could not be written, or a width or color spelled no number
+};
+
+// The status line after Open with an empty List box.
+constexpr const char* kNoListToOpenText = "Could not open: no list is named in the List box";
+
+// cmdOpen Click of the Open dialog: reads DIRECTORY/NAME exactly as named (nothing appended),
+// stores the directory in dir.dat and shows the list. A file that cannot be read completely
+// changes only the status line, which says why.
+OpenOutcome openList(MainWindowState& w, const FileContext& ctx, std::string_view directory,
+                     const std::string& name);
+
+// cmdSave Click of the Save As dialog: copies the current list to DIRECTORY/NAME (".lst"
+// appended unless NAME ends in it), stores the directory in dir.dat and makes NAME, as typed,
+// the list name. True when done (the dialog closes); false leaves the window and dir.dat as
+// they were.
+bool saveListAs(MainWindowState& w, const FileContext& ctx, std::string_view directory,
+                const std::string& name, const ListWriter& write = writeListFile);
+
+} // namespace quorlyn

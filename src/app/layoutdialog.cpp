@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/layoutdialog.h"
+
+#include "app/currentlist.h"
+#include "core/numbers.h"
+
+#include <cmath>
+#include <optional>
+
+namespace quorlyn {
+namespace {
+
+// The whole-number part of a width, rounded down, in decimal digits.
+std::optional<std::string> wholePartText(const StoredValue& stored) {
+    const auto width = widthOf(stored);
+    if (!width) return std::nullopt;
+    const double whole = std::floor(static_cast<double>(*width));
+    // Beyond 15 digits the digits say nothing more; the number form keeps the box readable.
+    if (std::fabs(whole) >= 1e15) return formatDouble(whole);
+    return std::to_string(static_cast<long long>(whole));
+}
+
+std::array<std::string, 9> textsOf(const std::array<const char*, 9>& a) {
+    std::array<std::string, 9> t;
+    for (int i = 0; i < 9; ++i)
+        t[i] = a[i];
+    return t;
+}
+
+} // namespace
+
+const std::array<const char*, 9> kDefaultLabelSizes = {"854", "854", "854", "854", "854",
+                                                       "854", "854", "854", "854"};
+const std::array<const char*, 9> kDefaultTextboxSizes = {"3012", "614",  "614",  "1214", "3012",
+                                                         "3012", "3012", "3012", "3012"};
+
+std::string defaultSizesCaption(int field) {
+    return std::string(kDefaultLabelSizes.at(field - 1)) + "    " +
+           kDefaultTextboxSizes.at(field - 1);
+}
+
+bool clampSizeText(std::string& box, double smallest, double largest) {
+    // A number too large for any width (1e999) is still a number, forced to the limit.
+    const auto value = parseSaturatedNumber(box);
+    if (!value) return false;
+    if (*value < smallest) box = formatDouble(smallest);
+    // Read again: the text may just have become the smallest width.
+    if (*parseSaturatedNumber(box) > largest) box = formatDouble(largest);
+    return true;
+}
+
+std::array<std::string, 9> LayoutDialog::defaultLabelSizes() {
+    return textsOf(kDefaultLabelSizes);
+}
+std::array<std::string, 9> LayoutDialog::defaultTextboxSizes() {
+    return textsOf(kDefaultTextboxSizes);
+}
+
+void LayoutDialog::load(const FileContext& ctx, const MainWindowState& w) {
+    const CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
+    if (!current.complete()) return;
+    for (int i = 1; i <= 9; ++i) {
+        const FieldLayout& f = current.load.data.layout(i);
+        const auto label = wholePartText(f.labelWidth);
+        if (!label) return;
+        txtLabelSize[i - 1] = *label;
+        const auto textbox = wholePartText(f.textboxWidth);
+        if (!textbox) return;
+        txtTextboxSize[i - 1] = *textbox;
+    }
+}
+
+void LayoutDialog::defaults() {
+    txtLabelSize = defaultLabelSizes();
+    txtTextboxSize = defaultTextboxSizes();
+}
+
+DialogEnd LayoutDialog::ok(const FileContext& ctx, MainWindowState& w) {
+    CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
+    if (!reportRead(w, ctx, current)) return DialogEnd::StayOpen;
+    for (int i = 0; i < 9; ++i) {
+        if (!clampSizeText(txtLabelSize[i], kLabelSizeSmallest, kLabelSizeLargest))
+            return DialogEnd::StayOpen;
+        if (!clampSizeText(txtTextboxSize[i], kTextboxSizeSmallest, kTextboxSizeLargest))
+            return DialogEnd::StayOpen;
+    }
+    ListData& list = current.load.data;
+    const MainWindowState before = w;
+    for (int i = 1; i <= 9; ++i) {
+        list.layout(i).labelWidth = StoredValue::ofText(txtLabelSize[i - 1]);
+        list.layout(i).textboxWidth = StoredValue::ofText(txtTextboxSize[i - 1]);
+    }
+    // Every box holds a number within its limits now, so each converts.
+    for (int i = 1; i <= 9; ++i)
+        w.field(i).labelWidth = *widthOf(list.layout(i).labelWidth);
+    for (int i = 1; i <= 9; ++i)
+        w.field(i).textboxWidth = *widthOf(list.layout(i).textboxWidth);
+    const WriteResult written = storeCurrentList(ctx, w, list, PathRule::ListFile);
+    reportWrite(w, before, written);
+    return written.ok ? DialogEnd::Close : DialogEnd::StayOpen;
+}
+
+} // namespace quorlyn

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The Layout dialog: the widths of the nine field captions and text boxes, in layout units.
+// Its OK forces each width into its limits, applies the widths to the main window and writes
+// them into the list file at once, as the texts typed.
+#include "app/dialogend.h"
+#include "app/mainwindowstate.h"
+#include "core/filecontext.h"
+
+#include <array>
+#include <string>
+
+namespace quorlyn {
+
+constexpr double kLabelSizeSmallest = 250;
+constexpr double kLabelSizeLargest = 1050; // a caption then still ends left of the boxes
+constexpr double kTextboxSizeSmallest = 250;
+constexpr double kTextboxSizeLargest = 7000;
+
+// What Defaults puts into the boxes, field 1 to 9: the whole-number parts of the designed widths.
+extern const std::array<const char*, 9> kDefaultLabelSizes;
+extern const std::array<const char*, 9> kDefaultTextboxSizes;
+// The caption beside each row: both default sizes with four blanks between them.
+std::string defaultSizesCaption(int field);
+
+// Reads the box text as a number; below `smallest` the text becomes `smallest` in decimal,
+// then, read again, above `largest` it becomes `largest`. A value equal to a limit stays as
+// typed; a number too large for a double counts as beyond the limit of its sign. False (and
+// the text untouched) when the text is not a number.
+bool clampSizeText(std::string& box, double smallest, double largest);
+
+struct LayoutDialog {
+    // txtLabelSize(0..8) and txtTextboxSize(0..8) for fields 1 to 9; a fresh dialog shows the
+    // default sizes.
+    std::array<std::string, 9> txtLabelSize = defaultLabelSizes();
+    std::array<std::string, 9> txtTextboxSize = defaultTextboxSizes();
+
+    static std::array<std::string, 9> defaultLabelSizes();
+    static std::array<std::string, 9> defaultTextboxSizes();
+
+    // Fills the boxes with the whole-number parts of the widths stored in the list file (a
+    // width stored as a text is read as the number it spells). When dir.dat or the list
+    // cannot be read the boxes keep what they hold; a width that spells no number stops the
+    // filling there.
+    void load(const FileContext& ctx, const MainWindowState& w);
+    // The default sizes; nothing else changes.
+    void defaults();
+    // Reads the list again (nothing changes when it cannot be read), forces every box into
+    // its limits field by field (the corrections show in the boxes; a box that is not a number
+    // stops here with nothing applied or written), stores the box texts as the widths, sets
+    // the eighteen widths on the window and writes the list. A failed write (on the status
+    // line) leaves the new widths on the window and the dialog open.
+    DialogEnd ok(const FileContext& ctx, MainWindowState& w);
+    // Closes without any other effect.
+    DialogEnd cancel() const { return DialogEnd::Close; }
+
+    bool operator==(const LayoutDialog&) const = default;
+};
+
+} // namespace quorlyn

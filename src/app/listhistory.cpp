@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/listhistory.h"
+
+#include "app/appearance.h"
+#include "app/boxes.h"
+#include "app/currentlist.h"
+#include "core/listfile.h"
+#include "core/systemcalls.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <set>
+
+namespace quorlyn {
+namespace {
+
+std::string fileNameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Whether the list file holds exactly `expected`: read in pieces and compared as it goes, so
+// the check needs no copy of a whole list (nor the fresh memory for one).
+struct FileCheck {
+    bool same = false;
+    int error = 0; // why the file could not be read, when it could not
+};
+FileCheck fileHolds(const FileContext& ctx, const std::string& path, std::string_view expected) {
+    SystemCalls& sys = ctx.sys();
+    const std::string full = ctx.resolve(readablePath(ctx, path));
+    Descriptor fd(
+        sys, sys.openat(AT_FDCWD, full.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0));
+    if (!fd.valid()) return {false, errno};
+    struct stat st {};
+    if (sys.fstat(fd.get(), &st) != 0) return {false, errno};
+    if (!S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) != expected.size()) return {};
+    char piece[65536];
+    std::size_t at = 0;
+    for (;;) {
+        const ssize_t n = sys.read(fd.get(), piece, sizeof piece);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return {false, errno};
+        }
+        if (n == 0) return {at == expected.size(), 0};
+        const auto got = static_cast<std::size_t>(n);
+        if (got > expected.size() - at || std::memcmp(piece, expected.data() + at, got) != 0)
+            return {};
+        at += got;
+    }
+}
+
+// The list file's bytes as every read of the list sees them.
+ReadResult readList(const FileContext& ctx, const std::string& path) {
+    return readFile(ctx, readablePath(ctx, path), kMaxListFileBytes);
+}
+
+bool holdsName(const ListData& list, const std::string& name) {
+    if (name.empty()) return false;
+    for (int n = 1; n <= kSlotCount; ++n)
+        if (list.slot(n).name == name) return true;
+    return false;
+}
+
+// The window after Undo or Redo shows the list as the file now holds it, as choosing `name`
+// does: its fields (of the last slot holding it) and its aliases. A name the list no longer
+// holds leaves none chosen, with empty fields and every alias of the list, as after a name
+// command. The commands that change the look of the list get it back as well.
+void showWrittenList(MainWindowState& w, const ListData& list, const std::string& name,
+                     bool appearance) {
+    const bool found = holdsName(list, name);
+    fillNameBox(w, list);
+    for (int k = 1; k <= kFieldCount; ++k)
+        w.field(k).text.clear();
+    if (found) {
+        w.chooseName(name);
+        for (int n = 1; n <= kSlotCount; ++n) {
+            if (list.slot(n).name != name) continue;
+            for (int k = 1; k <= kFieldCount; ++k)
+                w.field(k).text = list.slot(n).field(k);
+        }
+        fillAliasBox(w, list, name);
+    } else {
+        fillAliasBoxWithAll(w, list);
+    }
+    if (appearance) applyListAppearance(w, list);
+    w.buttonenable();
+}
+
+bool changesLook(ListStepKind kind) {
+    return kind == ListStepKind::Save || kind == ListStepKind::Fields ||
+           kind == ListStepKind::Layout;
+}
+
+} // namespace
+
+const char* stepCaption(ListStepKind kind) {
+    switch (kind) {
+    case ListStepKind::AddName:
+        return "Add Name";
+    case ListStepKind::DeleteName:
+        return "Delete Name";
+    case ListStepKind::RenameName:
+        return "Rename Name";
+    case ListStepKind::AddAlias:
+        return "Add Alias";
+    case ListStepKind::DeleteAlias:
+        return "Delete Alias";
+    case ListStepKind::RenameAlias:
+        return "Rename Alias";
+    case ListStepKind::Save:
+        return "Save";
+    case ListStepKind::Fields:
+        return "Fields";
+    case ListStepKind::Layout:
+        return "Layout";
+    }
+    return "";
+}
+
+ListSnapshot snapshotCurrentList(const FileContext& ctx, const MainWindowState& w) {
+    ListSnapshot s;
+    s.nameText = w.nameText();
+    const auto dir = filelocation(ctx);
+    if (!dir) return s;
+    // The path every writing command forms.
+    s.path = ctx.resolve(listPath(*dir, w.listName(), PathRule::ListFile));
+    ReadResult r = readList(ctx, s.path);
+    if (r.ok) s.bytes = std::move(r.bytes);
+    return s;
+}
+
+void ListHistory::record(const FileContext& ctx, ListStepKind kind, const ListSnapshot& before,
+                         const MainWindowState& after) {
+    if (before.path.empty() || !before.bytes) return;
+    ReadResult now = readList(ctx, before.path);
+    if (!now.ok || now.bytes == *before.bytes) return;
+
+    // The history belongs to one list file.
+    if (!done_.empty() && done_.back().path != before.path) clear();
+    undone_.clear();
+    Bytes was;
+    if (!done_.empty() && *done_.back().after == *before.bytes)
+        was = done_.back().after;
+    else
+        was = std::make_shared<const std::string>(*before.bytes);
+    done_.push_back({kind, before.path, std::move(was),
+                     std::make_shared<const std::string>(std::move(now.bytes)), before.nameText,
+                     after.nameText()});
+    trim();
+}
+
+void ListHistory::clear() {
+    done_.clear();
+    undone_.clear();
+}
+
+void ListHistory::trim() {
+    while (!done_.empty() && (done_.size() > kMaxSteps || bytesHeld() > kMaxBytes))
+        done_.pop_front();
+}
+
+std::size_t ListHistory::bytesHeld() const {
+    std::set<const std::string*> seen;
+    std::size_t total = 0;
+    auto count = [&](const Bytes& b) {
+        if (seen.insert(b.get()).second) total += b->size();
+    };
+    for (const Step& s : done_) {
+        count(s.before);
+        count(s.after);
+    }
+    for (const Step& s : undone_) {
+        count(s.before);
+        count(s.after);
+    }
+    return total;
+}
+
+std::string ListHistory::undoCaption() const {
+    return done_.empty() ? "Undo" : std::string("Undo ") + stepCaption(done_.back().kind);
+}
+
+std::string ListHistory::redoCaption() const {
+    return undone_.empty() ? "Redo" : std::string("Redo ") + stepCaption(undone_.back().kind);
+}
+
+bool ListHistory::restore(MainWindowState& w, const FileContext& ctx, const Step& step,
+                          const std::string& expected, const std::string& wanted,
+                          const std::string& name, bool undoing) {
+    const std::string couldNot =
+        std::string("Could not ") + (undoing ? "undo " : "redo ") + stepCaption(step.kind);
+    // Someone else's change is never written over; a file that has gone is changed too.
+    const FileCheck check = fileHolds(ctx, step.path, expected);
+    if (!check.same) {
+        if (check.error != 0 && check.error != ENOENT)
+            w.statusText = couldNot + ": could not read " + ctx.resolve(step.path) + ": " +
+                           std::strerror(check.error);
+        else
+            w.statusText = fileNameOf(step.path) + " was changed outside Quorlyn: not " +
+                           (undoing ? "undone" : "redone");
+        return false;
+    }
+    const WriteResult written = replaceFile(ctx, step.path, wanted);
+    if (!written) {
+        w.statusText = couldNot + ": could not save " + written.path + ": " + written.reason;
+        return false;
+    }
+    showWrittenList(w, decodeList(wanted).data, name, changesLook(step.kind));
+    w.statusText.clear();
+    return true;
+}
+
+bool ListHistory::undo(MainWindowState& w, const FileContext& ctx) {
+    if (done_.empty()) return false;
+    const Step& step = done_.back();
+    if (!restore(w, ctx, step, *step.after, *step.before, step.nameBefore, true)) return false;
+    undone_.push_back(std::move(done_.back()));
+    done_.pop_back();
+    return true;
+}
+
+bool ListHistory::redo(MainWindowState& w, const FileContext& ctx) {
+    if (undone_.empty()) return false;
+    const Step& step = undone_.back();
+    if (!restore(w, ctx, step, *step.before, *step.after, step.nameAfter, false)) return false;
+    done_.push_back(std::move(undone_.back()));
+    undone_.pop_back();
+    return true;
+}
+
+} // namespace quorlyn

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Undo and Redo of the commands that write the current list file. A step keeps the file's
+// bytes from just before the command and just after it; Undo writes the first back, Redo the
+// second, each only while the file still holds what the program last wrote there.
+#include "app/mainwindowstate.h"
+#include "core/filecontext.h"
+
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorlyn {
+
+// The commands a step can come from; each names itself in the Undo and Redo captions.
+enum class ListStepKind {
+    AddName,
+    DeleteName,
+    RenameName,
+    AddAlias,
+    DeleteAlias,
+    RenameAlias,
+    Save,
+    Fields,
+    Layout,
+};
+const char* stepCaption(ListStepKind kind); // "Delete Name"
+
+// What the current list file holds just before a command that may write it.
+struct ListSnapshot {
+    std::string path;                 // resolved; empty when dir.dat could not be read
+    std::optional<std::string> bytes; // nothing when the file is missing or unreadable
+    std::string nameText;             // the name chosen in cmbName at that moment
+};
+ListSnapshot snapshotCurrentList(const FileContext& ctx, const MainWindowState& w);
+
+class ListHistory {
+  public:
+    static constexpr std::size_t kMaxSteps = 100;
+    // A full list is about 425 KB; steps beyond this are let go, the oldest first.
+    static constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
+
+    // After a command ran: when the file the snapshot was taken of now holds other bytes, the
+    // command is a step, and what could be redone is gone. A file the command created, or
+    // one it could not write, leaves the history as it is.
+    void record(const FileContext& ctx, ListStepKind kind, const ListSnapshot& before,
+                const MainWindowState& after);
+
+    // New, Open, Save As, Close, or another list name typed: a fresh history.
+    void clear();
+
+    bool canUndo() const { return !done_.empty(); }
+    bool canRedo() const { return !undone_.empty(); }
+    // "Undo Delete Name", or "Undo" when there is nothing to undo; Redo alike.
+    std::string undoCaption() const;
+    std::string redoCaption() const;
+
+    // Writes the file back to its bytes before the last step and shows the list: the name
+    // chosen before that step stays chosen when it is in the list again. When the file holds
+    // other bytes than the program last wrote there, or the write fails, nothing changes but
+    // the status line. True when done.
+    bool undo(MainWindowState& w, const FileContext& ctx);
+    // Writes the bytes the last undone step wrote, and shows the list with the name chosen
+    // after that step.
+    bool redo(MainWindowState& w, const FileContext& ctx);
+
+    std::size_t undoSteps() const { return done_.size(); }
+    std::size_t redoSteps() const { return undone_.size(); }
+    // The bytes of list files held; a step shares its "before" with the "after" of the step
+    // below it when they are the same.
+    std::size_t bytesHeld() const;
+
+  private:
+    using Bytes = std::shared_ptr<const std::string>;
+    struct Step {
+        ListStepKind kind;
+        std::string path;
+        Bytes before;
+        Bytes after;
+        std::string nameBefore;
+        std::string nameAfter;
+    };
+    // Checks that the file holds `expected`, writes `wanted` and shows it.
+    static bool restore(MainWindowState& w, const FileContext& ctx, const Step& step,
+                        const std::string& expected, const std::string& wanted,
+                        const std::string& name, bool undoing);
+    void trim();
+
+    std::deque<Step> done_;
+    std::vector<Step> undone_;
+};
+
+} // namespace quorlyn

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/mainwindowstate.h"
+
+namespace quorlyn {
+
+const std::array<const char*, 9> kDefaultCaptions = {
+    "Nickname", "Age", "Height", "Phone #", "Email", "Location", "Comments", "Other", "Chat Type"};
+const std::array<float, 9> kDefaultTextboxWidths = {3012.811f, 614.553f,  614.553f,
+                                                    1214.118f, 3012.811f, 3012.811f,
+                                                    3012.811f, 3012.811f, 3012.811f};
+
+const char* controlName(Control c) {
+    static constexpr std::array<const char*, kControlCount> names = {
+        "menuClose",      "menuSave",       "menuSaveAs",      "menuSaveAsText",  "menuPrint",
+        "menuColors",     "menuFields",     "menuLayout",      "menuListInfo",    "menuSearch",
+        "menuAddName",    "menuDeleteName", "menuRenameName",  "cmdNameAdd",      "cmdDeleteName",
+        "cmdRenameName",  "menuAddAlias",   "menuDeleteAlias", "menuRenameAlias", "cmdAddAlias",
+        "cmdDeleteAlias", "cmdRenameAlias"};
+    return names[static_cast<int>(c)];
+}
+
+MainWindowState::MainWindowState() {
+    applyDefaultLayout(*this);
+}
+
+void MainWindowState::setListName(std::string text) {
+    if (text == listName_) return;
+    listName_ = std::move(text);
+    buttonenable();
+}
+
+void MainWindowState::setNameText(std::string text) {
+    if (text == nameText_) return;
+    nameText_ = std::move(text);
+    buttonenable();
+}
+
+void MainWindowState::setAliasText(std::string text) {
+    if (text == aliasText_) return;
+    aliasText_ = std::move(text);
+    buttonenable();
+}
+
+void MainWindowState::clearNameItems() {
+    nameItems_.clear();
+    setNameText("");
+}
+
+void MainWindowState::clearAliasItems() {
+    aliasItems_.clear();
+    setAliasText("");
+}
+
+void MainWindowState::chooseAlias(std::string item) {
+    aliasText_ = std::move(item);
+    buttonenable();
+}
+
+void MainWindowState::buttonenable() {
+    auto set = [this](const auto& group, bool on) {
+        for (Control c : group)
+            setEnabled(c, on);
+    };
+    // 1. the alias commands follow the alias text
+    set(kAliasCommands, !aliasText_.empty());
+    // 2. no name: neither name nor alias commands
+    if (nameText_.empty()) {
+        set(kNameCommands, false);
+        set(kAliasCommands, false);
+    }
+    // 3. a name: the name commands
+    if (!nameText_.empty()) set(kNameCommands, true);
+    // 4. no list: nothing that works on a list
+    if (listName_.empty()) {
+        set(kListCommands, false);
+        set(kNameCommands, false);
+        set(kAliasCommands, false);
+        return;
+    }
+    // 5. a list: the ten list commands
+    set(kListCommands, true);
+}
+
+void applyDefaultLayout(MainWindowState& w) {
+    for (int i = 1; i <= 9; ++i) {
+        FieldRow& f = w.field(i);
+        f.caption = kDefaultCaptions[i - 1];
+        f.labelWidth = kDefaultLabelWidth;
+        f.textboxWidth = kDefaultTextboxWidths[i - 1];
+        f.textboxLeft = kTextboxLeft;
+    }
+}
+
+WindowColors defaultColors() {
+    WindowColors c;
+    c.labelBack = syscolor::ButtonFace;
+    c.labelText = syscolor::ButtonText;
+    c.back = kWhite;
+    c.textboxBack = kWhite;
+    c.textboxText = syscolor::ButtonText;
+    return c;
+}
+
+} // namespace quorlyn

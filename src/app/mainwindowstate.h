@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the main window shows, by control, and the rules that tie its command states to the
+// texts of txtListName, cmbName and cmbAlias. The Qt window renders this and forwards events.
+#include "app/textlist.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quorlyn {
+
+// The 22 commands whose enabled flags buttonenable sets, named like their controls.
+enum class Control {
+    // the ten list commands
+    menuClose,
+    menuSave,
+    menuSaveAs,
+    menuSaveAsText,
+    menuPrint,
+    menuColors,
+    menuFields,
+    menuLayout,
+    menuListInfo,
+    menuSearch,
+    // the six name commands
+    menuAddName,
+    menuDeleteName,
+    menuRenameName,
+    cmdNameAdd,
+    cmdDeleteName,
+    cmdRenameName,
+    // the six alias commands
+    menuAddAlias,
+    menuDeleteAlias,
+    menuRenameAlias,
+    cmdAddAlias,
+    cmdDeleteAlias,
+    cmdRenameAlias,
+};
+constexpr int kControlCount = 22;
+const char* controlName(Control c);
+constexpr std::array<Control, 10> kListCommands = {
+    Control::menuClose,    Control::menuSave,   Control::menuSaveAs, Control::menuSaveAsText,
+    Control::menuPrint,    Control::menuColors, Control::menuFields, Control::menuLayout,
+    Control::menuListInfo, Control::menuSearch};
+constexpr std::array<Control, 6> kNameCommands = {Control::menuAddName,    Control::cmdNameAdd,
+                                                  Control::menuDeleteName, Control::cmdDeleteName,
+                                                  Control::menuRenameName, Control::cmdRenameName};
+constexpr std::array<Control, 6> kAliasCommands = {
+    Control::menuAddAlias,   Control::cmdAddAlias,     Control::menuDeleteAlias,
+    Control::cmdDeleteAlias, Control::menuRenameAlias, Control::cmdRenameAlias};
+
+// Colors are 32-bit numbers 0x00BBGGRR; a set top bit names a system color.
+namespace syscolor {
+constexpr std::int32_t ButtonFace = static_cast<std::int32_t>(0x8000000F);
+constexpr std::int32_t ButtonText = static_cast<std::int32_t>(0x80000012);
+constexpr std::int32_t Window = static_cast<std::int32_t>(0x80000005);
+constexpr std::int32_t WindowText = static_cast<std::int32_t>(0x80000008);
+} // namespace syscolor
+constexpr std::int32_t kWhite = 0x00FFFFFF;
+
+// The five colors the window shows, each applied to its whole group of controls.
+struct WindowColors {
+    std::int32_t labelBack = syscolor::ButtonFace; // the twelve labels
+    std::int32_t labelText = syscolor::ButtonText;
+    std::int32_t back = kWhite;                  // frmMain
+    std::int32_t textboxBack = syscolor::Window; // txtListName, txtField1..9
+    std::int32_t textboxText = syscolor::WindowText;
+    bool operator==(const WindowColors&) const = default;
+};
+
+// One of the nine field rows: lblField i and txtField i. Widths and the left edge are in
+// layout units, single precision, kept exactly as set.
+struct FieldRow {
+    std::string caption;
+    float labelWidth = 0;
+    std::string text;
+    float textboxWidth = 0;
+    float textboxLeft = 0;
+    bool operator==(const FieldRow&) const = default;
+};
+
+// The designed appearance, which New and Close restore.
+extern const std::array<const char*, 9> kDefaultCaptions;
+constexpr float kDefaultLabelWidth = 854.379f;
+extern const std::array<float, 9> kDefaultTextboxWidths;
+constexpr float kTextboxLeft = 1199.129f;
+
+class MainWindowState {
+  public:
+    // The designed start state: no list, empty boxes, default captions and widths, only
+    // New, Open, Exit and the Help menu enabled.
+    MainWindowState();
+
+    // The three texts that drive the command states. Setting one to a different text is a
+    // Change of its control, which runs buttonenable.
+    const std::string& listName() const { return listName_; }
+    void setListName(std::string text);
+    const std::string& nameText() const { return nameText_; }
+    void setNameText(std::string text);
+    const std::string& aliasText() const { return aliasText_; }
+    void setAliasText(std::string text);
+
+    // Items of the two combo boxes, in the order added. Clearing the items also empties the
+    // box's text (a Change when it was not empty).
+    const TextList& nameItems() const { return nameItems_; }
+    void addNameItem(std::string_view item) { nameItems_.push_back(item); }
+    void clearNameItems();
+    const TextList& aliasItems() const { return aliasItems_; }
+    void addAliasItem(std::string_view item) { aliasItems_.push_back(item); }
+    void clearAliasItems();
+
+    // Choosing an item from a combo box's list: the item becomes the text without a Change.
+    // For cmbAlias its Click runs buttonenable; for cmbName the caller runs the selection.
+    void chooseName(std::string item) { nameText_ = std::move(item); }
+    void chooseAlias(std::string item);
+
+    // Field rows, numbered 1..9.
+    FieldRow& field(int i) { return fields_.at(i - 1); }
+    const FieldRow& field(int i) const { return fields_.at(i - 1); }
+
+    WindowColors colors;
+
+    bool enabled(Control c) const { return enabled_[static_cast<int>(c)]; }
+    void setEnabled(Control c, bool on) { enabled_[static_cast<int>(c)] = on; }
+
+    // One line at the bottom of the window that says why a file could not be read or written.
+    std::string statusText;
+
+    // From New until the list is first written by Save or Save As (or another is opened, or it
+    // is closed): a missing list file is then one not saved yet rather than one gone.
+    bool unsavedNewList = false;
+
+    // Sets the enabled flags from the three texts, in five steps (later steps override).
+    void buttonenable();
+
+    bool operator==(const MainWindowState&) const = default;
+
+  private:
+    std::string listName_;
+    std::string nameText_;
+    std::string aliasText_;
+    TextList nameItems_;
+    TextList aliasItems_;
+    std::array<FieldRow, 9> fields_{};
+    std::array<bool, kControlCount> enabled_{};
+};
+
+// Captions, label and text box widths and left edges as designed (New and Close).
+void applyDefaultLayout(MainWindowState& w);
+// The colors New and Close apply: system button face and text for the labels, white window
+// and text boxes, button text in the text boxes.
+WindowColors defaultColors();
+
+} // namespace quorlyn

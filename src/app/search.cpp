@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/search.h"
+
+#include "app/currentlist.h"
+
+namespace quorlyn {
+
+namespace {
+
+void hitOnName(TextSurface& out, const std::string& name) {
+    out.setColor(textcolor::Black);
+    out.write("Name=");
+    out.setColor(textcolor::Blue);
+    out.write(name);
+    out.newLine();
+}
+
+// A field or alias hit: the slot's name, then from column 30 what was found and its value.
+void hitBeside(TextSurface& out, const std::string& name, std::string_view caption,
+               std::string_view equals, std::string_view value) {
+    out.setColor(textcolor::Black);
+    out.write("Name=");
+    out.write(name);
+    out.tabTo(kSearchCaptionColumn);
+    out.write(caption);
+    out.write(equals);
+    out.setColor(textcolor::Blue);
+    out.write(value);
+    out.newLine();
+}
+
+} // namespace
+
+void writeSearchHits(const ListData& list, std::string_view text, TextSurface& surface) {
+    if (text.empty()) return;
+    for (int i = 1; i <= kSlotCount; ++i) {
+        const NameSlot& slot = list.slot(i);
+        if (slot.name == text) hitOnName(surface, slot.name);
+        for (int k = 1; k <= kFieldCount; ++k)
+            if (slot.field(k) == text)
+                hitBeside(surface, slot.name, list.layout(k).fieldName, "=", slot.field(k));
+        for (int j = 1; j <= kAliasCount; ++j)
+            if (slot.alias(j) == text) hitBeside(surface, slot.name, "Alias=", "", slot.alias(j));
+    }
+}
+
+void search(SearchWindowState& s, MainWindowState& w, const FileContext& ctx,
+            TextSurface& surface) {
+    const CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
+    if (reportRead(w, ctx, current)) {
+        surface.clear();
+        writeSearchHits(current.load.data, s.searchText, surface);
+    }
+    s.searchText.clear();
+    s.focusSearchText = true;
+}
+
+} // namespace quorlyn

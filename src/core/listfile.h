@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Reading and writing a whole list file: 100 slots of 110 one-item records, nine layout
+// records and one colors record; 11,010 lines, 11,032 items.
+#include "core/filecontext.h"
+#include "core/listdata.h"
+
+#include <string>
+#include <string_view>
+
+namespace quorlyn {
+
+enum class LoadOutcome { Complete, LoadFailed };
+
+// Why a list could not be read.
+enum class LoadFailure {
+    None,       // it was read completely
+    Missing,    // there is no file of that name
+    Unreadable, // the file could not be opened or read (the reason says why)
+    EndsEarly,  // the file ends before the list does: cut short, or no list at all
+};
+
+struct LoadResult {
+    LoadOutcome outcome = LoadOutcome::LoadFailed;
+    LoadFailure failure = LoadFailure::EndsEarly;
+    // On LoadFailed: every item read before the failure, fresh values after it.
+    ListData data;
+    std::string reason; // why the file could not be read ("" when it ended early)
+    bool complete() const { return outcome == LoadOutcome::Complete; }
+};
+
+// Lists are small (a full one is a few megabytes); anything far larger is not a list.
+constexpr std::size_t kMaxListFileBytes = std::size_t{256} << 20;
+
+// Decoding and encoding without the file system, for the codec's own tests and benchmarks.
+LoadResult decodeList(std::string_view bytes);
+std::string encodeList(const ListData& list);
+
+LoadResult loadList(const FileContext& ctx, std::string_view path);
+WriteResult saveList(const FileContext& ctx, std::string_view path, const ListData& list);
+
+} // namespace quorlyn

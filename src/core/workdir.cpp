@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/workdir.h"
+
+#include "core/record.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace quorlyn {
+
+namespace {
+// A path is a few thousand bytes at most; a larger dir.dat is not ours.
+constexpr std::size_t kMaxWorkDirBytes = 64 * 1024;
+} // namespace
+
+namespace {
+// The directory dir.dat names, whether or not it exists.
+std::optional<std::string> namedDirectory(const FileContext& ctx) {
+    const ReadResult file = readFile(ctx, readablePath(ctx, kWorkDirFile), kMaxWorkDirBytes);
+    if (!file.ok) return std::nullopt;
+    return workingDirectoryOf(file.bytes);
+}
+
+// 0 when DIR is a folder (or empty: the current directory), otherwise the system's reason.
+int folderError(const FileContext& ctx, const std::string& dir) {
+    if (dir.empty()) return 0;
+    struct stat st {};
+    if (ctx.sys().stat(ctx.resolve(dir).c_str(), &st) != 0) return errno;
+    return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+} // namespace
+
+std::optional<std::string> readWorkingDirectory(const FileContext& ctx) {
+    std::optional<std::string> dir = namedDirectory(ctx);
+    // A folder that has gone (renamed, unmounted) names no list: as if dir.dat were missing.
+    if (dir && folderError(ctx, *dir) != 0) return std::nullopt;
+    return dir;
+}
+
+std::optional<GoneDirectory> goneWorkingDirectory(const FileContext& ctx) {
+    const std::optional<std::string> dir = namedDirectory(ctx);
+    if (!dir) return std::nullopt;
+    const int err = folderError(ctx, *dir);
+    if (err == 0) return std::nullopt;
+    return GoneDirectory{*dir, std::strerror(err)};
+}
+
+std::optional<std::string> workingDirectoryOf(std::string_view bytes) {
+    InputRecord in(bytes);
+    RawItem item;
+    if (!in.next(item)) return std::nullopt;
+    // A NUL byte would silently cut the path short when it is opened.
+    if (item.bytes.find('\0') != std::string_view::npos) return std::nullopt;
+    std::string dir(item.bytes);
+    // Written by hand or damaged, it may lack the separator at its end; it still names that
+    // folder, not a prefix of the list's file name.
+    if (!dir.empty() && dir.back() != kPathSeparator) dir += kPathSeparator;
+    return dir;
+}
+
+WriteResult writeWorkingDirectory(const FileContext& ctx, std::string_view directory) {
+    if (directory.find_first_of(std::string_view("\"\0", 2)) != std::string_view::npos) {
+        WriteResult r;
+        r.path = ctx.resolve(kWorkDirFile);
+        r.reason = "the directory name holds a character dir.dat cannot carry";
+        return r;
+    }
+    std::string out;
+    WriteRecord(out, {quotedItem(directory)});
+    return replaceFile(ctx, kWorkDirFile, out);
+}
+
+std::string plainListPath(std::string_view directory, std::string_view listName) {
+    std::string p(directory);
+    p.append(listName);
+    return p;
+}
+
+std::string listFilePath(std::string_view directory, std::string_view listName) {
+    std::string p = plainListPath(directory, listName);
+    if (p.size() < 4 || p.compare(p.size() - 4, 4, ".lst") != 0) p += ".lst";
+    return p;
+}
+
+std::string withSeparator(std::string_view directory) {
+    std::string d(directory);
+    d += kPathSeparator;
+    return d;
+}
+
+} // namespace quorlyn

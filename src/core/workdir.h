@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// dir.dat, the one-line file in the process's current directory that holds the directory of
+// the current list, and the two ways a list path is formed from that directory and a list name.
+#include "core/filecontext.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorlyn {
+
+constexpr const char* kWorkDirFile = "dir.dat";
+constexpr char kPathSeparator = '/';
+
+// The working directory dir.dat holds (in the file system's own encoding), or nothing when
+// dir.dat is missing, unreadable, empty, holds no usable path or names a directory that does
+// not exist. A directory without a separator at its end gets one.
+std::optional<std::string> readWorkingDirectory(const FileContext& ctx);
+// When readWorkingDirectory gives nothing because the folder dir.dat names does not exist:
+// that folder and the system's reason, for the status line.
+struct GoneDirectory {
+    std::string directory;
+    std::string reason;
+};
+std::optional<GoneDirectory> goneWorkingDirectory(const FileContext& ctx);
+// The same from the bytes of a dir.dat, whether or not the directory exists.
+std::optional<std::string> workingDirectoryOf(std::string_view bytes);
+
+// Writes dir.dat as one record with one quoted text: the directory, "" after New. A directory
+// whose name holds a double quote or a NUL is refused (a failed write): the record cannot
+// carry it, and reading it back would name another directory.
+WriteResult writeWorkingDirectory(const FileContext& ctx, std::string_view directory);
+
+// The directory followed by the list name, with ".lst" appended unless the joined text
+// already ends in exactly ".lst" (case-sensitive).
+std::string listFilePath(std::string_view directory, std::string_view listName);
+// The directory followed by the list name, nothing appended.
+std::string plainListPath(std::string_view directory, std::string_view listName);
+
+// A directory as the dialogs report it (no trailing separator but at the root) with one
+// separator appended: the form dir.dat stores.
+std::string withSeparator(std::string_view directory);
+
+} // namespace quorlyn

@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/commandline.h"
+
+#include "core/listfile.h"
+#include "core/workdir.h"
+
+#include "support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quorlyn {
+namespace {
+
+using testing::readBytes;
+using testing::TempDir;
+using testing::writeBytes;
+
+// ---- the arguments ----
+
+enum class Answer { Run, Help, Version, Usage };
+
+struct ArgsCase {
+    std::vector<std::string> args;
+    Answer answer;
+    std::string list;  // Run: the list named ("" for none)
+    std::string error; // Usage: what the message says before its usage part
+};
+
+Answer answerOf(const CommandLine& c) {
+    if (c.run) return Answer::Run;
+    if (c.exitCode == 2) return Answer::Usage;
+    return c.out.starts_with("Usage: ") ? Answer::Help : Answer::Version;
+}
+
+std::size_t lineCount(const std::string& s) {
+    return static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n'));
+}
+
+TEST(CommandLineArgs, EachVectorGetsItsAnswer) {
+    const std::vector<ArgsCase> cases = {
+        {{}, Answer::Run, "", ""},
+        {{"Friends.lst"}, Answer::Run, "Friends.lst", ""},
+        {{"../my lists/Friends"}, Answer::Run, "../my lists/Friends", ""},
+        {{"-"}, Answer::Run, "-", ""},
+        {{"--", "--help"}, Answer::Run, "--help", ""},
+        {{"--", "-x.lst"}, Answer::Run, "-x.lst", ""},
+        {{"--help"}, Answer::Help, "", ""},
+        {{"--he"}, Answer::Help, "", ""},
+        {{"--version"}, Answer::Version, "", ""},
+        {{"--v"}, Answer::Version, "", ""},
+        // Options count wherever they stand, and the first one answers.
+        {{"Friends.lst", "--version"}, Answer::Version, "", ""},
+        {{"a.lst", "b.lst", "--help"}, Answer::Help, "", ""},
+        {{"--help", "--bogus"}, Answer::Help, "", ""},
+        {{"--version", "--help"}, Answer::Version, "", ""},
+        {{"--bogus", "--help"}, Answer::Usage, "", "unrecognized option '--bogus'"},
+        {{"--helpme"}, Answer::Usage, "", "unrecognized option '--helpme'"},
+        {{"--"}, Answer::Run, "", ""},
+        {{"-h"}, Answer::Usage, "", "invalid option -- 'h'"},
+        {{"-platform", "offscreen"}, Answer::Usage, "", "invalid option -- 'p'"},
+        {{"--help=yes"}, Answer::Usage, "", "option '--help' doesn't allow an argument"},
+        {{"--vers=2"}, Answer::Usage, "", "option '--version' doesn't allow an argument"},
+        {{"a.lst", "b.lst"}, Answer::Usage, "", "more than one list given"},
+        {{"--", "a.lst", "b.lst"}, Answer::Usage, "", "more than one list given"},
+    };
+    for (const ArgsCase& k : cases) {
+        std::string shown;
+        for (const std::string& a : k.args)
+            shown += "[" + a + "]";
+        const CommandLine c = parseCommandLine(k.args);
+        ASSERT_EQ(answerOf(c), k.answer) << shown;
+        switch (k.answer) {
+        case Answer::Run:
+            EXPECT_EQ(c.list.value_or(""), k.list) << shown;
+            EXPECT_EQ(c.list.has_value(), !k.list.empty()) << shown;
+            EXPECT_TRUE(c.out.empty() && c.err.empty()) << shown;
+            break;
+        case Answer::Help:
+        case Answer::Version:
+            EXPECT_EQ(c.exitCode, 0) << shown;
+            EXPECT_TRUE(c.err.empty()) << shown;
+            break;
+        case Answer::Usage:
+            EXPECT_EQ(c.err,
+                      "quorlyn: " + k.error + "; usage: quorlyn [--help] [--version] [LIST]\n")
+                << shown;
+            EXPECT_TRUE(c.out.empty()) << shown;
+            break;
+        }
+    }
+}
+
+TEST(CommandLineArgs, HelpAndVersionSayWhatGnuProgramsSay) {
+    const CommandLine help = parseCommandLine({"--help"});
+    EXPECT_TRUE(help.out.starts_with("Usage: quorlyn [OPTION]... [LIST]\n"));
+    EXPECT_NE(help.out.find("\n      --help     display this help and exit\n"), std::string::npos);
+    EXPECT_NE(help.out.find("\n      --version  output version information and exit\n"),
+              std::string::npos);
+    EXPECT_NE(help.out.find("\nReport bugs to: "), std::string::npos);
+    EXPECT_NE(help.out.find("\nQuorlyn home page: <https://"), std::string::npos);
+
+    const CommandLine version = parseCommandLine({"--version"});
+    EXPECT_TRUE(version.out.starts_with("quorlyn 2.1\nCopyright (C) "));
+    EXPECT_NE(version.out.find("\nLicense GPLv3+: GNU GPL version 3 or later"), std::string::npos);
+    EXPECT_GE(lineCount(version.out), 5u);
+}
+
+// ---- opening the list given ----
+
+class ListAtStart : public ::testing::Test {
+  protected:
+    TempDir dir; // the folder the program was started from
+    FileContext ctx{dir.str()};
+    MainWindowState w;
+    std::string folder = dir / "my lists";
+
+    void SetUp() override {
+        ASSERT_TRUE(std::filesystem::create_directory(folder));
+        ListData list;
+        list.slot(1).name = "Ann";
+        list.slot(4).name = "Bob";
+        list.layout(2).fieldName = "Years";
+        ASSERT_TRUE(saveList(ctx, folder + "/Friends.lst", list));
+        ASSERT_TRUE(saveList(ctx, dir / "Here.lst", list));
+    }
+    std::string dirDat() { return readBytes(dir / "dir.dat"); }
+};
+
+TEST_F(ListAtStart, OpensTheListAsOpenDoesWithItsFolderInDirDat) {
+    struct Case {
+        std::string path, listName, workDir;
+    };
+    const std::vector<Case> cases = {
+        {"my lists/Friends.lst", "Friends.lst", folder + "/"},
+        {"./my lists/../my lists//Friends.lst", "Friends.lst", folder + "/"},
+        {folder + "/Friends.lst", "Friends.lst", folder + "/"},
+        {"Here.lst", "Here.lst", dir.str() + "/"},
+    };
+    for (const Case& k : cases) {
+        MainWindowState fresh;
+        openListAtStart(fresh, ctx, k.path);
+        EXPECT_EQ(fresh.nameItems(), (std::vector<std::string>{"Ann", "Bob"})) << k.path;
+        EXPECT_EQ(fresh.listName(), k.listName) << k.path;
+        EXPECT_EQ(fresh.field(2).caption, "Years") << k.path;
+        EXPECT_TRUE(fresh.enabled(Control::menuSave)) << k.path;
+        EXPECT_EQ(fresh.statusText, "") << k.path;
+        EXPECT_EQ(dirDat(), "\"" + k.workDir + "\"\r\n") << k.path;
+    }
+}
+
+TEST_F(ListAtStart, AListThatCannotBeReadIsNamedOnTheStatusLine) {
+    const std::string full = readBytes(folder + "/Friends.lst");
+    writeBytes(folder + "/Short.lst", full.substr(0, full.size() / 3));
+    struct Case {
+        std::string path, status;
+    };
+    const std::vector<Case> cases = {
+        {"my lists/Missing.lst", folder + "/Missing.lst: No such file or directory"},
+        {"my lists/Friends", folder + "/Friends: No such file or directory"},
+        {"my lists/Short.lst", folder + "/Short.lst: the file ends early"},
+        {"my lists", dir.str() + "/my lists: Is a directory"},
+        {"my lists/", folder + "/: Is a directory"},
+    };
+    const MainWindowState before = w;
+    for (const Case& k : cases) {
+        MainWindowState shown = before;
+        openListAtStart(shown, ctx, k.path);
+        EXPECT_EQ(shown.statusText, "Could not read " + k.status) << k.path;
+        shown.statusText.clear();
+        EXPECT_EQ(shown, before) << k.path;
+        EXPECT_FALSE(testing::exists(dir / "dir.dat")) << k.path;
+    }
+}
+
+TEST_F(ListAtStart, AListWhoseLookIsNoNumberIsShownInPartAndSaysSo) {
+    ListData list;
+    list.slot(1).name = "Ann";
+    list.layout(2).textboxWidth = StoredValue::ofText("wide");
+    ASSERT_TRUE(saveList(ctx, folder + "/Wide.lst", list));
+
+    openListAtStart(w, ctx, "my lists/Wide.lst");
+    // As Open leaves it: the names and the list name are there, dir.dat names the folder.
+    EXPECT_EQ(w.nameItems(), std::vector<std::string>{"Ann"});
+    EXPECT_EQ(w.listName(), "Wide.lst");
+    EXPECT_EQ(dirDat(), "\"" + folder + "/\"\r\n");
+    EXPECT_EQ(w.statusText, "Could not open " + folder +
+                                "/Wide.lst completely: a width or color in it is not a number");
+}
+
+} // namespace
+} // namespace quorlyn

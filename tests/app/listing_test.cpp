@@ -1,0 +1,370 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/listing.h"
+
+#include "core/listfile.h"
+#include "core/workdir.h"
+#include "support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace quorlyn {
+namespace {
+
+using testing::TempDir;
+using textcolor::Black;
+using textcolor::Blue;
+using textcolor::Red;
+
+ListData captionedList() {
+    ListData list;
+    for (int k = 1; k <= kFieldCount; ++k)
+        list.layout(k).fieldName = kDefaultCaptions.at(k - 1);
+    return list;
+}
+
+std::vector<TextRun> runsFrom(const RecordingSurface& s, int firstLine) {
+    std::vector<TextRun> out;
+    for (const TextRun& r : s.runs())
+        if (r.line >= firstLine) out.push_back(r);
+    return out;
+}
+
+TEST(Listing, HeaderAndCaptionLines) {
+    ListData list = captionedList();
+    list.layout(3).fieldName = "A caption of twenty"; // pushes caption 4 to the next line
+    RecordingSurface s;
+    writeListing(s, "/home/ann/Friends.lst", list, PrintWindowState());
+    const std::vector<TextRun> expected = {
+        {0, 1, Black, "List Name = /home/ann/Friends.lst"},
+        {1, 1, Black, "Name"},
+        {1, 17, Black, "Nickname"},
+        {1, 34, Black, "Age"},
+        {1, 51, Black, "A caption of twenty"},
+        {2, 68, Black, "Phone #"},
+        {2, 85, Black, "Email"},
+        {3, 17, Black, "Location"},
+        {3, 34, Black, "Comments"},
+        {3, 51, Black, "Other"},
+        {3, 68, Black, "Chat Type"},
+    };
+    EXPECT_EQ(s.runs(), expected);
+}
+
+// Each case fills slot 1 ("Ann" unless the case renames it) and checks boxes; "Bob" in slot 5
+// shows where the next name starts, so the lines a name takes are checked too.
+struct Case {
+    const char* what;
+    std::function<void(NameSlot&, PrintWindowState&)> set;
+    std::vector<TextRun> runs; // from line 3, the first after the captions
+};
+
+TEST(Listing, LinesOfOneName) {
+    const Case cases[] = {
+        {"all boxes unchecked: the name in red and an empty line",
+         [](NameSlot& s, PrintWindowState&) {
+             s.setField(1, "annie");
+             s.setField(9, "irc");
+             s.setAlias(1, "a1");
+         },
+         {{3, 1, Red, "Ann"}, {5, 1, Red, "Bob"}}},
+        {"fields 1 to 5 at their columns, then a new line and an empty one",
+         [](NameSlot& s, PrintWindowState& b) {
+             for (int k = 1; k <= 5; ++k) {
+                 b.field(k) = true;
+                 s.setField(k, "v" + std::to_string(k));
+             }
+         },
+         {{3, 1, Red, "Ann"},
+          {3, 17, Black, "v1"},
+          {3, 34, Black, "v2"},
+          {3, 51, Black, "v3"},
+          {3, 68, Black, "v4"},
+          {3, 85, Black, "v5"},
+          {5, 1, Red, "Bob"}}},
+        {"alias box checked, field 9 not written: the aliases from column 17",
+         [](NameSlot& s, PrintWindowState& b) {
+             b.alias = true;
+             s.setAlias(1, "a1");
+             s.setAlias(3, "a3");
+             s.setField(9, "irc"); // box unchecked
+         },
+         {{3, 1, Red, "Ann"},
+          {4, 17, Blue, "a1, "},
+          {4, 21, Blue, "a3, "},
+          {5, 1, Red, "Bob"},
+          {6, 17, Blue, "b1, "}}},
+        {"alias box checked, field 9 written: its line ends, then the alias line",
+         [](NameSlot& s, PrintWindowState& b) {
+             b.alias = b.field(9) = true;
+             s.setAlias(100, "last");
+             s.setField(9, "irc");
+         },
+         {{3, 1, Red, "Ann"},
+          {4, 68, Black, "irc"},
+          {5, 17, Blue, "last, "},
+          {6, 1, Red, "Bob"},
+          {7, 17, Blue, "b1, "}}},
+        {"alias box checked, fields 6 to 8: the alias line goes below them",
+         [](NameSlot& s, PrintWindowState& b) {
+             b.alias = b.field(7) = true;
+             s.setField(7, "kind");
+             s.setAlias(2, "a2");
+         },
+         {{3, 1, Red, "Ann"},
+          {4, 34, Black, "kind"},
+          {5, 17, Blue, "a2, "},
+          {6, 1, Red, "Bob"},
+          {7, 17, Blue, "b1, "}}},
+        {"field 9 written, alias box unchecked: an empty line follows",
+         [](NameSlot& s, PrintWindowState& b) {
+             b.field(9) = true;
+             s.setField(9, "irc");
+         },
+         {{3, 1, Red, "Ann"}, {4, 68, Black, "irc"}, {6, 1, Red, "Bob"}}},
+        {"fields 6 to 8 only: their line, and no empty line",
+         [](NameSlot& s, PrintWindowState& b) {
+             b.field(6) = b.field(7) = b.field(8) = true;
+             s.setField(6, "Leeds");
+             s.setField(7, "kind");
+             s.setField(8, "x");
+         },
+         {{3, 1, Red, "Ann"},
+          {4, 17, Black, "Leeds"},
+          {4, 34, Black, "kind"},
+          {4, 51, Black, "x"},
+          {5, 1, Red, "Bob"}}},
+        {"a name longer than 16 characters pushes field 1 to the next line",
+         [](NameSlot& s, PrintWindowState& b) {
+             s.name = "Annabel Featherstone"; // 20 characters
+             b.field(1) = true;
+             s.setField(1, "annie");
+         },
+         {{3, 1, Red, "Annabel Featherstone"}, {4, 17, Black, "annie"}, {6, 1, Red, "Bob"}}},
+        {"a name of exactly 16 characters leaves field 1 on its line",
+         [](NameSlot& s, PrintWindowState& b) {
+             s.name = "Annabel Feathers";
+             b.field(1) = true;
+             s.setField(1, "annie");
+         },
+         {{3, 1, Red, "Annabel Feathers"}, {3, 17, Black, "annie"}, {5, 1, Red, "Bob"}}},
+        {"a long field 1 pushes field 2 to column 34 of the next line",
+         [](NameSlot& s, PrintWindowState& b) {
+             b.field(1) = b.field(2) = true;
+             s.setField(1, "a nickname this long");
+             s.setField(2, "33");
+         },
+         {{3, 1, Red, "Ann"},
+          {3, 17, Black, "a nickname this long"},
+          {4, 34, Black, "33"},
+          {6, 1, Red, "Bob"}}},
+        {"a checked but empty field writes nothing and leaves no gap",
+         [](NameSlot& s, PrintWindowState& b) {
+             b.field(1) = b.field(2) = b.field(6) = true;
+             s.setField(2, "33");
+         },
+         {{3, 1, Red, "Ann"}, {3, 34, Black, "33"}, {5, 1, Red, "Bob"}}},
+        {"a name without aliases under a checked alias box: an empty line",
+         [](NameSlot&, PrintWindowState& b) { b.alias = true; },
+         {{3, 1, Red, "Ann"}, {5, 1, Red, "Bob"}, {6, 17, Blue, "b1, "}}},
+    };
+    for (const Case& c : cases) {
+        ListData list = captionedList();
+        PrintWindowState boxes;
+        list.slot(1).name = "Ann";
+        c.set(list.slot(1), boxes);
+        // Free slots between used ones leave no trace, even with values in them.
+        list.slot(3).setField(1, "ghost");
+        list.slot(3).setAlias(1, "ghost");
+        list.slot(5).name = "Bob";
+        list.slot(5).setAlias(1, "b1");
+        RecordingSurface s;
+        writeListing(s, "List.lst", list, boxes);
+        EXPECT_EQ(runsFrom(s, 3), c.runs) << c.what;
+        EXPECT_EQ(s.color(), Black) << c.what; // the closing new line is in black
+        EXPECT_EQ(s.position(), 1.0) << c.what;
+    }
+}
+
+TEST(Listing, SlotOrderNotAlphabetical) {
+    ListData list = captionedList();
+    list.slot(100).name = "Ann";
+    list.slot(2).name = "Zed";
+    RecordingSurface s;
+    writeListing(s, "List.lst", list, PrintWindowState());
+    const std::vector<TextRun> expected = {{3, 1, Red, "Zed"}, {5, 1, Red, "Ann"}};
+    EXPECT_EQ(runsFrom(s, 3), expected);
+    EXPECT_EQ(s.lines().size(), 6u);
+}
+
+// A printer that records what it gets and fails on request.
+class FakePrinter : public PrintDocument {
+  public:
+    bool fail = false;
+    int ended = 0;
+    std::vector<TextRun> runs;
+    bool endDocument() override {
+        ++ended;
+        return !fail;
+    }
+    std::string failure() const override { return fail ? "the printer is out of paper" : ""; }
+
+  protected:
+    void draw(int line, double column, std::int32_t color, std::string_view text) override {
+        runs.push_back({line, column, color, std::string(text)});
+    }
+};
+
+class PrintWindow : public ::testing::Test {
+  protected:
+    TempDir dir;
+    FileContext ctx{dir.str()};
+    MainWindowState w;
+    PrintWindowState boxes;
+    RecordingSurface preview;
+
+    void SetUp() override {
+        ASSERT_TRUE(writeWorkingDirectory(ctx, withSeparator(dir.str())));
+        w.setListName("Friends");
+    }
+    std::string listPath() const { return dir / "Friends.lst"; }
+    void save(const ListData& list) { ASSERT_TRUE(saveList(ctx, listPath(), list)); }
+    ListData friends() {
+        ListData list = captionedList();
+        list.layout(1).fieldName = "Handle";
+        list.slot(2).name = "Ann";
+        list.slot(2).setField(1, "annie");
+        return list;
+    }
+};
+
+TEST_F(PrintWindow, LoadTakesTheCaptionsOfTheList) {
+    save(friends());
+    loadPrintWindow(boxes, ctx, w);
+    EXPECT_EQ(boxes.caption(1), "Handle");
+    EXPECT_EQ(boxes.caption(9), "Chat Type");
+    EXPECT_FALSE(boxes.alias);
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_FALSE(boxes.field(k));
+}
+
+TEST_F(PrintWindow, LoadOfAListThatCannotBeReadKeepsTheDesignCaptions) {
+    ListData list = friends();
+    for (int k = 1; k <= 9; ++k)
+        list.layout(k).fieldName = "Mine";
+    const std::string bytes = encodeList(list);
+    const std::function<void()> breakages[] = {
+        [] {},                                                                        // never saved
+        [&] { testing::writeBytes(listPath(), bytes.substr(0, bytes.size() - 40)); }, // ends early
+        [&] {
+            testing::writeBytes(listPath(), bytes);
+            std::filesystem::remove(dir / "dir.dat");
+        },
+    };
+    for (const auto& breakIt : breakages) {
+        breakIt();
+        PrintWindowState fresh;
+        loadPrintWindow(fresh, ctx, w);
+        EXPECT_EQ(fresh, PrintWindowState());
+        EXPECT_EQ(fresh.caption(1), "Nickname");
+    }
+}
+
+TEST_F(PrintWindow, RefreshReadsTheFileAsSavedEachTime) {
+    save(friends());
+    boxes.field(1) = true;
+    preview.setColor(Blue); // the preview starts each listing in black
+    ASSERT_TRUE(refreshprint(boxes, ctx, w, preview));
+    EXPECT_EQ(boxes.caption(1), "Handle");
+    ASSERT_EQ(preview.lines().size(), 4u); // the empty line after Ann holds no run
+    EXPECT_EQ(preview.runs()[0], (TextRun{0, 1, Black, "List Name = " + listPath()}));
+    EXPECT_EQ(preview.lines()[1].substr(16, 20), "Handle           Age");
+    EXPECT_EQ(preview.lines()[3], "Ann             annie");
+
+    // Saved meanwhile: a new caption and a new name show at the next redraw.
+    ListData changed = friends();
+    changed.layout(1).fieldName = "Nick";
+    changed.slot(1).name = "Cy";
+    save(changed);
+    ASSERT_TRUE(refreshprint(boxes, ctx, w, preview));
+    EXPECT_EQ(boxes.caption(1), "Nick");
+    EXPECT_EQ(preview.lines()[1].substr(16, 4), "Nick");
+    EXPECT_EQ(preview.lines()[3], "Cy");
+    EXPECT_EQ(preview.lines()[5], "Ann             annie");
+}
+
+TEST_F(PrintWindow, RefreshFailureChangesNothing) {
+    save(friends());
+    ASSERT_TRUE(refreshprint(boxes, ctx, w, preview));
+    const auto drawn = preview.runs();
+    const PrintWindowState before = boxes;
+
+    std::filesystem::remove(listPath());
+    EXPECT_FALSE(refreshprint(boxes, ctx, w, preview));
+    EXPECT_EQ(preview.runs(), drawn);
+    EXPECT_EQ(boxes, before);
+}
+
+TEST_F(PrintWindow, HeaderAfterNewIsTheBareListName) {
+    ASSERT_TRUE(writeWorkingDirectory(ctx, ""));
+    w.setListName("List.lst");
+    ASSERT_TRUE(saveList(ctx, "List.lst", friends()));
+    ASSERT_TRUE(refreshprint(boxes, ctx, w, preview));
+    EXPECT_EQ(preview.lines()[0], "List Name = List.lst");
+}
+
+TEST_F(PrintWindow, PrintSendsTheListingAndEmptiesThePreview) {
+    save(friends());
+    boxes.field(1) = true;
+    ASSERT_TRUE(refreshprint(boxes, ctx, w, preview));
+    const auto shown = preview.runs();
+    w.statusText = "Could not print: the printer is out of paper";
+
+    FakePrinter printer;
+    printer.setColor(Red);
+    EXPECT_TRUE(printListing(boxes, ctx, w, preview, &printer));
+    EXPECT_EQ(printer.runs, shown); // the same listing, colors included
+    EXPECT_EQ(printer.ended, 1);
+    EXPECT_TRUE(preview.runs().empty());
+    EXPECT_EQ(w.statusText, "");
+
+    // Other news on the status line is not a print's to take back.
+    w.statusText = "Could not save /x.lst: Permission denied";
+    FakePrinter again;
+    EXPECT_TRUE(printListing(boxes, ctx, w, preview, &again));
+    EXPECT_EQ(w.statusText, "Could not save /x.lst: Permission denied");
+}
+
+TEST_F(PrintWindow, PrintFailuresAreOnTheStatusLine) {
+    save(friends());
+    ASSERT_TRUE(refreshprint(boxes, ctx, w, preview));
+    EXPECT_FALSE(printListing(boxes, ctx, w, preview, nullptr));
+    EXPECT_EQ(w.statusText, "Could not print: no printer is set up");
+    EXPECT_TRUE(preview.runs().empty());
+
+    FakePrinter broken;
+    broken.fail = true;
+    EXPECT_FALSE(printListing(boxes, ctx, w, preview, &broken));
+    EXPECT_EQ(w.statusText, "Could not print: the printer is out of paper");
+}
+
+TEST_F(PrintWindow, PrintOfAListThatCannotBeReadTouchesNothingButSaysWhy) {
+    save(friends());
+    ASSERT_TRUE(refreshprint(boxes, ctx, w, preview));
+    const auto shown = preview.runs();
+    std::filesystem::remove(listPath());
+    FakePrinter printer;
+    EXPECT_FALSE(printListing(boxes, ctx, w, preview, &printer));
+    EXPECT_TRUE(printer.runs.empty());
+    EXPECT_EQ(printer.ended, 0);
+    EXPECT_EQ(preview.runs(), shown);
+    // The main window's status line says why; the next step that reads the list takes it back.
+    EXPECT_EQ(w.statusText, "Could not read " + listPath() + ": No such file or directory");
+    save(friends());
+    ASSERT_TRUE(refreshprint(boxes, ctx, w, preview));
+    EXPECT_EQ(w.statusText, "");
+}
+
+} // namespace
+} // namespace quorlyn

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/textexport.h"
+
+#include "savedlist.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace quorlyn {
+namespace {
+
+using testing::exists;
+using testing::listWithDefaultCaptions;
+using testing::readBytes;
+using testing::SavedList;
+using testing::writeBytes;
+
+const std::string kHeading =
+    "\"Name  \\  Nickname  \\  Age  \\  Height  \\  Phone #  \\  Email  "
+    "\\  Location  \\  Comments  \\  Other  \\  Chat Type  \\  Alias'\"\r\n";
+const std::string kRule = "\"" + std::string(121, '-') + "\"\r\n";
+
+class SaveAsText : public SavedList {
+  public:
+    std::string exported(const std::string& file = "Friends.txt") {
+        const TextExportResult r = saveAsText(w, ctx);
+        EXPECT_EQ(r.outcome, TextExportOutcome::Written) << r.write.reason;
+        return readBytes(pathOf(file));
+    }
+};
+
+TEST_F(SaveAsText, TheDocumentedExampleByteForByte) {
+    ListData d = listWithDefaultCaptions();
+    NameSlot& ann = d.slot(4);
+    ann.name = "Ann";
+    ann.setField(1, "Annie");
+    ann.setField(2, "30");
+    ann.setField(9, "IRC");
+    ann.setAlias(1, "A1");
+    ann.setAlias(5, "Nini");
+    save(d);
+    EXPECT_EQ(exported(),
+              kHeading + kRule +
+                  "\"Ann \\ Annie \\ 30 \\  \\  \\  \\  \\  \\  \\ IRC \\ A1, Nini, \"\r\n");
+}
+
+TEST_F(SaveAsText, NoNamesGiveTheHeadingAndTheRule) {
+    ListData d = listWithDefaultCaptions();
+    d.slot(8).setAlias(1, "left in a free slot");
+    d.slot(8).setField(1, "also left");
+    save(d);
+    EXPECT_EQ(exported(), kHeading + kRule);
+}
+
+TEST_F(SaveAsText, NameLinesInSlotOrderWithEveryFieldSeparator) {
+    ListData d = listWithDefaultCaptions();
+    d.layout(3).fieldName = ""; // an empty caption leaves two separators side by side
+    d.slot(7).name = "Zed";
+    d.slot(2).name = "Amy";
+    d.slot(2).setField(5, "amy@example.org");
+    d.slot(2).setAlias(100, "last");
+    d.slot(100).name = "Zoë €"; // written in the list files' code page
+    save(d);
+    const std::string bytes = exported();
+    const std::string heading =
+        "\"Name  \\  Nickname  \\  Age  \\    \\  Phone #  \\  Email  "
+        "\\  Location  \\  Comments  \\  Other  \\  Chat Type  \\  Alias'\"\r\n";
+    EXPECT_EQ(bytes,
+              heading + kRule +
+                  "\"Amy \\  \\  \\  \\  \\ amy@example.org \\  \\  \\  \\  \\ last, \"\r\n" +
+                  "\"Zed \\  \\  \\  \\  \\  \\  \\  \\  \\  \\ \"\r\n" +
+                  "\"Zo\xEB \x80 \\  \\  \\  \\  \\  \\  \\  \\  \\  \\ \"\r\n");
+}
+
+TEST_F(SaveAsText, FileNameIsTheListNameAsShownPlusTxt) {
+    const struct {
+        const char* listName;
+        const char* file;
+    } cases[] = {{"Friends", "Friends.txt"}, {"List.lst", "List.lst.txt"}};
+    for (const auto& c : cases) {
+        save(listWithDefaultCaptions(), c.listName);
+        EXPECT_EQ(exported(c.file), kHeading + kRule) << c.listName;
+    }
+}
+
+TEST_F(SaveAsText, ASecondExportReplacesTheFirst) {
+    ListData d = listWithDefaultCaptions();
+    d.slot(1).name = "Ann";
+    save(d);
+    exported();
+    d.slot(1).clear();
+    ASSERT_TRUE(saveList(ctx, pathOf("Friends.lst"), d));
+    EXPECT_EQ(exported(), kHeading + kRule);
+}
+
+TEST_F(SaveAsText, AListThatCannotBeReadWritesNothingAndSaysWhy) {
+    save(listWithDefaultCaptions());
+    writeBytes(pathOf("Short.lst"), "\"Ann\"\r\n");
+    writeBytes(pathOf("Old.txt"), "kept");
+    w.statusText = "earlier";
+    struct Case {
+        const char* listName;
+        bool removeDirDat;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"Unsaved", false, "No such file or directory"},
+        {"Short", false, "the file ends early"},
+        {"Old", false, "No such file or directory"},
+        {"Friends", true, "the working directory file dir.dat cannot be read"},
+    };
+    for (const Case& c : cases) {
+        w.setListName(c.listName);
+        if (c.removeDirDat) std::filesystem::remove(dir / "dir.dat");
+        EXPECT_EQ(saveAsText(w, ctx).outcome, TextExportOutcome::NotRead) << c.listName;
+        EXPECT_EQ(w.statusText, "Could not read " + (dir / c.listName) + ".lst: " + c.why);
+    }
+    EXPECT_FALSE(exists(pathOf("Unsaved.txt")));
+    EXPECT_FALSE(exists(pathOf("Short.txt")));
+    EXPECT_FALSE(exists(pathOf("Friends.txt")));
+    EXPECT_EQ(readBytes(pathOf("Old.txt")), "kept");
+}
+
+TEST_F(SaveAsText, AFailedWriteIsReportedAndLeavesTheOldFile) {
+    save(listWithDefaultCaptions());
+    writeBytes(pathOf("Friends.txt"), "old");
+    ::chmod(pathOf("Friends.txt").c_str(), 0444);
+    const TextExportResult r = saveAsText(w, ctx);
+    EXPECT_EQ(r.outcome, TextExportOutcome::WriteFailed);
+    EXPECT_EQ(w.statusText, "Could not save " + pathOf("Friends.txt") + ": Permission denied");
+    EXPECT_EQ(readBytes(pathOf("Friends.txt")), "old");
+
+    ::chmod(pathOf("Friends.txt").c_str(), 0644);
+    exported();
+    EXPECT_EQ(w.statusText, ""); // a later success clears the report
+}
+
+} // namespace
+} // namespace quorlyn

@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/listfile.h"
+#include "core/workdir.h"
+
+#include "support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quorlyn {
+namespace {
+
+using testing::readBytes;
+using testing::TempDir;
+using testing::writeBytes;
+
+TEST(Paths, TheListFileRule) {
+    struct Case {
+        const char* dir;
+        const char* name;
+        const char* listFile;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {"", "List.lst", "List.lst", "List.lst"},
+        {"/home/ann/", "List.lst", "/home/ann/List.lst", "/home/ann/List.lst"},
+        {"/home/ann/", "Friends", "/home/ann/Friends.lst", "/home/ann/Friends"},
+        {"", "LIST.LST", "LIST.LST.lst", "LIST.LST"},
+        {"", "a.Lst", "a.Lst.lst", "a.Lst"},
+        {"", "lst", "lst.lst", "lst"},
+        {"", ".lst", ".lst", ".lst"},
+        {"", "", ".lst", ""},
+        {"/d/", "", "/d/.lst", "/d/"},
+        {"//", "root.lst", "//root.lst", "//root.lst"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(listFilePath(c.dir, c.name), c.listFile) << c.dir << c.name;
+        EXPECT_EQ(plainListPath(c.dir, c.name), c.plain) << c.dir << c.name;
+    }
+}
+
+TEST(WorkDir, WrittenAndReadBack) {
+    TempDir dir;
+    const FileContext ctx(dir.str());
+    EXPECT_EQ(readWorkingDirectory(ctx), std::nullopt);
+
+    ASSERT_TRUE(writeWorkingDirectory(ctx, ""));
+    EXPECT_EQ(readBytes(dir / "dir.dat"), "\"\"\r\n");
+    EXPECT_EQ(readWorkingDirectory(ctx), "");
+
+    std::filesystem::create_directory(dir / "lists");
+    ASSERT_TRUE(writeWorkingDirectory(ctx, withSeparator(dir / "lists")));
+    EXPECT_EQ(readBytes(dir / "dir.dat"), "\"" + dir / "lists/\"\r\n");
+    EXPECT_EQ(readWorkingDirectory(ctx), dir / "lists/");
+    // At the root the dialogs report "/" already, so the value ends in two separators.
+    EXPECT_EQ(withSeparator("/"), "//");
+}
+
+TEST(WorkDir, OddFiles) {
+    TempDir dir;
+    const FileContext ctx(dir.str());
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::optional<std::string> dir;
+    };
+    const Case cases[] = {
+        {"unquoted, read to the comma", "/tmp/,more\r\n", "/tmp/"},
+        {"no line end", "\"/tmp/\"", "/tmp/"},
+        // A list name is joined to the folder, never to its name.
+        {"no separator at the end", "\"/tmp\"\r\n", "/tmp/"},
+        {"a relative folder", "\"sub\"\r\n", "sub/"},
+        {"a folder that does not exist", "\"" + dir / "gone/\"\r\n", std::nullopt},
+        {"a file, not a folder", "\"" + dir / "dir.dat/\"\r\n", std::nullopt},
+        {"empty file", "", std::nullopt},
+        {"unterminated quote", "\"/tmp", std::nullopt},
+        {"a NUL inside", std::string("\"/tmp/\0x/\"\r\n", 11), std::nullopt},
+        {"huge", std::string(1 << 20, 'x'), std::nullopt},
+    };
+    std::filesystem::create_directory(dir / "sub");
+    for (const Case& c : cases) {
+        writeBytes(dir / "dir.dat", c.bytes);
+        EXPECT_EQ(readWorkingDirectory(ctx), c.dir) << c.name;
+    }
+}
+
+class SafeSave : public ::testing::Test {
+  protected:
+    TempDir dir;
+    FileContext ctx{dir.str()};
+    ListData list;
+    void SetUp() override { list.slot(1).name = "Ann"; }
+};
+
+TEST_F(SafeSave, ReplacesAndKeepsPermissions) {
+    writeBytes(dir / "a.lst", "old");
+    ::chmod((dir / "a.lst").c_str(), 0640);
+    ASSERT_TRUE(saveList(ctx, "a.lst", list));
+    struct stat st {};
+    ::stat((dir / "a.lst").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(loadList(ctx, "a.lst").data, list);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST_F(SafeSave, WritesThroughASymbolicLink) {
+    std::filesystem::create_directory(dir / "real");
+    writeBytes(dir / "real/a.lst", "old");
+    std::filesystem::create_symlink("real/a.lst", dir / "link.lst");
+    ASSERT_TRUE(saveList(ctx, dir / "link.lst", list));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.lst"));
+    EXPECT_EQ(loadList(ctx, dir / "real/a.lst").data, list);
+}
+
+TEST_F(SafeSave, FailuresLeaveTheOldFileWhole) {
+    writeBytes(dir / "ro.lst", "old");
+    ::chmod((dir / "ro.lst").c_str(), 0444);
+    std::filesystem::create_directory(dir / "rodir");
+    writeBytes(dir / "rodir/a.lst", "old");
+    ::chmod((dir / "rodir").c_str(), 0555);
+    std::filesystem::create_directory(dir / "folder.lst");
+    struct Case {
+        const char* path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"ro.lst", "Permission denied"},
+        {"rodir/a.lst", "Permission denied"},
+        {"gone/a.lst", "No such file or directory"},
+        {"folder.lst", "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        const WriteResult r = saveList(ctx, c.path, list);
+        EXPECT_FALSE(r.ok) << c.path;
+        EXPECT_EQ(r.reason, c.reason) << c.path;
+        EXPECT_EQ(r.path, dir / c.path);
+    }
+    EXPECT_EQ(readBytes(dir / "ro.lst"), "old");
+    EXPECT_EQ(readBytes(dir / "rodir/a.lst"), "old");
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path()))
+        EXPECT_EQ(e.path().string().find("quorlyn-tmp"), std::string::npos) << e.path();
+}
+
+} // namespace
+} // namespace quorlyn
+
+namespace quorlyn {
+namespace {
+
+// A file of a full list's size comes back exactly; one over the limit is refused.
+TEST(ReadFile, GivesExactlyTheFileWithinTheLimit) {
+    testing::TempDir dir;
+    const FileContext ctx(dir.str());
+    std::string bytes;
+    for (std::size_t i = 0; i < 300000; ++i)
+        bytes += static_cast<char>('A' + (i * 7 + i / 4096) % 26);
+    testing::writeBytes(dir / "f.lst", bytes);
+    const ReadResult r = readFile(ctx, "f.lst", kMaxListFileBytes);
+    ASSERT_TRUE(r.ok) << r.reason;
+    EXPECT_TRUE(r.bytes == bytes);
+    const ReadResult limited = readFile(ctx, "f.lst", 1000);
+    EXPECT_FALSE(limited.ok);
+    EXPECT_TRUE(limited.bytes.empty());
+}
+
+} // namespace
+} // namespace quorlyn

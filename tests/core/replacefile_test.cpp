@@ -1,0 +1,285 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a save keeps of the file it replaces (owner, group, ACL, extended attributes, hard
+// links), how it names its temporaries, and the reasons it gives. Cases that need root (other
+// owners, a mount) or a file system with extended attributes skip with a note where they
+// cannot be set up.
+#include "core/listfile.h"
+#include "core/workdir.h"
+
+#include "support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <grp.h>
+#include <iostream>
+#include <linux/fs.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace quorlyn {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::readBytes;
+using testing::TempDir;
+using testing::writeBytes;
+
+constexpr uid_t kOwner = 4242;
+constexpr gid_t kGroup = 4343;
+constexpr uid_t kMember = 4244; // another user in kGroup
+
+struct stat statOf(const std::string& path) {
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st;
+}
+
+std::vector<std::string> namesIn(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Runs STEP in a child process as another user with one supplementary group; the child's
+// exit code is STEP's answer.
+bool runAs(uid_t uid, gid_t gid, const std::function<bool()>& step) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const gid_t groups[] = {gid};
+        if (::setgroups(1, groups) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(2);
+        ::_exit(step() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+ListData listNamed(const char* name) {
+    ListData d;
+    d.slot(1).name = name;
+    return d;
+}
+
+class SaveKeeps : public ::testing::Test {
+  protected:
+    TempDir dir;
+    FileContext ctx{dir.str()};
+    std::string file = dir / "a.lst";
+    void SetUp() override { ASSERT_TRUE(saveList(ctx, file, listNamed("Old"))); }
+};
+
+TEST_F(SaveKeeps, OwnerGroupAndModeOfAnotherUsersList) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs root";
+    ASSERT_EQ(::chown(file.c_str(), kOwner, kGroup), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 02664), 0);
+    const ino_t before = statOf(file).st_ino;
+    ASSERT_TRUE(saveList(ctx, file, listNamed("New")));
+    const struct stat st = statOf(file);
+    EXPECT_EQ(st.st_uid, kOwner);
+    EXPECT_EQ(st.st_gid, kGroup);
+    EXPECT_EQ(st.st_mode & 07777, 02664u);
+    EXPECT_NE(st.st_ino, before) << "root can keep everything, so the save goes by a rename";
+    EXPECT_EQ(loadList(ctx, file).data, listNamed("New"));
+}
+
+TEST_F(SaveKeeps, TheAccessAclAndExtendedAttributes) {
+    if (::setxattr(file.c_str(), "user.note", "shared", 6, 0) != 0)
+        GTEST_SKIP() << "this file system keeps no extended attributes";
+    if (std::system(("setfacl -m u:4242:rw " + file + " 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "setfacl is missing or this file system keeps no ACL";
+    auto attribute = [&](const char* name) {
+        char buf[256];
+        const ssize_t n = ::getxattr(file.c_str(), name, buf, sizeof buf);
+        return n < 0 ? std::string("(none)") : std::string(buf, static_cast<std::size_t>(n));
+    };
+    const std::string acl = attribute("system.posix_acl_access");
+    ASSERT_NE(acl, "(none)");
+    ASSERT_TRUE(saveList(ctx, file, listNamed("New")));
+    EXPECT_EQ(attribute("system.posix_acl_access"), acl);
+    EXPECT_EQ(attribute("user.note"), "shared");
+    EXPECT_EQ(loadList(ctx, file).data, listNamed("New"));
+}
+
+// A rename would give each of these a new file: the other link would keep the old list, or
+// the list would become the saver's. They are written in place, and nothing else is left.
+TEST_F(SaveKeeps, AHardLinkSeesTheSavedList) {
+    fs::create_directory(dir / "elsewhere");
+    fs::create_hard_link(file, dir / "elsewhere/b.lst");
+    const ino_t before = statOf(file).st_ino;
+    ASSERT_TRUE(saveList(ctx, file, listNamed("New")));
+    EXPECT_EQ(statOf(file).st_ino, before);
+    EXPECT_EQ(statOf(file).st_nlink, 2u);
+    EXPECT_EQ(loadList(ctx, dir / "elsewhere/b.lst").data, listNamed("New"));
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"a.lst", "elsewhere"}));
+    // And back to a shorter list: the file is cut to the new length.
+    const std::string shorter = encodeList(ListData{});
+    ASSERT_TRUE(saveList(ctx, file, ListData{}));
+    EXPECT_EQ(readBytes(dir / "elsewhere/b.lst"), shorter);
+}
+
+TEST_F(SaveKeeps, AGroupMemberSavesAListSharedThroughTheGroup) {
+    if (::geteuid() != 0) GTEST_SKIP() << "acting as other users needs root";
+    ASSERT_EQ(::chmod(dir.str().c_str(), 0777), 0);
+    ASSERT_EQ(::chown(file.c_str(), kOwner, kGroup), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0664), 0);
+    const ino_t before = statOf(file).st_ino;
+    // Twice: the second save is refused today when the first made the list the member's.
+    for (const char* name : {"Member", "Again"}) {
+        EXPECT_TRUE(runAs(kMember, kGroup, [&] { return saveList(ctx, file, listNamed(name)).ok; }))
+            << name;
+        const struct stat st = statOf(file);
+        EXPECT_EQ(st.st_uid, kOwner);
+        EXPECT_EQ(st.st_gid, kGroup);
+        EXPECT_EQ(st.st_mode & 07777, 0664u);
+        EXPECT_EQ(st.st_ino, before);
+        EXPECT_EQ(loadList(ctx, file).data, listNamed(name));
+    }
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"a.lst"}));
+}
+
+// A save in place cut off before it removed its copy: the copy holds the last whole list and
+// is what a read finds, until the next save goes through and removes it.
+TEST_F(SaveKeeps, ACopyLeftByACutOffSaveInPlaceStandsForTheList) {
+    const std::string copy = dir / inPlaceCopyName(statOf(file).st_ino);
+    writeBytes(copy, readBytes(file));
+    writeBytes(file, readBytes(file).substr(0, 100) + "half written");
+    EXPECT_EQ(loadList(ctx, file).data, listNamed("Old"));
+    ASSERT_TRUE(saveList(ctx, file, listNamed("New")));
+    EXPECT_FALSE(testing::exists(copy));
+    EXPECT_EQ(loadList(ctx, file).data, listNamed("New"));
+    // The same with another link: the save goes in place and keeps the copy until it is done.
+    fs::create_hard_link(file, dir / "b.lst");
+    const std::string copy2 = dir / inPlaceCopyName(statOf(file).st_ino);
+    writeBytes(copy2, readBytes(file));
+    writeBytes(file, "half");
+    EXPECT_EQ(loadList(ctx, dir / "b.lst").data, listNamed("New"));
+    ASSERT_TRUE(saveList(ctx, file, listNamed("Third")));
+    EXPECT_FALSE(testing::exists(copy2));
+    EXPECT_EQ(loadList(ctx, dir / "b.lst").data, listNamed("Third"));
+}
+
+TEST(Temporaries, NamesNearTheLimitAndFoldersNearThePathLimit) {
+    TempDir dir;
+    const FileContext ctx(dir.str());
+    const std::string longName = std::string(NAME_MAX - 4, 'n') + ".lst";
+    EXPECT_TRUE(saveList(ctx, dir / longName, listNamed("Long")).ok);
+    EXPECT_EQ(loadList(ctx, dir / longName).data, listNamed("Long"));
+
+    // A folder whose dir.dat has a path just short of the limit.
+    std::string deep = dir.str();
+    while (deep.size() + 200 + std::strlen("/dir.dat") < PATH_MAX - 2) {
+        deep += "/" + std::string(199, 'd');
+        fs::create_directory(deep);
+    }
+    deep += "/" + std::string(PATH_MAX - 2 - deep.size() - 1 - std::strlen("/dir.dat"), 'e');
+    fs::create_directory(deep);
+    ASSERT_LT((deep + "/dir.dat").size(), std::size_t{PATH_MAX});
+    const FileContext deepCtx(deep);
+    EXPECT_TRUE(writeWorkingDirectory(deepCtx, "/tmp/").ok);
+    EXPECT_EQ(readWorkingDirectory(deepCtx), "/tmp/");
+}
+
+TEST(Temporaries, OnlyUnheldFilesOfTheFormAreRemoved) {
+    TempDir dir;
+    const FileContext ctx(dir.str());
+    const std::vector<std::string> kept = {
+        ".quorlyn-abc.tmp",        ".quorlyn-ABCDEFGH.tmp", "quorlyn-abcdefgh.tmp",
+        ".quorlyn-abcdefgh.tmp.x", ".a.lst.quorlyn-tmp",    "notes.txt",
+    };
+    for (const std::string& name : kept)
+        writeBytes(dir / name, "theirs");
+    writeBytes(dir / ".quorlyn-k1ll3d00.tmp", "left by a killed save");
+    fs::create_directory(dir / ".quorlyn-d1rect0r.tmp");
+    // One a running save holds: its lock says it is in use.
+    writeBytes(dir / ".quorlyn-runn1ng0.tmp", "in use");
+    const int held = ::open((dir / ".quorlyn-runn1ng0.tmp").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    EXPECT_TRUE(isTemporaryName(".quorlyn-k1ll3d00.tmp"));
+    ASSERT_TRUE(saveList(ctx, dir / "a.lst", listNamed("A")));
+    std::vector<std::string> expected = kept;
+    expected.insert(expected.end(), {".quorlyn-d1rect0r.tmp", ".quorlyn-runn1ng0.tmp", "a.lst"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(namesIn(dir.path()), expected);
+    ::close(held);
+}
+
+// Two programs saving one list at once each save whole; neither breaks the other's save.
+TEST(Temporaries, ConcurrentSavesOfOneList) {
+    TempDir dir;
+    const FileContext ctx(dir.str());
+    const ListData lists[2] = {listNamed("First"), listNamed("Second")};
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+        children[c] = ::fork();
+        if (children[c] == 0) {
+            for (int i = 0; i < 300; ++i)
+                if (const WriteResult w = saveList(ctx, "a.lst", lists[c]); !w) {
+                    std::cerr << "save " << i << ": " << w.reason << "\n";
+                    ::_exit(1);
+                }
+            ::_exit(0);
+        }
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+    }
+    const LoadResult r = loadList(ctx, "a.lst");
+    EXPECT_TRUE(r.data == lists[0] || r.data == lists[1]);
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"a.lst"}));
+}
+
+// The reason is the system's own: a read-only file system, an immutable file.
+TEST(SaveReasons, ReadOnlyFileSystemAndImmutableFile) {
+    TempDir dir;
+    const FileContext ctx(dir.str());
+    const std::string file = dir / "a.lst";
+    ASSERT_TRUE(saveList(ctx, file, listNamed("Old")));
+    const std::string old = readBytes(file);
+
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    bool immutable = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                     (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+    if (immutable) {
+        const WriteResult r = saveList(ctx, file, listNamed("New"));
+        EXPECT_EQ(r.reason, "Operation not permitted");
+        flags &= ~FS_IMMUTABLE_FL;
+        ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        EXPECT_EQ(readBytes(file), old);
+    } else {
+        std::cout << "[ SKIPPED  ] immutable file: this file system or user cannot set the flag\n";
+    }
+    ::close(fd);
+
+    const std::string ro = dir / "ro";
+    fs::create_directory(ro);
+    if (::geteuid() != 0 || ::mount("tmpfs", ro.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        std::cout << "[ SKIPPED  ] read-only file system: mounting needs root\n";
+        return;
+    }
+    writeBytes(ro + "/a.lst", old);
+    ::mount(nullptr, ro.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr);
+    const WriteResult r = saveList(ctx, ro + "/a.lst", listNamed("New"));
+    EXPECT_EQ(r.reason, "Read-only file system");
+    const WriteResult fresh = saveList(ctx, ro + "/b.lst", listNamed("New"));
+    EXPECT_EQ(fresh.reason, "Read-only file system");
+    EXPECT_EQ(readBytes(ro + "/a.lst"), old);
+    ::umount2(ro.c_str(), MNT_DETACH);
+}
+
+} // namespace
+} // namespace quorlyn
