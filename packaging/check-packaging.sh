@@ -44,8 +44,10 @@ done
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ "$icon" = quorlyn ] || fail "the desktop entry names icon '$icon'"
 exec=$(sed -n 's/^Exec=//p' "$desktop")
-read -r program code <<<"$exec"
+read -r program option code <<<"$exec"
 [ -x "$stage/usr/bin/$program" ] || fail "the desktop entry starts '$program', which was not installed"
+# Started from the desktop, dir.dat goes to the state folder, not the home folder.
+[ "$option" = "--desktop" ] || fail "the desktop entry does not say --desktop: $exec"
 # The file manager hands over the one file that was opened.
 [ "$code" = "%f" ] || fail "the desktop entry passes '$code', not the file (%f): $exec"
 grep -qxF "MimeType=$mimetype_name;" "$desktop" || fail "the desktop entry does not name $mimetype_name"

@@ -2,6 +2,7 @@
 // Quorlyn: lists of people who go by several names.
 #include "app/commandline.h"
 #include "core/filecontext.h"
+#include "core/workdir.h"
 #include "ui/application.h"
 #include "ui/frmmain.h"
 #include "ui/lastwindow.h"
@@ -10,28 +11,43 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 int main(int argc, char* argv[]) {
     // Read before the window system is asked for anything, so that --help works without one.
     const quorlyn::CommandLine commandLine =
-        quorlyn::parseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+        quorlyn::parseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc),
+                                  quorlyn::ui::toolkitOptions());
     if (!commandLine.run) {
         std::fputs(commandLine.out.c_str(), stdout);
         std::fputs(commandLine.err.c_str(), stderr);
         return commandLine.exitCode;
     }
-    // Qt sees the program's name alone: a list called like one of its options stays a list.
-    int qtArgc = argc > 0 ? 1 : 0;
-    QApplication app(qtArgc, argv);
+    // Qt sees the program's name and its own options alone: a list called like one of its
+    // options stays a list.
+    std::vector<std::string> qtArgs{argc > 0 ? argv[0] : "quorlyn"};
+    qtArgs.insert(qtArgs.end(), commandLine.toolkitArgs.begin(), commandLine.toolkitArgs.end());
+    std::vector<char*> qtArgv;
+    for (std::string& a : qtArgs)
+        qtArgv.push_back(a.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = static_cast<int>(qtArgs.size());
+    QApplication app(qtArgc, qtArgv.data());
     quorlyn::ui::setUpApplication(app);
-    // dir.dat lives in the directory the program was started in; nothing is read at start
-    // unless a list was named.
+    // dir.dat lives in the directory the program was started in, or in the state folder when
+    // the desktop started it (its working directory is then the home folder, which is not the
+    // place for it); nothing is read at start unless a list was named.
+    quorlyn::FileContext context = quorlyn::FileContext::ofProcess();
+    if (commandLine.desktop)
+        if (const auto file = quorlyn::stateWorkDirFile(std::getenv("XDG_STATE_HOME"),
+                                                        std::getenv("HOME")))
+            context.keepWorkDirFileAt(*file);
     quorlyn::ui::LastWindowWatcher lastWindow;
     QObject::connect(&lastWindow, &quorlyn::ui::LastWindowWatcher::allClosed, &app,
                      &QApplication::quit);
-    quorlyn::ui::frmMain window(quorlyn::FileContext::ofProcess());
+    quorlyn::ui::frmMain window(context);
     if (commandLine.list) quorlyn::ui::openListAtStart(window, *commandLine.list);
     window.show();
     return app.exec();

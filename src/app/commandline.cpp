@@ -11,9 +11,28 @@
 namespace quorlyn {
 namespace {
 
-constexpr std::string_view kOptions[] = {"--help", "--version"};
+constexpr std::string_view kOptions[] = {"--help", "--version", "--desktop"};
 
-std::string helpText() {
+// The toolkit's options for --help, in lines of fewer than 80 columns.
+std::string toolkitLines(std::span<const ToolkitOption> toolkit) {
+    if (toolkit.empty()) return {};
+    std::string t = "Qt's own options are passed on to it:";
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < toolkit.size(); ++i) {
+        const std::string word =
+            "-" + std::string(toolkit[i].name) + (i + 1 < toolkit.size() ? "," : ".");
+        if (t.size() - lineStart + 1 + word.size() >= 80) {
+            t += "\n";
+            lineStart = t.size();
+        } else {
+            t += " ";
+        }
+        t += word;
+    }
+    return t + "\n\n";
+}
+
+std::string helpText(std::span<const ToolkitOption> toolkit) {
     std::string t;
     t += "Usage: " + std::string(kProgramName) + " [OPTION]... [LIST]\n";
     t += "Keep lists of people who go by several names.\n"
@@ -22,11 +41,15 @@ std::string helpText() {
          "a relative LIST is taken from the current directory.  A list that cannot be\n"
          "read is named on the status line, and the program starts without it.\n"
          "\n"
+         "      --desktop  keep dir.dat in the program's state folder, as the desktop\n"
+         "                 entry starts it\n"
          "      --help     display this help and exit\n"
          "      --version  output version information and exit\n"
-         "\n"
-         "The folder of the list opened or saved last is kept in the file dir.dat in the\n"
-         "current directory.\n"
+         "\n";
+    t += toolkitLines(toolkit);
+    t += "The folder of the list opened or saved last is kept in the file dir.dat: in\n"
+         "the current directory, or with --desktop in $XDG_STATE_HOME/quorlyn\n"
+         "(~/.local/state/quorlyn when XDG_STATE_HOME is not set).\n"
          "\n"
          "Exit status is 0, or 2 if the command line could not be understood.\n"
          "\n";
@@ -57,7 +80,7 @@ CommandLine usageError(const std::string& what) {
     c.run = false;
     c.exitCode = 2;
     c.err = std::string(kProgramName) + ": " + what + "; usage: " + std::string(kProgramName) +
-            " [--help] [--version] [LIST]\n";
+            " [--help] [--version] [--desktop] [LIST]\n";
     return c;
 }
 
@@ -69,12 +92,25 @@ std::vector<std::string_view> optionsStartingWith(std::string_view start) {
     return found;
 }
 
+// The toolkit's option that A names (with one dash or two, before any "="), or null.
+const ToolkitOption* toolkitOption(std::string_view a, std::span<const ToolkitOption> toolkit) {
+    a.remove_prefix(a.starts_with("--") ? 2 : 1);
+    a = a.substr(0, a.find('='));
+    for (const ToolkitOption& o : toolkit)
+        if (o.name == a) return &o;
+    return nullptr;
+}
+
 } // namespace
 
-CommandLine parseCommandLine(const std::vector<std::string>& args) {
+CommandLine parseCommandLine(const std::vector<std::string>& args,
+                             std::span<const ToolkitOption> toolkit) {
     std::vector<std::string> lists;
+    std::vector<std::string> toolkitArgs;
+    bool desktop = false;
     bool optionsEnded = false;
-    for (const std::string& a : args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
         // A lone "-" is a name, as in other programs that take files.
         if (optionsEnded || a.size() < 2 || a[0] != '-') {
             lists.push_back(a);
@@ -84,6 +120,22 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             optionsEnded = true;
             continue;
         }
+        if (const ToolkitOption* o = toolkitOption(a, toolkit)) {
+            const std::string shown = "-" + std::string(o->name);
+            const auto eq = a.find('=');
+            toolkitArgs.push_back(shown);
+            if (!o->takesValue) {
+                if (eq != std::string::npos)
+                    return usageError("option '" + shown + "' doesn't allow an argument");
+            } else if (eq != std::string::npos) {
+                toolkitArgs.push_back(a.substr(eq + 1));
+            } else if (i + 1 < args.size()) {
+                toolkitArgs.push_back(args[++i]);
+            } else {
+                return usageError("option '" + shown + "' requires an argument");
+            }
+            continue;
+        }
         if (a[1] != '-') return usageError("invalid option -- '" + a.substr(1, 1) + "'");
         const auto eq = a.find('=');
         const std::string_view name = std::string_view(a).substr(0, eq);
@@ -91,11 +143,17 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         if (found.size() != 1) return usageError("unrecognized option '" + a + "'");
         if (eq != std::string::npos)
             return usageError("option '" + std::string(found[0]) + "' doesn't allow an argument");
-        return answer(found[0] == "--help" ? helpText() : versionText());
+        if (found[0] == "--desktop") {
+            desktop = true;
+            continue;
+        }
+        return answer(found[0] == "--help" ? helpText(toolkit) : versionText());
     }
     if (lists.size() > 1) return usageError("more than one list given");
     CommandLine c;
     if (!lists.empty()) c.list = lists.front();
+    c.desktop = desktop;
+    c.toolkitArgs = std::move(toolkitArgs);
     return c;
 }
 

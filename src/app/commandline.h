@@ -1,20 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program makes of its command line: `quorlyn [LIST]`, with --help and --version as
-// GNU programs have them, and opening the list it was given.
+// GNU programs have them, --desktop, the toolkit's own options, and opening the list it was
+// given.
 #include "app/mainwindowstate.h"
 #include "core/filecontext.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quorlyn {
 
+// An option of the window toolkit, named without its dash, and whether a value follows it.
+struct ToolkitOption {
+    std::string_view name;
+    bool takesValue = false;
+};
+
 struct CommandLine {
     bool run = true;                 // false: print out and err, then end with exitCode
     std::optional<std::string> list; // run: the list to open at start, as given
+    bool desktop = false;            // run: started by the desktop entry (--desktop)
+    // run: the toolkit's options in the order given, each as "-name" and then its value, for
+    // the toolkit to read after the program's name.
+    std::vector<std::string> toolkitArgs;
     std::string out;                 // for standard output
     std::string err;                 // for standard error
     int exitCode = 0;
@@ -22,9 +34,13 @@ struct CommandLine {
 
 // The arguments after the program's name. Options are read first wherever they stand, up to
 // a "--" after which everything is a list; the first --help or --version (or an unambiguous
-// start of one, such as --vers) answers and ends. An unknown option, an option given a value
-// and more than one list are a one-line usage message on standard error and exit status 2.
-CommandLine parseCommandLine(const std::vector<std::string>& args);
+// start of one, such as --vers) answers and ends. An option of TOOLKIT, written with one dash
+// or two, is handed on with its value (the next argument, or after "=" in the same one); the
+// toolkit's names are matched whole. An unknown option, an option given a value it does not
+// take or missing one it needs, and more than one list are a one-line usage message on
+// standard error and exit status 2.
+CommandLine parseCommandLine(const std::vector<std::string>& args,
+                             std::span<const ToolkitOption> toolkit = {});
 
 // Opens the list at PATH (relative to the current directory) with Open's own steps: its
 // folder goes into dir.dat, its file name as given becomes the list name. A list that cannot

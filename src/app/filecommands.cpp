@@ -52,7 +52,7 @@ WriteResult unreadableList(const FileContext& ctx, const CurrentList& cur) {
 }
 
 WriteResult unstorableDirectory(const FileContext& ctx, std::string_view directory) {
-    return refused(ctx.resolve(kWorkDirFile), "the folder " + std::string(directory) +
+    return refused(ctx.resolve(ctx.workDirFile()), "the folder " + std::string(directory) +
                                                   " has a double quote in its name, which " +
                                                   kWorkDirFile + " cannot hold");
 }

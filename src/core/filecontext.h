@@ -20,6 +20,10 @@ class FileContext {
     static FileContext ofProcess();
 
     const std::string& currentDirectory() const { return cwd_; }
+    // Where dir.dat is: "dir.dat" in the current directory, unless the program keeps it
+    // elsewhere (its state folder, when the desktop started it).
+    const std::string& workDirFile() const { return workDirFile_; }
+    void keepWorkDirFileAt(std::string path) { workDirFile_ = std::move(path); }
     // An absolute path stays as it is; a relative one is taken from the current directory.
     std::string resolve(std::string_view path) const;
     SystemCalls& sys() const { return *sys_; }
@@ -27,6 +31,7 @@ class FileContext {
   private:
     std::string cwd_;
     SystemCalls* sys_;
+    std::string workDirFile_ = "dir.dat";
 };
 
 struct ReadResult {

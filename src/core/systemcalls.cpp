@@ -83,6 +83,10 @@ int SystemCalls::stat(const char* path, struct stat* st) {
     return ::stat(path, st);
 }
 
+int SystemCalls::mkdir(const char* path, mode_t mode) {
+    return ::mkdir(path, mode);
+}
+
 SystemCalls& systemCalls() {
     static SystemCalls real;
     return real;

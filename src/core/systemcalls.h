@@ -38,6 +38,7 @@ class SystemCalls {
     virtual struct dirent* readdir(DIR* dir);
     virtual int closedir(DIR* dir);
     virtual int stat(const char* path, struct stat* st);
+    virtual int mkdir(const char* path, mode_t mode);
 };
 
 // The calls as the system makes them.

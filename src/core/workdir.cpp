@@ -17,9 +17,32 @@ constexpr std::size_t kMaxWorkDirBytes = 64 * 1024;
 namespace {
 // The directory dir.dat names, whether or not it exists.
 std::optional<std::string> namedDirectory(const FileContext& ctx) {
-    const ReadResult file = readFile(ctx, readablePath(ctx, kWorkDirFile), kMaxWorkDirBytes);
+    const ReadResult file = readFile(ctx, readablePath(ctx, ctx.workDirFile()), kMaxWorkDirBytes);
     if (!file.ok) return std::nullopt;
     return workingDirectoryOf(file.bytes);
+}
+
+// Makes the folders above the absolute PATH that are missing, from the top down, each open to
+// its owner alone. A failure names the folder that could not be made.
+WriteResult makeFoldersFor(const FileContext& ctx, const std::string& path) {
+    WriteResult r;
+    const std::size_t end = path.find_last_of(kPathSeparator);
+    struct stat st {};
+    if (end == std::string::npos || end == 0 || ctx.sys().stat(path.substr(0, end).c_str(), &st) == 0) {
+        r.ok = true;
+        return r;
+    }
+    for (std::size_t at = path.find(kPathSeparator, 1); at != std::string::npos && at <= end;
+         at = path.find(kPathSeparator, at + 1)) {
+        const std::string folder = path.substr(0, at);
+        if (ctx.sys().mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+            r.path = folder;
+            r.reason = std::strerror(errno);
+            return r;
+        }
+    }
+    r.ok = true;
+    return r;
 }
 
 // 0 when DIR is a folder (or empty: the current directory), otherwise the system's reason.
@@ -62,13 +85,33 @@ std::optional<std::string> workingDirectoryOf(std::string_view bytes) {
 WriteResult writeWorkingDirectory(const FileContext& ctx, std::string_view directory) {
     if (directory.find_first_of(std::string_view("\"\0", 2)) != std::string_view::npos) {
         WriteResult r;
-        r.path = ctx.resolve(kWorkDirFile);
+        r.path = ctx.resolve(ctx.workDirFile());
         r.reason = "the directory name holds a character dir.dat cannot carry";
         return r;
     }
+    if (ctx.workDirFile() != kWorkDirFile) {
+        WriteResult made = makeFoldersFor(ctx, ctx.resolve(ctx.workDirFile()));
+        if (!made) return made;
+    }
     std::string out;
     WriteRecord(out, {quotedItem(directory)});
-    return replaceFile(ctx, kWorkDirFile, out);
+    return replaceFile(ctx, ctx.workDirFile(), out);
+}
+
+std::optional<std::string> stateWorkDirFile(const char* xdgStateHome, const char* home) {
+    const auto absolute = [](const char* p) { return p != nullptr && p[0] == '/'; };
+    std::string folder;
+    if (absolute(xdgStateHome))
+        folder = xdgStateHome;
+    else if (absolute(home))
+        folder = std::string(home) + "/.local/state";
+    else
+        return std::nullopt;
+    // One separator between the parts, however the variables end.
+    std::string file;
+    for (char c : folder + "/quorlyn/" + kWorkDirFile)
+        if (c != kPathSeparator || file.empty() || file.back() != kPathSeparator) file += c;
+    return file;
 }
 
 std::string plainListPath(std::string_view directory, std::string_view listName) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// dir.dat, the one-line file in the process's current directory that holds the directory of
-// the current list, and the two ways a list path is formed from that directory and a list name.
+// dir.dat, the one-line file that holds the directory of the current list (in the process's
+// current directory, or in the program's state folder when the desktop started it), and the
+// two ways a list path is formed from that directory and a list name.
 #include "core/filecontext.h"
 
 #include <optional>
@@ -12,6 +13,12 @@ namespace quorlyn {
 
 constexpr const char* kWorkDirFile = "dir.dat";
 constexpr char kPathSeparator = '/';
+
+// Where dir.dat is kept when the desktop started the program, whose working directory is then
+// the home folder: in the program's state folder, XDG_STATE_HOME/quorlyn, or
+// HOME/.local/state/quorlyn when XDG_STATE_HOME is unset, empty or relative (as the XDG base
+// directories have it). Nothing when HOME is unset or relative too. Either may be null.
+std::optional<std::string> stateWorkDirFile(const char* xdgStateHome, const char* home);
 
 // The working directory dir.dat holds (in the file system's own encoding), or nothing when
 // dir.dat is missing, unreadable, empty, holds no usable path or names a directory that does
@@ -29,7 +36,8 @@ std::optional<std::string> workingDirectoryOf(std::string_view bytes);
 
 // Writes dir.dat as one record with one quoted text: the directory, "" after New. A directory
 // whose name holds a double quote or a NUL is refused (a failed write): the record cannot
-// carry it, and reading it back would name another directory.
+// carry it, and reading it back would name another directory. A dir.dat kept outside the
+// current directory gets its folders made, for the user alone, when they are not there yet.
 WriteResult writeWorkingDirectory(const FileContext& ctx, std::string_view directory);
 
 // The directory followed by the list name, with ".lst" appended unless the joined text

@@ -8,6 +8,22 @@
 
 namespace quorlyn::ui {
 
+namespace {
+constexpr ToolkitOption kToolkitOptions[] = {
+    {"display", true},    {"geometry", true},        {"platform", true},
+    {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true},
+    {"icon", true},       {"title", true},           {"name", true},
+    {"reverse", false},   {"session", true},         {"style", true},
+    {"stylesheet", true}, {"visual", true},          {"widgetcount", false},
+    {"testability", false}, {"dograb", false},       {"nograb", false},
+};
+} // namespace
+
+std::span<const ToolkitOption> toolkitOptions() {
+    return kToolkitOptions;
+}
+
 void setUpApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Quorlyn"));
     QApplication::setApplicationVersion(QStringLiteral("2.1"));

@@ -1,10 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "app/commandline.h"
+
 #include <QApplication>
+
+#include <span>
 
 namespace quorlyn::ui {
 
 // What every run of the program sets up once: names, the font, the window icon.
 void setUpApplication(QApplication& app);
+
+// The command-line options Qt reads itself (its application, its widgets and its X11
+// platform), which the program hands on to it.
+std::span<const ToolkitOption> toolkitOptions();
 
 } // namespace quorlyn::ui

@@ -24,9 +24,12 @@
 #include "ui/units.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
+#include <QSessionManager>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStringList>
@@ -445,6 +448,16 @@ void frmMain::connectEvents() {
         box->installEventFilter(undoKeys);
     for (auto* t : txtField)
         t->installEventFilter(undoKeys);
+    // The end of the desktop session saves the fields, as Save in the question would. Only
+    // when that save fails, and the session lets the program ask, is the user asked; Cancel
+    // then asks the session not to end.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        if (mayClose([] { return UnsavedFieldsAnswer::Save; })) return;
+        if (manager.allowsInteraction()) {
+            if (!mayClose([this] { return askAboutUnsavedFields(); })) manager.cancel();
+            manager.release();
+        }
+    });
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -521,9 +534,43 @@ void frmMain::showFieldsNotSaved() {
 }
 
 void frmMain::onExit() {
-    // Ends at once: every window closes, nothing is saved and nothing is asked.
+    // Every window closes, once the main window may (the question when the fields are not
+    // saved); nothing else is saved or asked.
+    if (!close()) return;
     QApplication::closeAllWindows();
     QApplication::quit();
+}
+
+bool frmMain::mayClose(const std::function<UnsavedFieldsAnswer()>& ask) {
+    return mayCloseMainWindow(savedFields_, state_, ask, [this] { onSave(); });
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    // A window closed as the desktop session ends answers Save without asking.
+    if (mayClose([this] {
+            return qApp->isSavingSession() ? UnsavedFieldsAnswer::Save
+                                                      : askAboutUnsavedFields();
+        }))
+        CentredWindow::closeEvent(event);
+    else
+        event->ignore();
+}
+
+UnsavedFieldsAnswer frmMain::askAboutUnsavedFields() {
+    QMessageBox box(QMessageBox::Warning, windowTitle(), tr("The fields are not saved."),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("msgFieldsNotSaved"));
+    box.setInformativeText(tr("Save them before closing?"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return UnsavedFieldsAnswer::Save;
+    case QMessageBox::Discard:
+        return UnsavedFieldsAnswer::Discard;
+    default:
+        return UnsavedFieldsAnswer::Cancel;
+    }
 }
 
 // The commands. Each runs its core steps on the state and shows what they left.

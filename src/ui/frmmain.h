@@ -2,6 +2,7 @@
 #pragma once
 // The main window. It owns the MainWindowState it shows, forwards every event to one core
 // step, and renders the state afterwards; it holds no list data of its own.
+#include "app/closequestion.h"
 #include "app/listhistory.h"
 #include "app/mainwindowstate.h"
 #include "app/savedfields.h"
@@ -174,6 +175,9 @@ class frmMain : public CentredWindow<QMainWindow> {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Exit, the frame's close button and Alt+F4: with the fields not saved, the user is asked
+    // whether to save them first (mayCloseMainWindow).
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     template <typename Window, typename... Args> static QByteArray kindOf(const Args&... args) {
@@ -187,6 +191,9 @@ class frmMain : public CentredWindow<QMainWindow> {
     void buildMenus();
     void connectEvents();
     void showFieldsNotSaved();
+    // The question of a close with the fields not saved, in a message box of its own.
+    UnsavedFieldsAnswer askAboutUnsavedFields();
+    bool mayClose(const std::function<UnsavedFieldsAnswer()>& ask);
 
     FileContext context_;
     MainWindowState state_;

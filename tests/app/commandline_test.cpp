@@ -63,6 +63,9 @@ TEST(CommandLineArgs, EachVectorGetsItsAnswer) {
         {{"--"}, Answer::Run, "", ""},
         {{"-h"}, Answer::Usage, "", "invalid option -- 'h'"},
         {{"-platform", "offscreen"}, Answer::Usage, "", "invalid option -- 'p'"},
+        {{"--desktop"}, Answer::Run, "", ""},
+        {{"--desk", "Friends.lst"}, Answer::Run, "Friends.lst", ""},
+        {{"--desktop=yes"}, Answer::Usage, "", "option '--desktop' doesn't allow an argument"},
         {{"--help=yes"}, Answer::Usage, "", "option '--help' doesn't allow an argument"},
         {{"--vers=2"}, Answer::Usage, "", "option '--version' doesn't allow an argument"},
         {{"a.lst", "b.lst"}, Answer::Usage, "", "more than one list given"},
@@ -87,12 +90,84 @@ TEST(CommandLineArgs, EachVectorGetsItsAnswer) {
             break;
         case Answer::Usage:
             EXPECT_EQ(c.err,
-                      "quorlyn: " + k.error + "; usage: quorlyn [--help] [--version] [LIST]\n")
+                      "quorlyn: " + k.error +
+                          "; usage: quorlyn [--help] [--version] [--desktop] [LIST]\n")
                 << shown;
             EXPECT_TRUE(c.out.empty()) << shown;
             break;
         }
     }
+}
+
+TEST(CommandLineArgs, DesktopIsSaidByTheOptionAlone) {
+    EXPECT_FALSE(parseCommandLine({"Friends.lst"}).desktop);
+    EXPECT_TRUE(parseCommandLine({"--desktop", "Friends.lst"}).desktop);
+    EXPECT_TRUE(parseCommandLine({"Friends.lst", "--desktop"}).desktop);
+    EXPECT_FALSE(parseCommandLine({"--", "--desktop"}).desktop);
+}
+
+// Options of the toolkit go to it with their values; everything else is as without them.
+TEST(CommandLineArgs, ToolkitOptionsAreHandedOn) {
+    const std::vector<ToolkitOption> toolkit = {
+        {"style", true}, {"platform", true}, {"reverse", false}};
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> toolkitArgs; // Run: what the toolkit gets
+        std::string list;                     // Run: the list named
+        std::string error;                    // not "": the usage message's start
+    };
+    const std::vector<Case> cases = {
+        {{"-style", "fusion"}, {"-style", "fusion"}, "", ""},
+        {{"--style", "fusion", "a.lst"}, {"-style", "fusion"}, "a.lst", ""},
+        {{"-style=fusion"}, {"-style", "fusion"}, "", ""},
+        {{"--platform=offscreen", "-reverse"}, {"-platform", "offscreen", "-reverse"}, "", ""},
+        // A value that looks like a list or an option is the option's value.
+        {{"a.lst", "-platform", "a.lst"}, {"-platform", "a.lst"}, "a.lst", ""},
+        {{"-style", "--help"}, {"-style", "--help"}, "", ""},
+        {{"--", "-style", "fusion"}, {}, "", "more than one list given"},
+        {{"--", "-reverse"}, {}, "-reverse", ""},
+        {{"-style"}, {}, "", "option '-style' requires an argument"},
+        {{"-reverse=yes"}, {}, "", "option '-reverse' doesn't allow an argument"},
+        // Names are matched whole, never by their start.
+        {{"-rev"}, {}, "", "invalid option -- 'r'"},
+        {{"-styles", "x"}, {}, "", "invalid option -- 's'"},
+        {{"--plat", "x"}, {}, "", "unrecognized option '--plat'"},
+    };
+    for (const Case& k : cases) {
+        std::string shown;
+        for (const std::string& a : k.args)
+            shown += "[" + a + "]";
+        const CommandLine c = parseCommandLine(k.args, toolkit);
+        if (!k.error.empty()) {
+            EXPECT_FALSE(c.run) << shown;
+            EXPECT_EQ(c.exitCode, 2) << shown;
+            EXPECT_TRUE(c.err.starts_with("quorlyn: " + k.error + "; usage: ")) << shown << c.err;
+            continue;
+        }
+        ASSERT_TRUE(c.run) << shown << c.err;
+        EXPECT_EQ(c.toolkitArgs, k.toolkitArgs) << shown;
+        EXPECT_EQ(c.list.value_or(""), k.list) << shown;
+    }
+}
+
+TEST(CommandLineArgs, HelpNamesTheToolkitOptionsAndWhereDirDatIs) {
+    const std::vector<ToolkitOption> toolkit = {
+        {"display", true}, {"geometry", true}, {"platform", true}, {"platformpluginpath", true},
+        {"platformtheme", true}, {"qwindowgeometry", true}, {"reverse", false}, {"style", true},
+        {"stylesheet", true}};
+    const std::string help = parseCommandLine({"--help"}, toolkit).out;
+    EXPECT_NE(help.find("\nQt's own options are passed on to it: -display, -geometry, -platform,\n"
+                        "-platformpluginpath, -platformtheme, -qwindowgeometry, -reverse, -style,\n"
+                        "-stylesheet.\n\n"),
+              std::string::npos)
+        << help;
+    EXPECT_NE(help.find("\n      --desktop  "), std::string::npos);
+    EXPECT_NE(help.find("$XDG_STATE_HOME/quorlyn"), std::string::npos);
+    std::size_t start = 0;
+    for (std::size_t end; (end = help.find('\n', start)) != std::string::npos; start = end + 1)
+        EXPECT_LT(end - start, 80u) << help.substr(start, end - start);
+    // Without toolkit options there is no line for them.
+    EXPECT_EQ(parseCommandLine({"--help"}).out.find("Qt's own"), std::string::npos);
 }
 
 TEST(CommandLineArgs, HelpAndVersionSayWhatGnuProgramsSay) {

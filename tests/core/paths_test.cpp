@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,6 +44,63 @@ TEST(Paths, TheListFileRule) {
         EXPECT_EQ(listFilePath(c.dir, c.name), c.listFile) << c.dir << c.name;
         EXPECT_EQ(plainListPath(c.dir, c.name), c.plain) << c.dir << c.name;
     }
+}
+
+TEST(WorkDir, TheStateFolderOfADesktopStart) {
+    struct Case {
+        const char* xdgStateHome;
+        const char* home;
+        std::optional<std::string> file;
+    };
+    const Case cases[] = {
+        {"/home/ann/state", "/home/ann", "/home/ann/state/quorlyn/dir.dat"},
+        {"/home/ann/state/", "/home/ann", "/home/ann/state/quorlyn/dir.dat"},
+        {nullptr, "/home/ann", "/home/ann/.local/state/quorlyn/dir.dat"},
+        {"", "/home/ann/", "/home/ann/.local/state/quorlyn/dir.dat"},
+        // A relative XDG_STATE_HOME is not to be used.
+        {"state", "/home/ann", "/home/ann/.local/state/quorlyn/dir.dat"},
+        {"/s", nullptr, "/s/quorlyn/dir.dat"},
+        {nullptr, nullptr, std::nullopt},
+        {"state", "ann", std::nullopt},
+        {"", "", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(stateWorkDirFile(c.xdgStateHome, c.home), c.file)
+            << (c.xdgStateHome ? c.xdgStateHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
+}
+
+// A desktop start keeps dir.dat in the state folder, made on the first write; nothing of the
+// program goes into the working directory.
+TEST(WorkDir, KeptInTheStateFolderMadeWhenFirstWritten) {
+    TempDir home;
+    FileContext ctx(home.str());
+    ctx.keepWorkDirFileAt(*stateWorkDirFile(nullptr, home.str().c_str()));
+    EXPECT_EQ(readWorkingDirectory(ctx), std::nullopt);
+    EXPECT_FALSE(testing::exists(home / ".local"));
+
+    std::filesystem::create_directory(home / "lists");
+    ASSERT_TRUE(writeWorkingDirectory(ctx, withSeparator(home / "lists")));
+    const std::string file = home / ".local/state/quorlyn/dir.dat";
+    EXPECT_EQ(readBytes(file), "\"" + home / "lists/\"\r\n");
+    EXPECT_EQ(readWorkingDirectory(ctx), home / "lists/");
+    struct stat st {};
+    ASSERT_EQ(::stat((home / ".local/state/quorlyn").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    std::vector<std::string> inHome;
+    for (const auto& e : std::filesystem::directory_iterator(home.str()))
+        inHome.push_back(e.path().filename().string());
+    std::sort(inHome.begin(), inHome.end());
+    EXPECT_EQ(inHome, (std::vector<std::string>{".local", "lists"}));
+
+    // An existing folder is used as it is; one that cannot be made is named in the failure.
+    ASSERT_TRUE(writeWorkingDirectory(ctx, ""));
+    EXPECT_EQ(readBytes(file), "\"\"\r\n");
+    writeBytes(home / "blocked", "");
+    ctx.keepWorkDirFileAt(home / "blocked/quorlyn/dir.dat");
+    const WriteResult r = writeWorkingDirectory(ctx, "");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.path, home / "blocked/quorlyn");
+    EXPECT_EQ(r.reason, "Not a directory");
 }
 
 TEST(WorkDir, WrittenAndReadBack) {

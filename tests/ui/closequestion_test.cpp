@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Closing the main window with the fields not saved, through the real window and its question.
+#include "ui/frmmain.h"
+
+#include "core/listfile.h"
+#include "core/workdir.h"
+#include "support/tempdir.h"
+#include "ui/frmhelp.h"
+#include "ui/startlist.h"
+#include "uitest.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace quorlyn::ui {
+namespace {
+
+using quorlyn::testing::typeText;
+
+// What the user does in the question when it shows; what the question said.
+struct Reply {
+    explicit Reply(std::function<void(QMessageBox&)> a) : act(std::move(a)) {}
+    std::function<void(QMessageBox&)> act;
+    bool shown = false;
+    QString text, informative, title;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+// Waits for the question (a modal message box) and answers it with REPLY's act.
+void answerWhenAsked(Reply& reply) {
+    auto tries = std::make_shared<int>(0);
+    auto look = std::make_shared<std::function<void()>>();
+    *look = [&reply, tries, look] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            reply.shown = true;
+            reply.text = box->text();
+            reply.informative = box->informativeText();
+            reply.title = box->windowTitle();
+            reply.defaultButton = box->standardButton(box->defaultButton());
+            reply.act(*box);
+            return;
+        }
+        if (++*tries < 200) QTimer::singleShot(10, *look);
+    };
+    QTimer::singleShot(0, *look);
+}
+
+std::function<void(QMessageBox&)> click(QMessageBox::StandardButton b) {
+    return [b](QMessageBox& box) { box.button(b)->click(); };
+}
+
+class CloseQuestion : public ::testing::Test {
+  protected:
+    quorlyn::testing::TempDir dir;
+    FileContext ctx{dir.str()};
+    std::optional<frmMain> w;
+
+    void SetUp() override {
+        ListData list;
+        list.slot(1).name = "Ann";
+        list.slot(1).setField(1, "annie");
+        ASSERT_TRUE(saveList(ctx, dir / "Friends.lst", list));
+        w.emplace(FileContext(dir.str()));
+        openListAtStart(*w, dir / "Friends.lst");
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&*w));
+        w->cmbName->setCurrentIndex(0);
+        w->onNameChosen(0);
+        ASSERT_EQ(w->txtField[0]->text(), QStringLiteral("annie"));
+    }
+    void TearDown() override {
+        // Whatever a case left open goes without a question.
+        if (w) w->fieldsAsSaved();
+        QApplication::closeAllWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::string storedNickname() const {
+        return loadList(ctx, dir / "Friends.lst").data.slot(1).field(1);
+    }
+    void typeIntoNickname(const QString& t) {
+        w->txtField[0]->setFocus();
+        w->txtField[0]->selectAll();
+        typeText(w->txtField[0], t);
+        ASSERT_TRUE(w->lblFieldsNotSaved->isVisibleTo(&*w));
+    }
+};
+
+TEST_F(CloseQuestion, EachWayOfClosingAsksAndDoesWhatTheAnswerSays) {
+    enum class How { Exit, FrameClose };
+    struct Case {
+        const char* what;
+        How how;
+        std::function<void(QMessageBox&)> act;
+        bool closes;
+        std::string stored; // the nickname in the file afterwards
+    };
+    const std::vector<Case> cases = {
+        {"Exit, Save", How::Exit, click(QMessageBox::Save), true, "Nan"},
+        {"Exit, Discard", How::Exit, click(QMessageBox::Discard), true, "annie"},
+        {"Exit, Cancel", How::Exit, click(QMessageBox::Cancel), false, "annie"},
+        {"Exit, Escape", How::Exit,
+         [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, false, "annie"},
+        {"Exit, Enter", How::Exit,
+         [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, true, "Nan"},
+        {"close button, Save", How::FrameClose, click(QMessageBox::Save), true, "Nan"},
+        {"close button, Discard", How::FrameClose, click(QMessageBox::Discard), true, "annie"},
+        {"close button, Cancel", How::FrameClose, click(QMessageBox::Cancel), false, "annie"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        QPointer<QWidget> help = w->showWindow<frmHelp>();
+        typeIntoNickname(QStringLiteral("Nan"));
+        Reply reply{c.act};
+        answerWhenAsked(reply);
+        if (c.how == How::Exit)
+            w->menuExit->trigger();
+        else
+            w->windowHandle()->close(); // as the frame's button and Alt+F4 close it
+        QApplication::processEvents();
+        EXPECT_TRUE(reply.shown) << c.what;
+        EXPECT_EQ(reply.title, QStringLiteral("Quorlyn 2.1")) << c.what;
+        EXPECT_EQ(reply.text, QStringLiteral("The fields are not saved.")) << c.what;
+        EXPECT_EQ(reply.informative, QStringLiteral("Save them before closing?")) << c.what;
+        EXPECT_EQ(reply.defaultButton, QMessageBox::Save) << c.what;
+        EXPECT_EQ(w->isVisible(), !c.closes) << c.what;
+        EXPECT_EQ(storedNickname(), c.stored) << c.what;
+        if (!c.closes) {
+            // Nothing is lost: the boxes keep the text and still say so.
+            EXPECT_EQ(w->txtField[0]->text(), QStringLiteral("Nan")) << c.what;
+            EXPECT_TRUE(w->lblFieldsNotSaved->isVisible()) << c.what;
+        }
+        // Exit closes every window once the main one may; the close button the main one alone.
+        EXPECT_EQ(!help.isNull() && help->isVisible(), !(c.closes && c.how == How::Exit))
+            << c.what;
+        TearDown();
+        w.reset();
+        std::filesystem::remove_all(dir.str());
+        std::filesystem::create_directory(dir.str());
+    }
+}
+
+TEST_F(CloseQuestion, ASaveThatFailsKeepsTheWindowOpen) {
+    typeIntoNickname(QStringLiteral("Nan"));
+    // Save cannot find the list's folder: dir.dat has gone.
+    std::filesystem::remove(dir / "dir.dat");
+    Reply reply{click(QMessageBox::Save)};
+    answerWhenAsked(reply);
+    w->menuExit->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(reply.shown);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->statusLine->text().isEmpty());
+    EXPECT_TRUE(w->lblFieldsNotSaved->isVisible());
+    EXPECT_EQ(storedNickname(), "annie");
+}
+
+TEST_F(CloseQuestion, NothingUnsavedClosesAtOnce) {
+    // The field shows what the file holds; a text typed and typed back is saved too.
+    typeIntoNickname(QStringLiteral("Nan"));
+    w->txtField[0]->selectAll();
+    typeText(w->txtField[0], QStringLiteral("annie"));
+    ASSERT_FALSE(w->lblFieldsNotSaved->isVisible());
+    Reply reply{click(QMessageBox::Cancel)};
+    answerWhenAsked(reply);
+    w->menuExit->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(reply.shown);
+    EXPECT_FALSE(w->isVisible());
+}
+
+} // namespace
+} // namespace quorlyn::ui
