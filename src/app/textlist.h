@@ -2,8 +2,12 @@
 #pragma once
 // Texts kept one after another in one buffer: the items of a combo box. cmbAlias may hold all
 // 10,000 aliases of a list and is filled anew by nearly every command, so its items are not
-// strings of their own; clearing keeps the room for the next filling.
+// strings of their own; clearing keeps the room for the next filling. Every change gives the
+// list a stamp no other content had, which a copy keeps: a window that last showed the items
+// of one stamp knows without comparing them whether they changed since.
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,12 +59,17 @@ class TextList {
     void push_back(std::string_view t) {
         bytes_.append(t);
         ends_.push_back(bytes_.size());
+        stamp_ = nextStamp();
     }
     void clear() {
         bytes_.clear();
         ends_.clear();
+        stamp_ = nextStamp();
     }
+    // Equal stamps: equal items (not the other way round).
+    std::uint64_t stamp() const { return stamp_; }
 
+    // The items alone are compared, not their stamps.
     bool operator==(const TextList& other) const {
         return ends_ == other.ends_ && bytes_ == other.bytes_;
     }
@@ -72,8 +81,14 @@ class TextList {
     }
 
   private:
+    static std::uint64_t nextStamp() {
+        static std::atomic<std::uint64_t> last{0};
+        return ++last;
+    }
+
     std::string bytes_;
     std::vector<std::size_t> ends_; // where each text ends in bytes_
+    std::uint64_t stamp_ = 0;       // 0: the empty list as made
 };
 
 } // namespace quorlyn

@@ -21,6 +21,7 @@
 #include "ui/frmsearch.h"
 #include "ui/listtext.h"
 #include "ui/qtext.h"
+#include "ui/shortened.h"
 #include "ui/units.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStringList>
+#include <QWheelEvent>
 
 namespace quorlyn::ui {
 namespace {
@@ -179,40 +181,18 @@ const Command kCommands[] = {
 QMenu* frmMain::*const kMenus[] = {&frmMain::menuFile, &frmMain::menuEdit, &frmMain::menuFormat,
                                    &frmMain::menuTools, &frmMain::menuHelp};
 
-// How much of an item its box's list shows: a name of many megabytes would take the list
-// many seconds to measure each time it opens. Choosing the item still takes the whole text.
-constexpr std::size_t kShownItemBytes = 4096;
-
-QString itemCaption(std::string_view item) {
-    if (item.size() <= kShownItemBytes) return qs(item);
-    std::size_t cut = kShownItemBytes;
-    while (cut > 0 && (static_cast<unsigned char>(item[cut]) & 0xC0) == 0x80)
-        --cut; // not inside a character
-    return qs(item.substr(0, cut)) + QChar(0x2026);
-}
-
-// Refills a box only when its items changed since it was last filled (SHOWN): comparing the
-// texts as they are kept costs a fraction of converting every item, which a list with one
-// huge name would otherwise pay on every keystroke.
-template <typename Items> void setItems(QComboBox* box, const Items& items, Items& shown) {
-    if (box->count() == static_cast<int>(items.size()) && items == shown) return;
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(items.size()));
-    for (const std::string_view item : items)
-        texts.append(itemCaption(item));
-    const QString text = box->currentText();
-    box->clear();
-    box->addItems(texts); // in one step: the alias box may get 10,000 items
-    box->setEditText(text);
-    shown = items;
+// Tells the box's list that its items changed, when they did. The list resets its current
+// item and the box its text; render shows the text again right after.
+void setItems(TextListModel* model) {
+    model->refresh();
 }
 
 // Sets a control's text only when the state's text or the control's may have changed since
-// it was last shown, for the same reason: no converting of a huge text on every event.
+// it was last shown: no converting of a huge text on every event. A long text shows shortened.
 template <typename Read, typename Write>
 void showText(const std::string& text, ShownText& shown, Read read, Write write) {
     if (shown.valid && shown.text == text && shown.widget == read()) return;
-    const QString t = qs(text);
+    const QString t = shownText(text);
     if (read() != t) write(t);
     shown = {text, read(), true};
 }
@@ -236,18 +216,27 @@ void setText(QLabel* label, const std::string& text, ShownText& shown) {
         [label](const QString& t) { label->setText(literalCaption(t)); });
 }
 
-// After a box is filled or its text set, its current item is the one it shows (or none), so
-// that the first Down arrow moves to the next item from there, or to the first item.
-void pointAtShownItem(QComboBox* box) {
+// The entry of the text a box shows: its current item when that is the text (a name listed
+// twice may be either), else the first item that is, else none (-1).
+int entryOf(const QComboBox* box, const TextList& items, const std::string& text) {
     const int current = box->currentIndex();
-    if (current < 0 || box->itemText(current) == box->currentText()) return;
+    if (current >= 0 && static_cast<std::size_t>(current) < items.size() &&
+        items[static_cast<std::size_t>(current)] == text)
+        return current;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i] == text) return static_cast<int>(i);
+    return -1;
+}
+
+// After a box is filled or its text set, its current item is the entry of the text it shows,
+// so that Down goes to the next item and Up to the one before. The box's text is not set:
+// the entry shows the same text. A text that is no item leaves the current item as it is;
+// the arrow keys then start from none (stepItem).
+void pointAtShownItem(QComboBox* box, const TextList& items, const std::string& text) {
+    const int entry = entryOf(box, items, text);
+    if (entry < 0 || entry == box->currentIndex()) return;
     const QSignalBlocker block(box);
-    QLineEdit* edit = box->lineEdit();
-    const QString text = edit->text();
-    const int cursor = edit->cursorPosition();
-    box->setCurrentIndex(-1);
-    edit->setText(text);
-    edit->setCursorPosition(cursor);
+    box->setCurrentIndex(entry);
 }
 
 // The status line: a long path is shortened in its middle to fit the window, never widens
@@ -333,6 +322,10 @@ void frmMain::buildControls() {
     Line1 = c.get<QFrame>("Line1");
     cmbName = c.get<QComboBox>("cmbName");
     cmbAlias = c.get<QComboBox>("cmbAlias");
+    nameModel_ = new TextListModel(state_.nameItems(), cmbName);
+    cmbName->setModel(nameModel_);
+    aliasModel_ = new TextListModel(state_.aliasItems(), cmbAlias);
+    cmbAlias->setModel(aliasModel_);
     cmbName->lineEdit()->setAccessibleName(lblName->text());
     cmbAlias->lineEdit()->setAccessibleName(lblAlias->text());
     for (const Command& command : kCommands)
@@ -403,17 +396,17 @@ void frmMain::buildMenus() {
 void frmMain::connectEvents() {
     // Change: only what the user types; a text set by a command is a Change in the state.
     connect(txtListName, &QLineEdit::textEdited, this, [this](const QString& t) {
-        state_.setListName(t.toStdString());
+        state_.setListName(editedText(state_.listName(), t));
         // Another list name is another file, with a history of its own.
         history_.clear();
         render();
     });
     connect(cmbName->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
-        state_.setNameText(t.toStdString());
+        state_.setNameText(editedText(state_.nameText(), t));
         render();
     });
     connect(cmbAlias->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
-        state_.setAliasText(t.toStdString());
+        state_.setAliasText(editedText(state_.aliasText(), t));
         render();
     });
     // Click: an item chosen from the list.
@@ -426,7 +419,8 @@ void frmMain::connectEvents() {
     // What is typed into a field stays in the window until Save; the status bar says so.
     for (int i = 0; i < 9; ++i) {
         connect(txtField[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
-            state_.field(i + 1).text = t.toStdString();
+            std::string& text = state_.field(i + 1).text;
+            text = editedText(text, t);
             showFieldsNotSaved();
         });
     }
@@ -461,12 +455,25 @@ void frmMain::connectEvents() {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = watched == cmbName || watched == cmbAlias ? static_cast<QComboBox*>(watched)
+                                                           : nullptr;
     // The wheel over the Name or Alias' box changes its choice only when the box has the
     // focus; otherwise it would choose a name the user only passed over.
-    if (event->type() == QEvent::Wheel && (watched == cmbName || watched == cmbAlias) &&
-        !static_cast<QWidget*>(watched)->hasFocus()) {
+    if (box && event->type() == QEvent::Wheel) {
+        const int turned = static_cast<QWheelEvent*>(event)->angleDelta().y();
+        if (box->hasFocus() && turned != 0) stepItem(box, turned > 0 ? -1 : 1);
         event->ignore();
         return true;
+    }
+    if (box && event->type() == QEvent::KeyPress && !box->view()->isVisible()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
+        const int k = key->key();
+        if (plain && (k == Qt::Key_Up || k == Qt::Key_PageUp || k == Qt::Key_Down ||
+                      k == Qt::Key_PageDown)) {
+            stepItem(box, k == Qt::Key_Up || k == Qt::Key_PageUp ? -1 : 1);
+            return true;
+        }
     }
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -484,12 +491,12 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 
 void frmMain::render() {
     setText(txtListName, state_.listName(), shownListName_);
-    setItems(cmbName, state_.nameItems(), shownNameItems_);
+    setItems(nameModel_);
     setText(cmbName, state_.nameText(), shownNameText_);
-    setItems(cmbAlias, state_.aliasItems(), shownAliasItems_);
+    setItems(aliasModel_);
     setText(cmbAlias, state_.aliasText(), shownAliasText_);
-    pointAtShownItem(cmbName);
-    pointAtShownItem(cmbAlias);
+    pointAtShownItem(cmbName, state_.nameItems(), state_.nameText());
+    pointAtShownItem(cmbAlias, state_.aliasItems(), state_.aliasText());
 
     for (int i = 0; i < 9; ++i) {
         const FieldRow& f = state_.field(i + 1);
@@ -527,6 +534,15 @@ void frmMain::render() {
     statusLine->setText(qs(state_.statusText));
     statusLine->setToolTip(statusLine->text());
     showFieldsNotSaved();
+}
+
+void frmMain::stepItem(QComboBox* box, int by) {
+    const TextList& items = box == cmbName ? state_.nameItems() : state_.aliasItems();
+    const std::string& text = box == cmbName ? state_.nameText() : state_.aliasText();
+    const int to = entryOf(box, items, text) + by;
+    if (to < 0 || to >= box->count()) return;
+    box->setCurrentIndex(to);
+    emit box->activated(to);
 }
 
 void frmMain::showFieldsNotSaved() {

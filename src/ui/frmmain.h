@@ -7,6 +7,7 @@
 #include "app/mainwindowstate.h"
 #include "app/savedfields.h"
 #include "core/filecontext.h"
+#include "ui/textlistmodel.h"
 #include "ui/window.h"
 
 #include <QAction>
@@ -194,16 +195,18 @@ class frmMain : public CentredWindow<QMainWindow> {
     // The question of a close with the fields not saved, in a message box of its own.
     UnsavedFieldsAnswer askAboutUnsavedFields();
     bool mayClose(const std::function<UnsavedFieldsAnswer()>& ask);
+    // Up, Down (and their page keys) or the wheel in the Name or Alias' box: the next or the
+    // item before the one whose text it shows, chosen as a click chooses it.
+    void stepItem(QComboBox* box, int by);
 
     FileContext context_;
     MainWindowState state_;
     ListHistory history_;
     SavedFields savedFields_;
-    // The items the two combo boxes were last filled with and the texts last shown, which
+    // The items of the two combo boxes, over the state's own, and the texts last shown, which
     // render compares against.
-    using Items = std::remove_cvref_t<decltype(std::declval<const MainWindowState&>().nameItems())>;
-    Items shownNameItems_;
-    Items shownAliasItems_;
+    TextListModel* nameModel_ = nullptr;
+    TextListModel* aliasModel_ = nullptr;
     ShownText shownListName_, shownNameText_, shownAliasText_;
     std::array<ShownText, 9> shownFields_, shownCaptions_;
     QMap<QByteArray, QPointer<QWidget>> windows_;

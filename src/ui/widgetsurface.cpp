@@ -28,8 +28,44 @@ void WidgetSurface::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+namespace {
+
+// The first n characters of a UTF-8 text (all of it when it has fewer).
+std::string_view firstCharacters(std::string_view text, std::size_t n) {
+    std::size_t i = 0;
+    for (; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && n-- == 0) break;
+    return text.substr(0, i);
+}
+
+std::size_t characters(std::string_view text) {
+    std::size_t n = 0;
+    for (const unsigned char c : text)
+        n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+} // namespace
+
+std::string_view WidgetSurface::shownPart(std::string_view text) const {
+    const QFontMetricsF fm(font());
+    const double room = width();
+    // A few characters past the edge, so that the glyphs at the edge are shaped as in the
+    // whole text.
+    constexpr std::size_t kPastTheEdge = 16;
+    for (auto n = static_cast<std::size_t>(room / columnWidth_) * 2 + kPastTheEdge;; n *= 2) {
+        const std::string_view part = firstCharacters(text, n + kPastTheEdge);
+        if (part.size() == text.size()) return text;
+        if (fm.horizontalAdvance(qs(firstCharacters(part, n))) > room) return part;
+    }
+}
+
 double WidgetSurface::widthOf(std::string_view text) const {
-    return QFontMetricsF(font()).horizontalAdvance(qs(text)) / columnWidth_;
+    // Past the right edge nothing more shows on the line: the rest moves the position one
+    // column a character, as text that starts beyond the edge does.
+    const std::string_view part = shownPart(text);
+    return QFontMetricsF(font()).horizontalAdvance(qs(part)) / columnWidth_ +
+           static_cast<double>(characters(text.substr(part.size())));
 }
 
 bool WidgetSurface::shows(int line, double column) const {
@@ -70,7 +106,7 @@ void WidgetSurface::paintEvent(QPaintEvent*) {
         if (!shows(r.line, r.column)) continue;
         p.setPen(toQColor(r.color));
         p.drawText(QPointF((r.column - 1.0) * columnWidth_, r.line * lineHeight_ + ascent),
-                   qs(r.text));
+                   qs(shownPart(r.text)));
     }
 }
 

@@ -4,8 +4,9 @@
 // survives being covered. Columns are average character widths of the widget's font; text
 // past the right edge or below the bottom is cut off, nothing scrolls. A run that starts
 // beyond either edge is not kept at all (nor measured): a listing may hold 11,000 runs, of
-// which a few hundred can be seen. A screen reader reads what shows as a read-only text
-// (ui/accessibility.h).
+// which a few hundred can be seen. A run is kept whole, but measured and painted only as far
+// as it can show: a name of megabytes costs what fits on the surface. A screen reader reads
+// the texts that show as a read-only text (ui/accessibility.h).
 #include "app/textsurface.h"
 
 #include <QWidget>
@@ -41,6 +42,9 @@ class WidgetSurface : public QWidget, public TextSurface {
     // A screen reader hears the new text once the drawing in progress is done.
     void textChanged();
     void measureFont();
+    // What of a text can show on the surface, wherever it starts: the first characters that
+    // reach past the right edge, or all of it when it is narrower.
+    std::string_view shownPart(std::string_view text) const;
 
     std::vector<TextRun> runs_;
     bool announcing_ = false;

@@ -213,6 +213,20 @@ TEST_F(Boxes, TheArrowKeysMoveFromTheShownItem) {
         {"choosing a name", [](frmMain& m) { pick(m.cmbName, 1); }, &frmMain::cmbName, "Cy"},
         {"choosing the name of aliases", [](frmMain& m) { pick(m.cmbName, 0); }, &frmMain::cmbAlias,
          "annie"},
+        // The renamed name is the current item: Down goes on from it, not from the top.
+        {"renaming the chosen name",
+         [](frmMain& m) {
+             pick(m.cmbName, 1);
+             press(Qt::Key_F4);
+             auto* rename = m.openWindow<frmRename>(RenameKind::Name);
+             ASSERT_NE(rename, nullptr);
+             activate(rename);
+             rename->txtRename->setText(QStringLiteral("Bea"));
+             click(rename->cmdChange);
+             settle();
+             activate(&m);
+         },
+         &frmMain::cmbName, "Cy"},
     };
     const std::string original = readBytes(listPath());
     for (const Case& c : cases) {
@@ -230,6 +244,7 @@ TEST_F(Boxes, TheArrowKeysMoveFromTheShownItem) {
             EXPECT_EQ(w.state().aliasText(), c.afterDown.toStdString());
     }
     // Up from the first item stays there.
+    quorlyn::testing::writeBytes(listPath(), original);
     openList();
     w.cmbName->lineEdit()->setFocus();
     press(Qt::Key_Down);
@@ -237,6 +252,35 @@ TEST_F(Boxes, TheArrowKeysMoveFromTheShownItem) {
     EXPECT_EQ(w.cmbName->currentText(), "Ann");
     press(Qt::Key_Down);
     EXPECT_EQ(w.cmbName->currentText(), "Bob");
+    // A text typed over a chosen one is no item: Down starts from the top again.
+    type("by");
+    press(Qt::Key_Down);
+    EXPECT_EQ(w.state().nameText(), "Ann");
+}
+
+// A name of more than 4 KB shows shortened, in the box as in its list; the arrow keys go on
+// from it to its neighbours, and choosing it takes the whole name.
+TEST_F(Boxes, TheArrowKeysMoveOnFromALongName) {
+    const std::string longName = std::string(5000, 'L') + "end";
+    ListData list;
+    list.slot(1).name = "Ann";
+    list.slot(2).name = longName;
+    list.slot(2).setField(1, "long one");
+    list.slot(3).name = "Cy";
+    ASSERT_TRUE(saveList(ctx, listPath(), list).ok);
+    openList();
+    pick(w.cmbName, 1);
+    EXPECT_TRUE(w.state().nameText() == longName);
+    EXPECT_EQ(w.cmbName->currentText(), QString(4096, u'L') + QChar(0x2026));
+    EXPECT_EQ(w.txtField[0]->text(), "long one");
+    w.cmbName->lineEdit()->setFocus();
+    press(Qt::Key_Down);
+    EXPECT_EQ(w.state().nameText(), "Cy");
+    press(Qt::Key_Up);
+    EXPECT_TRUE(w.state().nameText() == longName);
+    EXPECT_EQ(w.txtField[0]->text(), "long one");
+    press(Qt::Key_Up);
+    EXPECT_EQ(w.state().nameText(), "Ann");
 }
 
 // The wheel over a box that has no focus chooses nothing and leaves what was typed alone.
@@ -362,7 +406,9 @@ TEST_F(Boxes, TextsOfAnyLengthSurviveAnEditAndSave) {
     openList();
     pick(w.cmbName, 2); // Cy
     const std::string field = std::string(40000, 'x') + "end";
-    ASSERT_TRUE(w.txtField[0]->text().toStdString() == field);
+    // The box shows its first 4 KB; the window keeps the whole text.
+    ASSERT_TRUE(w.state().field(1).text == field);
+    EXPECT_EQ(w.txtField[0]->text(), QString(4096, u'x') + QChar(0x2026));
     w.txtField[0]->setFocus();
     press(Qt::Key_End);
     type("!");

@@ -105,6 +105,32 @@ TEST(WidgetSurface, PaintsRunsInTheirColumnsLinesAndColors) {
     EXPECT_LT(after.bottom(), s.lineHeight());
 }
 
+// A run wider than the surface is painted as far as it shows, and the same whatever its
+// length past the edge; the run keeps the whole text, and what follows it on its line stays
+// past the edge.
+TEST(WidgetSurface, ARunPastTheRightEdgeShowsTheSameWhateverItsLength) {
+    auto painted = [](const std::string& text) {
+        WidgetSurface s;
+        s.resize(200, 40);
+        QPalette pal = s.palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        s.setPalette(pal);
+        s.setAutoFillBackground(true);
+        s.write("Name=");
+        s.write(text);
+        s.tabTo(5);
+        s.write("next line");
+        EXPECT_TRUE(s.runs()[1].text == text);
+        EXPECT_EQ(s.runs().back().line, 1);
+        return s.grab().toImage();
+    };
+    std::string longer;
+    for (int i = 0; longer.size() < 1'000'000; ++i)
+        longer += "Wilhelmina " + std::to_string(i) + " ";
+    const std::string shorter = longer.substr(0, 200);
+    EXPECT_EQ(painted(longer), painted(shorter));
+}
+
 TEST(WidgetSurface, ClickOnTheSurfaceIsReported) {
     WidgetSurface s;
     s.resize(100, 50);

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The items of the Name and Alias' boxes: a model over the TextList the window's state holds,
+// with no item object or string of its own per item (the alias box may list 10,000). Each item
+// shows as a box shows a long text (ui/shortened.h); kWholeTextRole gives it whole.
+#include "app/textlist.h"
+
+#include <QAbstractListModel>
+
+#include <cstdint>
+
+namespace quorlyn::ui {
+
+constexpr int kWholeTextRole = Qt::UserRole;
+
+class TextListModel : public QAbstractListModel {
+    Q_OBJECT
+  public:
+    TextListModel(const TextList& items, QObject* parent);
+
+    // Tells the views that the items changed since they were last shown; nothing when they
+    // did not. Between two of these the views keep to the count they were told.
+    void refresh();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  private:
+    const TextList& items_;
+    std::uint64_t shownStamp_;
+    int rows_;
+};
+
+} // namespace quorlyn::ui
