@@ -127,10 +127,11 @@ const Command kCommands[] = {
      &frmMain::menuExit, &frmMain::onExit},
 
     {Row::Menu, "menuEdit", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Edit")},
-    // Their captions name the step they take (render); Ctrl+Shift+Z redoes too.
+    // Their captions name the step they take (render); Ctrl+Shift+Z redoes too. Redo's access
+    // key is E: R is Rename Name's.
     {Row::Item, "menuUndo", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Undo"),
      Qt::CTRL | Qt::Key_Z, &frmMain::menuUndo, &frmMain::onUndo},
-    {Row::Item, "menuRedo", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Redo"),
+    {Row::Item, "menuRedo", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "R&edo"),
      Qt::CTRL | Qt::Key_Y, &frmMain::menuRedo, &frmMain::onRedo},
     {Row::Line, "zUndo"},
     {Row::Item, "menuAddName", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Add Name"), Qt::Key_F2,
@@ -528,7 +529,7 @@ void frmMain::render() {
 
     menuUndo->setText(u'&' + qs(history_.undoCaption()));
     menuUndo->setEnabled(history_.canUndo());
-    menuRedo->setText(u'&' + qs(history_.redoCaption()));
+    menuRedo->setText(qs(history_.redoCaption()).insert(1, u'&')); // "R&edo Add Name"
     menuRedo->setEnabled(history_.canRedo());
 
     statusLine->setText(qs(state_.statusText));

@@ -10,6 +10,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <cerrno>
 #include <cstring>
@@ -153,6 +155,75 @@ TEST_F(EditCommands, AUserAddsANameAndAnAliasAndRenamesBoth) {
     EXPECT_EQ(stored().slot(2).name, "Bob");
     EXPECT_EQ(items(w.cmbName), QStringList{"Bob"});
     EXPECT_FALSE(w.cmdDeleteName->isEnabled());
+}
+
+// The access key of a caption, as a menu reads it ('\0' for none).
+QChar accessKey(const QString& caption) {
+    const QKeySequence key = QKeySequence::mnemonic(caption);
+    return key.isEmpty() ? QChar() : QChar(key[0].key()).toLower();
+}
+
+// Two items of one menu on one key only move the highlight between them: neither is run by
+// its key. Only "&Delete Name" and "A&dd Alias" share one, as designed. The Undo and Redo
+// captions name their step, so the menus are read with and without one.
+TEST_F(EditCommands, NoTwoItemsOfAMenuShareAnAccessKey) {
+    const auto check = [&](const char* when) {
+        std::vector<QMenu*> menus;
+        for (QAction* a : w.menuBar()->actions())
+            if (a->menu()) menus.push_back(a->menu());
+        ASSERT_EQ(menus.size(), 5u);
+        QList<QAction*> top = w.menuBar()->actions();
+        std::vector<std::pair<QString, QList<QAction*>>> groups{{"the menu bar", top}};
+        for (QMenu* m : menus)
+            groups.emplace_back(m->title(), m->actions());
+        for (const auto& [menu, actions] : groups) {
+            QHash<QChar, QString> taken;
+            for (const QAction* a : actions) {
+                if (a->isSeparator()) continue;
+                const QChar key = accessKey(a->text());
+                EXPECT_FALSE(key.isNull()) << a->text().toStdString() << " has no access key";
+                const QString other = taken.value(key);
+                const bool designed = QSet<QString>{other, a->text()} ==
+                                      QSet<QString>{"&Delete Name", "A&dd Alias"};
+                EXPECT_TRUE(other.isEmpty() || designed)
+                    << when << ", " << menu.toStdString() << ": \"" << a->text().toStdString()
+                    << "\" and \"" << other.toStdString() << "\" share " << QString(key).toStdString();
+                taken.insert(key, a->text());
+            }
+        }
+    };
+    check("at start");
+    typeInto(w.cmbName, "Ann");
+    press(Qt::Key_F2);
+    ASSERT_EQ(w.menuUndo->text(), "&Undo Add Name");
+    check("with a step to undo");
+    w.menuUndo->trigger();
+    ASSERT_EQ(w.menuRedo->text(), "R&edo Add Name");
+    check("with a step to redo");
+}
+
+// Alt+E, R runs Rename Name, whether Redo can be used or not.
+TEST_F(EditCommands, AltERenamesTheName) {
+    typeInto(w.cmbName, "Ann");
+    press(Qt::Key_F2);
+    typeInto(w.cmbName, "Bob");
+    press(Qt::Key_F2);
+    w.menuUndo->trigger(); // Redo can be used now
+    for (bool redo : {true, false}) {
+        if (!redo) w.menuRedo->trigger();
+        ASSERT_EQ(w.menuRedo->isEnabled(), redo);
+        pick(w.cmbName, 0);
+        ASSERT_TRUE(w.menuRenameName->isEnabled());
+        activate(&w);
+        press(Qt::Key_E, Qt::AltModifier);
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_EQ(menu, w.menuEdit);
+        QTest::keyClick(menu, Qt::Key_R);
+        auto* r = opened<frmRename>(RenameKind::Name);
+        ASSERT_NE(r, nullptr) << "Redo enabled: " << redo;
+        r->close();
+        settle();
+    }
 }
 
 TEST_F(EditCommands, TheRenameWindowsLookAsDesigned) {

@@ -97,7 +97,7 @@ TEST_F(UndoRedo, F3ThenCtrlZGivesTheFileBackAndCtrlYDeletesAgain) {
     EXPECT_TRUE(w.cmdDeleteName->isEnabled());
     EXPECT_FALSE(w.menuUndo->isEnabled());
     EXPECT_TRUE(w.menuRedo->isEnabled());
-    EXPECT_EQ(w.menuRedo->text(), "&Redo Delete Name");
+    EXPECT_EQ(w.menuRedo->text(), "R&edo Delete Name");
 
     press(Qt::Key_Y, Qt::ControlModifier);
     ListData deleted = loadList(ctx, listPath()).data;
