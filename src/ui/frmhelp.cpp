@@ -43,10 +43,10 @@ constexpr ControlDesign kControls[] = {
     {.name = "surface", .kind = ControlKind::Surface, .left = 0, .top = 0, .width = 6240,
      .height = 6705, .accessibleName = QT_TRANSLATE_NOOP("quorlyn::ui::frmHelp", "Help topic")},
     {.name = "cmdHelp", .kind = ControlKind::Button, .left = 4680, .top = 120, .width = 1455,
-     .height = 375, .press = Press::Never, .count = kHelpTopicCount, .step = 360, .first = 1},
+     .height = 375, .press = Press::Focused, .count = kHelpTopicCount, .step = 360, .first = 1},
     {.name = "cmdExit", .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmHelp", "Exit"), .left = 4680, .top = 2040,
-     .width = 1455, .height = 375, .press = Press::Never},
+     .width = 1455, .height = 375, .press = Press::Focused, .escape = true},
     {.name = "Line1", .kind = ControlKind::VLine, .left = kLineX, .top = 0, .width = 15,
      .height = kLineY + 15}, // left of the buttons, down to Line2
     {.name = "Line2", .kind = ControlKind::HLine, .left = kLineX, .top = kLineY,

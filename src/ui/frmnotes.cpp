@@ -23,7 +23,7 @@ constexpr ControlDesign kControls[] = {
      .count = static_cast<int>(kNotesLines.size()), .step = 240},
     {.name = "cmdOK", .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmNotes", "OK"), .left = 2760, .top = 4080,
-     .width = 1695, .height = 375, .press = Press::Never},
+     .width = 1695, .height = 375, .press = Press::Focused},
 };
 // clang-format on
 

@@ -27,10 +27,10 @@ constexpr ControlDesign kControls[] = {
      .height = 15},
     {.name = "cmdPrint", .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmPrint", "Print"), .left = 8280, .top = 120,
-     .width = 735, .height = 495, .press = Press::Never},
+     .width = 735, .height = 495, .press = Press::Focused},
     {.name = "cmdCancel", .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmPrint", "Cancel"), .left = 9120, .top = 120,
-     .width = 735, .height = 495, .press = Press::Never},
+     .width = 735, .height = 495, .press = Press::Focused, .escape = true},
     {.name = "ckbList", .kind = ControlKind::Label,
      .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmPrint", "      List Name"), .left = 8280,
      .top = 720, .width = 1575, .height = 255, .back = kCaptionGrey, .align = kMiddle},
@@ -83,9 +83,10 @@ frmPrint::frmPrint(frmMain& main) : Window(nullptr, kDesign, tr("Print")), main_
     ckbAlias = c.get<QCheckBox>("ckbAlias");
     for (int k = 1; k <= 9; ++k)
         ckbField[k - 1] = c.get<QCheckBox>("ckbField", k);
-    connect(ckbAlias, &QCheckBox::clicked, this, &frmPrint::refresh);
+    // The preview follows a box however it changed: a click, Space, or a screen reader's Toggle.
+    connect(ckbAlias, &QCheckBox::toggled, this, &frmPrint::refresh);
     for (QCheckBox* b : ckbField)
-        connect(b, &QCheckBox::clicked, this, &frmPrint::refresh);
+        connect(b, &QCheckBox::toggled, this, &frmPrint::refresh);
 
     connect(cmdPrint, &QPushButton::clicked, this, &frmPrint::onPrint);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPrint::onCancel);

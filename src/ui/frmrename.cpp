@@ -17,13 +17,14 @@ constexpr ControlDesign kControls[] = {
      .top = 120, .width = 3255, .height = 255, .back = kCaptionGrey, .buddy = "txtRename"},
     {.name = "txtRename", .kind = ControlKind::ListEdit, .left = 120, .top = 480, .width = 3255,
      .height = 285},
-    // Enter and Escape press neither button; Space presses the one that has the focus.
+    // Enter from the text box and Escape press neither button; Enter or Space presses the one
+    // that has the focus.
     {.name = "cmdChange", .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmRename", "Change"), .left = 120, .top = 840,
-     .width = 1575, .height = 255, .press = Press::Never},
+     .width = 1575, .height = 255, .press = Press::Focused},
     {.name = "cmdCancel", .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmRename", "Cancel"), .left = 1800, .top = 840,
-     .width = 1575, .height = 255, .press = Press::Never},
+     .width = 1575, .height = 255, .press = Press::Focused},
 };
 // clang-format on
 

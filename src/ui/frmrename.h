@@ -3,7 +3,7 @@
 // The windows Rename Name and Rename Alias open: a small fixed window with a caption, a text
 // box and the buttons Change and Cancel. Change gives the current name or alias the text typed
 // here, and closes the window only when the rename went through. Neither button answers Enter
-// or Escape.
+// from the text box, nor Escape; Enter or Space presses the button that has the focus.
 #include "app/renamedialog.h"
 #include "ui/window.h"
 

@@ -9,15 +9,35 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <algorithm>
 
 namespace quorlyn::ui {
 namespace {
+
+// Enter presses a button that has the focus, in every window: the toolkit's button does so
+// only in a dialog, and not even there when it may never be the default.
+class Button : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!event->isAutoRepeat()) click(); // held down, it presses once, as Space does
+            event->accept();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
 
 class WholeCheckBox : public QCheckBox {
   public:
@@ -52,9 +72,9 @@ QWidget* make(QWidget* parent, const ControlDesign& c, const QString& caption) {
         return e;
     }
     case ControlKind::Button: {
-        auto* b = new QPushButton(caption, parent);
+        auto* b = new Button(caption, parent);
         if (c.press == Press::Default) b->setDefault(true);
-        if (c.press == Press::Never) {
+        if (c.press == Press::Focused) {
             b->setAutoDefault(false);
             b->setDefault(false);
         }
@@ -135,6 +155,11 @@ Controls buildControls(QWidget* parent, std::span<const ControlDesign> table, co
         paint(w, c);
         if (c.accessibleName)
             w->setAccessibleName(QCoreApplication::translate(context, c.accessibleName));
+        if (c.escape) {
+            auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), parent);
+            QObject::connect(escape, &QShortcut::activated, static_cast<QPushButton*>(w),
+                             &QPushButton::click);
+        }
         made.add(name, w);
     };
     // Neighbouring rows of the same count are the columns of one array of rows: they are made

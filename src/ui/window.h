@@ -96,8 +96,11 @@ enum class ControlKind {
     ListBox,  // an editable CaptionedComboBox for a list's names or aliases
 };
 
-// How a button answers Enter: as the default, never (Space only), or as the toolkit has it.
-enum class Press { Toolkit, Default, Never };
+// How a button answers Enter. Every button answers it when it has the focus, as it answers
+// Space; beyond that, the default answers Enter from anywhere in the window, a Focused button
+// never does (it is never made the default), and a Toolkit one as the toolkit has it (in a
+// dialog it stands in for the default while it has the focus).
+enum class Press { Toolkit, Default, Focused };
 
 constexpr std::int32_t kUnpainted = -1;
 
@@ -113,6 +116,7 @@ struct ControlDesign {
     std::int32_t text = 0x00000000; // and the text, for lists and boxes their Base and Text
     const char* buddy = nullptr;    // a label: the box it names (the box's accessible name)
     Press press = Press::Toolkit;
+    bool escape = false; // a button: Escape anywhere in the window presses it (a dialog's is reject)
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     const char* accessibleName = nullptr; // where no label names it; translated
     int count = 1;

@@ -26,6 +26,7 @@
 #include "uitest.h"
 
 #include <QAccessible>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -34,6 +35,8 @@
 
 namespace quorlyn::ui {
 namespace {
+
+using quorlyn::testing::control;
 
 QAccessibleInterface* accessible(QObject* o) {
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
@@ -323,6 +326,88 @@ TEST_F(Accessibility, DrawnTextsReadAsDrawn) {
         EXPECT_EQ(spoken(textOf(help->surface)).toStdString(), lines.join('\n').toStdString())
             << "topic " << n;
     }
+}
+
+// Enter presses the button that has the focus, as Space does, in every window: the main
+// window, the windows of their own and the dialogs, their default buttons or not. What each
+// button does is tested with its window; here each counts its presses only.
+TEST_F(Accessibility, EnterPressesTheFocusedButtonInEveryWindow) {
+    for (const char* window : {"frmOpen", "frmSaveAs", "frmRenameName", "frmRenameAlias",
+                               "frmColors", "frmFields", "frmLayout", "frmSearch", "frmListInfo",
+                               "frmPrint", "frmHelp", "frmNotes", "frmAbout", "frmMain"}) {
+        QWidget* win = open(window);
+        ASSERT_NE(win, nullptr) << window;
+        QApplication::setActiveWindow(win);
+        int buttons = 0;
+        for (QPushButton* b : win->findChildren<QPushButton*>()) {
+            if (!b->isVisibleTo(win) || b->window() != win) continue;
+            ASSERT_TRUE(b->isEnabled()) << window << " " << b->objectName().toStdString();
+            QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
+            QObject counter;
+            int presses = 0;
+            QObject::connect(b, &QAbstractButton::clicked, &counter, [&presses] { ++presses; });
+            b->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(b->hasFocus()) << window << " " << b->objectName().toStdString();
+            QTest::keyClick(b, Qt::Key_Return);
+            QTest::keyClick(b, Qt::Key_Enter, Qt::KeypadModifier);
+            EXPECT_EQ(presses, 2) << window << " " << b->objectName().toStdString();
+            ++buttons;
+        }
+        EXPECT_GT(buttons, 0) << window;
+    }
+}
+
+// Escape is Cancel in Print and Exit in Help, wherever the focus is in the window.
+TEST_F(Accessibility, EscapeClosesPrintAndHelp) {
+    const struct {
+        const char* window;
+        const char* button;
+    } cases[] = {{"frmPrint", "cmdCancel"}, {"frmHelp", "cmdExit"}};
+    for (const auto& c : cases) {
+        QWidget* win = open(c.window);
+        ASSERT_NE(win, nullptr) << c.window;
+        auto* button = control<QPushButton>(win, c.button);
+        ASSERT_NE(button, nullptr);
+        int presses = 0;
+        QObject::connect(button, &QAbstractButton::clicked, [&presses] { ++presses; });
+        QPointer<QWidget> alive(win);
+        for (QWidget* f : win->findChildren<QWidget*>())
+            if (f->focusPolicy() != Qt::NoFocus && f != button && f->isVisibleTo(win)) {
+                f->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        ASSERT_EQ(focus->window(), win);
+        QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_EQ(presses, 1) << c.window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(alive.isNull()) << c.window << " is still open";
+    }
+}
+
+// A screen reader checks a box by its Toggle or Press action: the preview follows as it does
+// a click.
+TEST_F(Accessibility, AScreenReadersToggleOfAPrintBoxRedrawsThePreview) {
+    auto* print = static_cast<frmPrint*>(open("frmPrint"));
+    ASSERT_NE(print, nullptr);
+    QAccessibleActionInterface* box = accessible(print->ckbAlias)->actionInterface();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    const auto showsTheAlias = [&] { return textOf(print->preview).contains("annie,"); };
+    ASSERT_TRUE(print->preview->runs().empty());
+
+    box->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(print->ckbAlias->isChecked());
+    EXPECT_TRUE(showsTheAlias());
+    box->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(print->ckbAlias->isChecked());
+    EXPECT_FALSE(print->preview->runs().empty());
+    EXPECT_FALSE(showsTheAlias());
+    // Press clicks the box a moment later, as a mouse would.
+    box->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return print->ckbAlias->isChecked(); }));
+    EXPECT_TRUE(showsTheAlias());
 }
 
 } // namespace

@@ -226,6 +226,19 @@ TEST_F(EditCommands, AltERenamesTheName) {
     }
 }
 
+// Tabbed to, a button of the main window runs its command on Enter as on Space.
+TEST_F(EditCommands, EnterOnTheFocusedButtonRunsItsCommand) {
+    typeInto(w.cmbName, "Ann");
+    while (QApplication::focusWidget() != w.cmdNameAdd)
+        press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+    EXPECT_EQ(stored().slot(1).name, "Ann");
+    pick(w.cmbName, 0);
+    w.cmdRenameName->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_NE(opened<frmRename>(RenameKind::Name), nullptr);
+}
+
 TEST_F(EditCommands, TheRenameWindowsLookAsDesigned) {
     typeInto(w.cmbName, "Ann");
     press(Qt::Key_F2);

@@ -205,14 +205,21 @@ TEST_F(HelpWindows, NotesShowsTheCaptionsAndClosesOnlyByOk) {
     EXPECT_EQ(notes->cmdOK->geometry(), px(2760, 4080, 1695, 375));
     renderToPng(notes, "notes");
 
+    // Escape leaves it open; OK closes it, clicked or pressed by Enter while it has the focus.
     QPointer<QWidget> p(notes);
-    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
-        press(notes, key);
-        EXPECT_FALSE(discarded(p));
-        EXPECT_TRUE(notes->isVisible()) << key;
-    }
+    press(notes, Qt::Key_Escape);
+    EXPECT_FALSE(discarded(p));
+    EXPECT_TRUE(notes->isVisible());
     QTest::mouseClick(notes->cmdOK, Qt::LeftButton);
     EXPECT_TRUE(discarded(p));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* again = open<frmNotes>(w.menuNotes);
+        ASSERT_NE(again, nullptr);
+        ASSERT_EQ(again->focusWidget(), again->cmdOK);
+        QPointer<QWidget> q(again);
+        press(again, key);
+        EXPECT_TRUE(discarded(q)) << key;
+    }
 }
 
 TEST_F(HelpWindows, NotesClosesByItsFrame) {
