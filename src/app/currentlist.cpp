@@ -39,6 +39,7 @@ WriteResult noWorkingDirectory(const FileContext& ctx, const MainWindowState& w,
     } else {
         r.path = ctx.resolve(listPath("", w.listName(), rule));
         r.reason = std::string("the working directory file ") + kWorkDirFile + " cannot be read";
+        if (const auto why = workingDirectoryReadFailure(ctx)) r.reason += " (" + *why + ")";
     }
     return r;
 }

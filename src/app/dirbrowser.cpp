@@ -73,9 +73,9 @@ bool nameOrder(const std::string& a, const std::string& b) {
     return la != lb ? la < lb : a < b;
 }
 
-bool isDirectory(const std::string& path) {
+bool isDirectory(const FileContext& ctx, const std::string& path) {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return ctx.sys().stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::string join(const std::string& dir, const std::string& name) {
@@ -123,7 +123,7 @@ std::vector<std::string> parseMountRoots(std::string_view mounts) {
 std::vector<std::string> mountedRoots(const FileContext& ctx) {
     const ReadResult table = readFile(ctx, "/proc/self/mounts", std::size_t{4} << 20);
     std::vector<std::string> roots = parseMountRoots(table.ok ? table.bytes : "");
-    std::erase_if(roots, [](const std::string& r) { return r != "/" && !isDirectory(r); });
+    std::erase_if(roots, [&](const std::string& r) { return r != "/" && !isDirectory(ctx, r); });
     return roots;
 }
 

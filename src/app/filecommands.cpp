@@ -29,7 +29,7 @@ void takeFieldTexts(const MainWindowState& w, ListData& list) {
 
 bool existsAt(const FileContext& ctx, const std::string& path) {
     struct stat st {};
-    return ::stat(ctx.resolve(path).c_str(), &st) == 0;
+    return ctx.sys().stat(ctx.resolve(path).c_str(), &st) == 0;
 }
 
 // A list file that is there but could not be opened or read (no read permission, not a file,

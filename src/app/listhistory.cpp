@@ -5,11 +5,9 @@
 #include "app/boxes.h"
 #include "app/currentlist.h"
 #include "core/listfile.h"
-#include "core/systemcalls.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <set>
 
 namespace quorlyn {
@@ -20,40 +18,20 @@ std::string fileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Whether the list file holds exactly `expected`: read in pieces and compared as it goes, so
-// the check needs no copy of a whole list (nor the fresh memory for one).
+// Whether the list file holds exactly `expected`, as a read of the list sees it.
 struct FileCheck {
     bool same = false;
     int error = 0; // why the file could not be read, when it could not
 };
 FileCheck fileHolds(const FileContext& ctx, const std::string& path, std::string_view expected) {
-    SystemCalls& sys = ctx.sys();
-    const std::string full = ctx.resolve(readablePath(ctx, path));
-    Descriptor fd(
-        sys, sys.openat(AT_FDCWD, full.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0));
-    if (!fd.valid()) return {false, errno};
-    struct stat st {};
-    if (sys.fstat(fd.get(), &st) != 0) return {false, errno};
-    if (!S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) != expected.size()) return {};
-    char piece[65536];
-    std::size_t at = 0;
-    for (;;) {
-        const ssize_t n = sys.read(fd.get(), piece, sizeof piece);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return {false, errno};
-        }
-        if (n == 0) return {at == expected.size(), 0};
-        const auto got = static_cast<std::size_t>(n);
-        if (got > expected.size() - at || std::memcmp(piece, expected.data() + at, got) != 0)
-            return {};
-        at += got;
-    }
+    const ReadResult r = readSavedFile(ctx, path, kMaxListFileBytes);
+    if (!r.ok) return {false, r.error == EFBIG ? 0 : r.error}; // far larger: not the list
+    return {r.bytes == expected, 0};
 }
 
 // The list file's bytes as every read of the list sees them.
 ReadResult readList(const FileContext& ctx, const std::string& path) {
-    return readFile(ctx, readablePath(ctx, path), kMaxListFileBytes);
+    return readSavedFile(ctx, path, kMaxListFileBytes);
 }
 
 bool holdsName(const ListData& list, const std::string& name) {

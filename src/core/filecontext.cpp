@@ -1,22 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/filecontext.h"
 
-#include <algorithm>
+#include "core/savework.h"
+
 #include <cerrno>
 #include <climits>
-#include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace quorlyn {
 namespace {
-
-std::string errorText(int err) {
-    return std::strerror(err);
-}
 
 bool hasNul(std::string_view s) {
     return s.find('\0') != std::string_view::npos;
@@ -25,7 +21,63 @@ bool hasNul(std::string_view s) {
 // A read that failed, with the system's reason.
 ReadResult failedRead(ReadResult& r, int err) {
     r.error = err;
-    r.reason = errorText(err);
+    r.reason = save::errorText(err);
+    return r;
+}
+
+ReadResult readWhole(const FileContext& ctx, std::string_view path, std::size_t maxBytes,
+                     bool lock, bool& unlocked) {
+    ReadResult r;
+    if (hasNul(path) || path.empty()) {
+        return failedRead(r, ENOENT);
+    }
+    const std::string full = ctx.resolve(path);
+    // Opened as the system opens it for this user, links and all (and its rules for links in
+    // shared folders). O_NONBLOCK: opening a FIFO with no writer must not hang the window.
+    SystemCalls& sys = ctx.sys();
+    Descriptor fd(
+        sys, sys.openat(AT_FDCWD, full.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0));
+    if (!fd.valid()) {
+        return failedRead(r, errno);
+    }
+    struct stat st {};
+    if (sys.fstat(fd.get(), &st) != 0) {
+        return failedRead(r, errno);
+    }
+    if (S_ISDIR(st.st_mode)) {
+        return failedRead(r, EISDIR);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        r.reason = "Not a regular file";
+        return r;
+    }
+    if (static_cast<std::size_t>(st.st_size) > maxBytes) {
+        return failedRead(r, EFBIG);
+    }
+    if (lock && sys.flock(fd.get(), LOCK_SH) != 0) {
+        if (!locksUnsupported(errno)) return failedRead(r, errno);
+        unlocked = true;
+    }
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    int err = 0;
+    bool tooLarge = false;
+    // The file may have grown since fstat: read on within the limit.
+    const bool read = readThrough(
+        sys, fd.get(),
+        [&](std::string_view piece) {
+            if (piece.size() > maxBytes - bytes.size()) {
+                tooLarge = true;
+                return false;
+            }
+            bytes.append(piece);
+            return true;
+        },
+        err);
+    if (!read) return failedRead(r, err);
+    if (tooLarge) return failedRead(r, EFBIG);
+    r.bytes = std::move(bytes);
+    r.ok = true;
     return r;
 }
 
@@ -49,59 +101,14 @@ std::string FileContext::resolve(std::string_view path) const {
     return cwd_ + "/" + std::string(path);
 }
 
-
 ReadResult readFile(const FileContext& ctx, std::string_view path, std::size_t maxBytes) {
-    ReadResult r;
-    if (hasNul(path) || path.empty()) {
-        return failedRead(r, ENOENT);
-    }
-    const std::string full = ctx.resolve(path);
-    // O_NONBLOCK: opening a FIFO with no writer must not hang the window.
-    SystemCalls& sys = ctx.sys();
-    Descriptor fd(
-        sys, sys.openat(AT_FDCWD, full.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0));
-    if (!fd.valid()) {
-        return failedRead(r, errno);
-    }
-    struct stat st {};
-    if (sys.fstat(fd.get(), &st) != 0) {
-        return failedRead(r, errno);
-    }
-    if (S_ISDIR(st.st_mode)) {
-        return failedRead(r, EISDIR);
-    }
-    if (!S_ISREG(st.st_mode)) {
-        r.reason = "Not a regular file";
-        return r;
-    }
-    if (static_cast<std::size_t>(st.st_size) > maxBytes) {
-        return failedRead(r, EFBIG);
-    }
-    // One byte more than fstat said, so that the end of the file is seen without growing.
-    std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
-    std::size_t got = 0;
-    for (;;) {
-        if (got == bytes.size()) {
-            // The file may have grown since fstat; read on in steps, within the limit.
-            if (got >= maxBytes + 1) break;
-            bytes.resize(std::min(maxBytes + 1, got + 65536));
-        }
-        const ssize_t n = sys.read(fd.get(), bytes.data() + got, bytes.size() - got);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int err = errno;
-            return failedRead(r, err);
-        }
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    if (got > maxBytes) {
-        return failedRead(r, EFBIG);
-    }
-    bytes.resize(got);
-    r.bytes = std::move(bytes);
-    r.ok = true;
-    return r;
+    bool unlocked = false;
+    return readWhole(ctx, path, maxBytes, false, unlocked);
+}
+
+ReadResult save::readLocked(const FileContext& ctx, std::string_view path, std::size_t maxBytes,
+                            bool& unlocked) {
+    return readWhole(ctx, path, maxBytes, true, unlocked);
 }
 
 } // namespace quorlyn

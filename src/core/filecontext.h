@@ -49,30 +49,38 @@ struct WriteResult {
 };
 
 // Reads a whole regular file. Directories, FIFOs and devices are refused without blocking,
-// and so is a file larger than maxBytes.
+// and so is a file larger than maxBytes. The file is opened as the system opens it for this
+// user, links and the system's rules for them included.
 ReadResult readFile(const FileContext& ctx, std::string_view path, std::size_t maxBytes);
 
-// Replaces a file so that no moment leaves it half written. Usually the bytes go to a fresh
-// temporary file beside the target, which is given the target's owner, group, permissions,
-// access ACL and extended attributes, flushed to disk and renamed over it. A target with more
-// than one hard link, or whose owner, group or attributes the new file could not be given, is
-// written in place instead: first a complete copy of its old bytes goes beside it, then the
-// target is overwritten and flushed, then the copy is removed. A symbolic link is written
-// through to its target; a file or directory that is write-protected is refused. On failure
-// the old file is whole (or its copy is, see readablePath) and no temporary is left.
-WriteResult replaceFile(const FileContext& ctx, std::string_view path, std::string_view bytes);
+// Reads a file replaceFile writes (a list, dir.dat) as readFile does, and never half of a
+// save in place: the read waits for such a save (through any name of the file), and a file a
+// save in place left torn when it was cut off is read from the copy of its old bytes that
+// save made, when that copy provably is one (see saveinplace.cpp). A whole file is never
+// replaced by a copy, and nothing else beside a file is ever read as the file.
+ReadResult readSavedFile(const FileContext& ctx, std::string_view path, std::size_t maxBytes);
 
-// The file to read for PATH: PATH itself, or the copy of its old bytes when a save in place
-// was cut off (the program killed, the machine down) before it removed that copy. Until the
-// next save of the file goes through, the copy is the file: it holds the last whole version,
-// while the file itself may be half overwritten.
-std::string readablePath(const FileContext& ctx, std::string_view path);
+// Replaces a file so that no moment leaves it half written. The file is the one the system
+// opens for PATH for this user: a link is followed where the system follows it, and where it
+// refuses (another user's link in a shared sticky folder) the save fails with its reason and
+// writes nothing. Usually the bytes go to a fresh temporary file beside the file, readable by
+// its owner only until it is whole, then given exactly the file's owner, group, mode, access
+// ACL and extended attributes (whatever the folder's default ACL would give a new file),
+// flushed and renamed over it. A file with more than one hard link, or whose owner, group or
+// attributes a new file could not be given, is written in place instead, beside a whole copy
+// of its old bytes, under a lock that keeps reads out; it is refused when a name of the file
+// in another folder could not be covered by that copy. On failure the old file is whole and
+// nothing is left beside it.
+WriteResult replaceFile(const FileContext& ctx, std::string_view path, std::string_view bytes);
 
 // Whether a name in a folder has the form of replaceFile's temporaries, ".quorlyn-" with
 // eight letters or digits and ".tmp": hidden, never "*.lst". One left by a killed save is
 // removed by the next save into that folder; files of any other name are never touched.
 bool isTemporaryName(std::string_view name);
-// The name of the copy a save in place keeps of the file with inode INODE while it writes.
-std::string inPlaceCopyName(unsigned long long inode);
+// The name of the copy a save in place keeps of the file with DEVICE and INODE while it
+// writes, and whether NAME is one such (giving them back).
+std::string inPlaceCopyName(unsigned long long device, unsigned long long inode);
+bool isInPlaceCopyName(std::string_view name, unsigned long long& device,
+                       unsigned long long& inode);
 
 } // namespace quorlyn

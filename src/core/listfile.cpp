@@ -175,7 +175,7 @@ std::string encodeList(const ListData& list) {
 }
 
 LoadResult loadList(const FileContext& ctx, std::string_view path) {
-    const ReadResult file = readFile(ctx, readablePath(ctx, path), kMaxListFileBytes);
+    const ReadResult file = readSavedFile(ctx, path, kMaxListFileBytes);
     if (!file.ok) {
         LoadResult r;
         r.failure = file.error == ENOENT ? LoadFailure::Missing : LoadFailure::Unreadable;

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/systemcalls.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <grp.h>
+#include <pwd.h>
+#include <vector>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/xattr.h>
@@ -24,11 +28,18 @@ ssize_t SystemCalls::read(int fd, void* buf, std::size_t count) {
 ssize_t SystemCalls::write(int fd, const void* buf, std::size_t count) {
     return ::write(fd, buf, count);
 }
+ssize_t SystemCalls::pwrite(int fd, const void* buf, std::size_t count, off_t offset) {
+    return ::pwrite(fd, buf, count, offset);
+}
 int SystemCalls::fstat(int fd, struct stat* st) {
     return ::fstat(fd, st);
 }
 int SystemCalls::fstatat(int dirfd, const char* path, struct stat* st, int flags) {
     return ::fstatat(dirfd, path, st, flags);
+}
+int SystemCalls::statx(int dirfd, const char* path, int flags, unsigned int mask,
+                       struct statx* st) {
+    return ::statx(dirfd, path, flags, mask, st);
 }
 int SystemCalls::faccessat(int dirfd, const char* path, int mode, int flags) {
     return ::faccessat(dirfd, path, mode, flags);
@@ -57,6 +68,9 @@ ssize_t SystemCalls::fgetxattr(int fd, const char* name, void* value, std::size_
 int SystemCalls::fsetxattr(int fd, const char* name, const void* value, std::size_t size,
                            int flags) {
     return ::fsetxattr(fd, name, value, size, flags);
+}
+int SystemCalls::fremovexattr(int fd, const char* name) {
+    return ::fremovexattr(fd, name);
 }
 int SystemCalls::flock(int fd, int operation) {
     return ::flock(fd, operation);
@@ -87,9 +101,44 @@ int SystemCalls::mkdir(const char* path, mode_t mode) {
     return ::mkdir(path, mode);
 }
 
+bool SystemCalls::inGroup(uid_t uid, gid_t gid) {
+    std::vector<char> buf(16384);
+    struct passwd pw {};
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(uid, &pw, buf.data(), buf.size(), &found) != 0 || found == nullptr)
+        return false;
+    if (pw.pw_gid == gid) return true;
+    int count = 64;
+    std::vector<gid_t> groups(static_cast<std::size_t>(count));
+    while (::getgrouplist(pw.pw_name, pw.pw_gid, groups.data(), &count) < 0)
+        groups.resize(static_cast<std::size_t>(count) + 64), count = static_cast<int>(groups.size());
+    groups.resize(static_cast<std::size_t>(count));
+    for (const gid_t g : groups)
+        if (g == gid) return true;
+    return false;
+}
+
 SystemCalls& systemCalls() {
     static SystemCalls real;
     return real;
+}
+
+bool readThrough(SystemCalls& sys, int fd, const std::function<bool(std::string_view)>& take,
+                 int& err) {
+    char piece[65536];
+    for (;;) {
+        const ssize_t n = sys.read(fd, piece, sizeof piece);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            err = errno;
+            return false;
+        }
+        if (n == 0 || !take(std::string_view(piece, static_cast<std::size_t>(n)))) return true;
+    }
+}
+
+bool locksUnsupported(int err) {
+    return err == ENOLCK || err == EOPNOTSUPP || err == EINVAL || err == ENOSYS;
 }
 
 } // namespace quorlyn

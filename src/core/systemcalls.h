@@ -5,6 +5,9 @@
 // carries the instance it uses, so a test can hand in one that fails a chosen call.
 #include <cstddef>
 #include <dirent.h>
+#include <fcntl.h>
+#include <functional>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -19,8 +22,11 @@ class SystemCalls {
     virtual int dup(int fd);
     virtual ssize_t read(int fd, void* buf, std::size_t count);
     virtual ssize_t write(int fd, const void* buf, std::size_t count);
+    virtual ssize_t pwrite(int fd, const void* buf, std::size_t count, off_t offset);
     virtual int fstat(int fd, struct stat* st);
     virtual int fstatat(int dirfd, const char* path, struct stat* st, int flags);
+    virtual int statx(int dirfd, const char* path, int flags, unsigned int mask,
+                      struct statx* st);
     virtual int faccessat(int dirfd, const char* path, int mode, int flags);
     virtual ssize_t readlinkat(int dirfd, const char* path, char* buf, std::size_t size);
     virtual int fsync(int fd);
@@ -30,6 +36,7 @@ class SystemCalls {
     virtual ssize_t flistxattr(int fd, char* list, std::size_t size);
     virtual ssize_t fgetxattr(int fd, const char* name, void* value, std::size_t size);
     virtual int fsetxattr(int fd, const char* name, const void* value, std::size_t size, int flags);
+    virtual int fremovexattr(int fd, const char* name);
     virtual int flock(int fd, int operation);
     virtual int renameat(int olddirfd, const char* oldpath, int newdirfd, const char* newpath);
     virtual int unlinkat(int dirfd, const char* path, int flags);
@@ -39,6 +46,9 @@ class SystemCalls {
     virtual int closedir(DIR* dir);
     virtual int stat(const char* path, struct stat* st);
     virtual int mkdir(const char* path, mode_t mode);
+    // Whether the account UID belongs to group GID, as its primary group or a further one (the
+    // system's user and group tables; false for a number no account has).
+    virtual bool inGroup(uid_t uid, gid_t gid);
 };
 
 // The calls as the system makes them.
@@ -67,5 +77,15 @@ class Descriptor {
     SystemCalls* sys_;
     int fd_;
 };
+
+// The one loop that reads an open file to its end: each piece read goes to TAKE, which may end
+// the reading early by returning false. A read cut by a signal goes on. False with ERR set
+// when a read fails.
+bool readThrough(SystemCalls& sys, int fd, const std::function<bool(std::string_view)>& take,
+                 int& err);
+
+// Whether a lock could not be had because the file system keeps none (a network file system
+// without its lock service, for one), rather than because another process holds it.
+bool locksUnsupported(int err);
 
 } // namespace quorlyn

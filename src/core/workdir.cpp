@@ -17,7 +17,7 @@ constexpr std::size_t kMaxWorkDirBytes = 64 * 1024;
 namespace {
 // The directory dir.dat names, whether or not it exists.
 std::optional<std::string> namedDirectory(const FileContext& ctx) {
-    const ReadResult file = readFile(ctx, readablePath(ctx, ctx.workDirFile()), kMaxWorkDirBytes);
+    const ReadResult file = readSavedFile(ctx, ctx.workDirFile(), kMaxWorkDirBytes);
     if (!file.ok) return std::nullopt;
     return workingDirectoryOf(file.bytes);
 }
@@ -67,6 +67,12 @@ std::optional<GoneDirectory> goneWorkingDirectory(const FileContext& ctx) {
     const int err = folderError(ctx, *dir);
     if (err == 0) return std::nullopt;
     return GoneDirectory{*dir, std::strerror(err)};
+}
+
+std::optional<std::string> workingDirectoryReadFailure(const FileContext& ctx) {
+    const ReadResult file = readSavedFile(ctx, ctx.workDirFile(), kMaxWorkDirBytes);
+    if (file.ok || file.error == ENOENT) return std::nullopt;
+    return file.reason;
 }
 
 std::optional<std::string> workingDirectoryOf(std::string_view bytes) {

@@ -31,6 +31,9 @@ struct GoneDirectory {
     std::string reason;
 };
 std::optional<GoneDirectory> goneWorkingDirectory(const FileContext& ctx);
+// When dir.dat is there but cannot be read (no permission, an I/O error, not a file): the
+// system's reason. Nothing when it is missing or was read.
+std::optional<std::string> workingDirectoryReadFailure(const FileContext& ctx);
 // The same from the bytes of a dir.dat, whether or not the directory exists.
 std::optional<std::string> workingDirectoryOf(std::string_view bytes);
 

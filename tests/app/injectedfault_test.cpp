@@ -55,6 +55,11 @@ class FaultySystem : public SystemCalls {
             return error ? fail() : SystemCalls::write(fd, b, std::min<std::size_t>(n, 100));
         return SystemCalls::write(fd, b, n);
     }
+    ssize_t pwrite(int fd, const void* b, std::size_t n, off_t at) override {
+        if (hit("pwrite"))
+            return error ? fail() : SystemCalls::pwrite(fd, b, std::min<std::size_t>(n, 100), at);
+        return SystemCalls::pwrite(fd, b, n, at);
+    }
     int fsync(int fd) override { return hit("fsync") ? fail() : SystemCalls::fsync(fd); }
     int ftruncate(int fd, off_t n) override {
         return hit("ftruncate") ? fail() : SystemCalls::ftruncate(fd, n);
@@ -118,11 +123,12 @@ const Row kRows[] = {
     {"fchmod fails", "fchmod", EIO, {}, false, false, false},
     {"fchown fails", "fchown", EIO, {}, false, false, true},
     {"fchown refused: saved in place", "fchown", EPERM, {}, false, true, true},
-    {"in place: a write cut by a signal", "write", EINTR, {2}, true, true, false},
-    {"in place: short writes", "write", 0, {}, true, true, false},
+    {"in place: a write cut by a signal", "pwrite", EINTR, {1}, true, true, false},
+    {"in place: short writes", "pwrite", 0, {}, true, true, false},
+    {"in place: short writes of the copy", "write", 0, {}, true, true, false},
     {"in place: the copy cannot be written", "write", ENOSPC, {1}, true, false, false},
     {"in place: the copy's fsync fails", "fsync", EIO, {1}, true, false, false},
-    {"in place: the overwrite fails", "write", ENOSPC, {2}, true, false, false},
+    {"in place: the overwrite fails", "pwrite", ENOSPC, {1}, true, false, false},
     {"in place: the list's fsync fails", "fsync", EIO, {3}, true, false, false},
     {"in place: cutting to length fails", "ftruncate", EIO, {1}, true, false, false},
     {"in place: every close fails", "close", EIO, {}, true, false, false},
@@ -143,10 +149,7 @@ TEST(InjectedFaults, SavesGoOnOrLeaveTheOldFileWhole) {
         const FileContext ctx(dir.str(), sys);
         const std::string file = dir / "a.lst";
         ASSERT_TRUE(saveList(ctx, file, listNamed("Old")));
-        if (row.inPlace) {
-            fs::create_directory(dir / "links");
-            fs::create_hard_link(file, dir / "links/a.lst");
-        }
+        if (row.inPlace) fs::create_hard_link(file, dir / "b.lst");
         if (row.rootOnly) {
             ASSERT_EQ(::chown(file.c_str(), kOtherOwner, kOtherOwner), 0);
         }
@@ -173,7 +176,7 @@ TEST(InjectedFaults, SavesGoOnOrLeaveTheOldFileWhole) {
             EXPECT_EQ(readBytes(file), old);
         }
         if (row.inPlace) {
-            EXPECT_EQ(readBytes(dir / "links/a.lst"), readBytes(file));
+            EXPECT_EQ(readBytes(dir / "b.lst"), readBytes(file));
         }
         if (row.rootOnly) {
             struct stat st {};

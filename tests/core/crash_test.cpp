@@ -3,7 +3,8 @@
 // file and is killed with SIGKILL at random moments; after every kill the file reads back
 // complete as one of the two, and what the killed save left behind is neither taken for a
 // list nor left to pile up. Both ways of saving are hit: by a rename, and in place (the list
-// has a second hard link), where a read finds the copy of the old bytes while one is left.
+// has a second hard link beside it), where a read through either name finds the copy of the
+// old bytes while the list is torn.
 #include "core/listfile.h"
 
 #include "support/tempdir.h"
@@ -52,9 +53,8 @@ TEST_P(CrashDuringSave, EveryKillLeavesOneWholeListAndNoPileOfTemporaries) {
     TempDir dir;
     const FileContext ctx(dir.str());
     if (GetParam() == Way::InPlace) {
-        fs::create_directory(dir / "links");
         testing::writeBytes(dir / "crash.lst", "");
-        fs::create_hard_link(dir / "crash.lst", dir / "links/crash.lst");
+        fs::create_hard_link(dir / "crash.lst", dir / "link.lst");
     }
     const ListData lists[2] = {bigList('a'), smallList()};
     const std::string bytes[2] = {encodeList(lists[0]), encodeList(lists[1])};
@@ -90,10 +90,13 @@ TEST_P(CrashDuringSave, EveryKillLeavesOneWholeListAndNoPileOfTemporaries) {
         SCOPED_TRACE("kill " + std::to_string(k));
         const LoadResult r = loadList(ctx, "crash.lst");
         ASSERT_TRUE(r.complete());
-        const std::string now = testing::readBytes(ctx.resolve(readablePath(ctx, "crash.lst")));
+        const std::string now = readSavedFile(ctx, "crash.lst", kMaxListFileBytes).bytes;
         const int which = now == bytes[0] ? 0 : now == bytes[1] ? 1 : -1;
         ASSERT_NE(which, -1) << "the file is neither list";
         EXPECT_EQ(r.data, lists[which]);
+        if (GetParam() == Way::InPlace) {
+            EXPECT_EQ(loadList(ctx, "link.lst").data, lists[which]);
+        }
         ++seen[which];
 
         // At most the one temporary of the save that was killed, and never a name a list
@@ -101,7 +104,7 @@ TEST_P(CrashDuringSave, EveryKillLeavesOneWholeListAndNoPileOfTemporaries) {
         int others = 0;
         for (const auto& e : fs::directory_iterator(dir.path())) {
             const std::string name = e.path().filename().string();
-            if (name == "crash.lst" || name == "links") continue;
+            if (name == "crash.lst" || name == "link.lst") continue;
             ++others;
             EXPECT_EQ(name.front(), '.') << name;
             EXPECT_FALSE(name.ends_with(".lst")) << name;
@@ -117,7 +120,7 @@ TEST_P(CrashDuringSave, EveryKillLeavesOneWholeListAndNoPileOfTemporaries) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()),
               GetParam() == Way::InPlace ? 2 : 1);
     if (GetParam() == Way::InPlace) {
-        EXPECT_EQ(testing::readBytes(dir / "links/crash.lst"), bytes[0]) << "the link was split";
+        EXPECT_EQ(testing::readBytes(dir / "link.lst"), bytes[0]) << "the link was split";
     }
 }
 

@@ -114,18 +114,17 @@ TEST_F(SaveKeeps, TheAccessAclAndExtendedAttributes) {
 // A rename would give each of these a new file: the other link would keep the old list, or
 // the list would become the saver's. They are written in place, and nothing else is left.
 TEST_F(SaveKeeps, AHardLinkSeesTheSavedList) {
-    fs::create_directory(dir / "elsewhere");
-    fs::create_hard_link(file, dir / "elsewhere/b.lst");
+    fs::create_hard_link(file, dir / "b.lst");
     const ino_t before = statOf(file).st_ino;
     ASSERT_TRUE(saveList(ctx, file, listNamed("New")));
     EXPECT_EQ(statOf(file).st_ino, before);
     EXPECT_EQ(statOf(file).st_nlink, 2u);
-    EXPECT_EQ(loadList(ctx, dir / "elsewhere/b.lst").data, listNamed("New"));
-    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"a.lst", "elsewhere"}));
+    EXPECT_EQ(loadList(ctx, dir / "b.lst").data, listNamed("New"));
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"a.lst", "b.lst"}));
     // And back to a shorter list: the file is cut to the new length.
     const std::string shorter = encodeList(ListData{});
     ASSERT_TRUE(saveList(ctx, file, ListData{}));
-    EXPECT_EQ(readBytes(dir / "elsewhere/b.lst"), shorter);
+    EXPECT_EQ(readBytes(dir / "b.lst"), shorter);
 }
 
 TEST_F(SaveKeeps, AGroupMemberSavesAListSharedThroughTheGroup) {
@@ -148,25 +147,21 @@ TEST_F(SaveKeeps, AGroupMemberSavesAListSharedThroughTheGroup) {
     EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"a.lst"}));
 }
 
-// A save in place cut off before it removed its copy: the copy holds the last whole list and
-// is what a read finds, until the next save goes through and removes it.
-TEST_F(SaveKeeps, ACopyLeftByACutOffSaveInPlaceStandsForTheList) {
-    const std::string copy = dir / inPlaceCopyName(statOf(file).st_ino);
+// A save in place cut off while it wrote leaves the file torn (here: empty) and a copy of the
+// old bytes beside it. The copy is what a read finds, through either name, until the next
+// save goes through and removes it.
+TEST_F(SaveKeeps, ACopyLeftByACutOffSaveInPlaceStandsForATornList) {
+    fs::create_hard_link(file, dir / "b.lst");
+    const struct stat st = statOf(file);
+    const std::string copy = dir / inPlaceCopyName(st.st_dev, st.st_ino);
     writeBytes(copy, readBytes(file));
-    writeBytes(file, readBytes(file).substr(0, 100) + "half written");
+    ::chmod(copy.c_str(), 0600);
+    ::truncate(file.c_str(), 0);
     EXPECT_EQ(loadList(ctx, file).data, listNamed("Old"));
+    EXPECT_EQ(loadList(ctx, dir / "b.lst").data, listNamed("Old"));
     ASSERT_TRUE(saveList(ctx, file, listNamed("New")));
     EXPECT_FALSE(testing::exists(copy));
-    EXPECT_EQ(loadList(ctx, file).data, listNamed("New"));
-    // The same with another link: the save goes in place and keeps the copy until it is done.
-    fs::create_hard_link(file, dir / "b.lst");
-    const std::string copy2 = dir / inPlaceCopyName(statOf(file).st_ino);
-    writeBytes(copy2, readBytes(file));
-    writeBytes(file, "half");
     EXPECT_EQ(loadList(ctx, dir / "b.lst").data, listNamed("New"));
-    ASSERT_TRUE(saveList(ctx, file, listNamed("Third")));
-    EXPECT_FALSE(testing::exists(copy2));
-    EXPECT_EQ(loadList(ctx, dir / "b.lst").data, listNamed("Third"));
 }
 
 TEST(Temporaries, NamesNearTheLimitAndFoldersNearThePathLimit) {

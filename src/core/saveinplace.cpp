@@ -1,0 +1,276 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The save in place, for a file a rename would split from its other names or from its owner:
+// a whole copy of the old bytes goes beside it, then the file itself is overwritten under an
+// exclusive lock, in an order that leaves it recognisably torn (empty, or a zero first byte)
+// until the last byte is down. A read takes the shared lock, and takes the copy only for a
+// torn file and only when the copy is provably one such a save made for that very file.
+#include "core/savework.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <thread>
+#include <unistd.h>
+
+namespace quorlyn {
+namespace save {
+namespace {
+
+constexpr const char* kLinkElsewhere =
+    "The list has another name in another folder, which a save cut off here could leave "
+    "damaged; Save As saves it under a name of its own";
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_ino == b.st_ino && a.st_dev == b.st_dev;
+}
+
+// How many names in the folder are the file ST.
+nlink_t namesInFolder(SystemCalls& sys, int dirfd, const struct stat& st) {
+    const int scan = sys.openat(dirfd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (scan < 0) return 0;
+    DIR* d = sys.fdopendir(scan);
+    if (d == nullptr) {
+        sys.close(scan);
+        return 0;
+    }
+    nlink_t found = 0;
+    while (const dirent* e = sys.readdir(d)) {
+        struct stat named {};
+        if (e->d_ino == st.st_ino &&
+            sys.fstatat(dirfd, e->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(named, st))
+            ++found;
+    }
+    sys.closedir(d);
+    return found;
+}
+
+// Writes BYTES over the open file FD: cut to nothing, everything after the first byte, then
+// the first byte, each step flushed, so that until the end the file is empty or starts with
+// a zero byte and is seen to be torn.
+bool writeOver(SystemCalls& sys, int fd, std::string_view bytes, int& err) {
+    auto writeAt = [&](std::string_view piece, off_t at) {
+        while (!piece.empty()) {
+            const ssize_t n = sys.pwrite(fd, piece.data(), piece.size(), at);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                err = n < 0 ? errno : EIO;
+                return false;
+            }
+            piece.remove_prefix(static_cast<std::size_t>(n));
+            at += n;
+        }
+        return true;
+    };
+    if (sys.ftruncate(fd, 0) != 0 || sys.fsync(fd) != 0) {
+        err = errno;
+        return false;
+    }
+    if (bytes.empty()) return true;
+    if (!writeAt(bytes.substr(1), 1)) return false;
+    if (sys.fsync(fd) != 0) {
+        err = errno;
+        return false;
+    }
+    if (!writeAt(bytes.substr(0, 1), 0)) return false;
+    if (sys.fsync(fd) != 0) {
+        err = errno;
+        return false;
+    }
+    return true;
+}
+
+// Opens the file T names for writing, and writes BYTES over it (see writeOver).
+bool overwrite(SystemCalls& sys, const Target& t, std::string_view bytes, int& err) {
+    Descriptor fd(sys, sys.openat(t.dirfd, t.name.c_str(),
+                                  O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0));
+    struct stat st {};
+    if (!fd.valid() || sys.fstat(fd.get(), &st) != 0) {
+        err = errno;
+        return false;
+    }
+    if (!sameFile(st, t.st)) {
+        err = ENOENT; // the name went to another file meanwhile
+        return false;
+    }
+    if (!writeOver(sys, fd.get(), bytes, err)) return false;
+    // A write by anyone without the right to keep them clears the set-id bits; where the
+    // system lets the owner (or root) have them back, they go back.
+    if ((t.st.st_mode & (S_ISUID | S_ISGID)) != 0 && sys.fstat(fd.get(), &st) == 0 &&
+        (st.st_mode & 07777) != (t.st.st_mode & 07777))
+        sys.fchmod(fd.get(), t.st.st_mode & 07777);
+    if (!fd.close()) {
+        err = errno;
+        return false;
+    }
+    return true;
+}
+
+// A whole copy of OLD under the copy's name beside the file: written to a temporary only its
+// owner may read, flushed, then given the file's group, ACL and mode (never writable by
+// others), renamed into place and the folder flushed, so that the name stands only for a
+// whole copy.
+bool writeCopy(SystemCalls& sys, const Target& t, int file, const std::string& copyName,
+               std::string_view old, int& err) {
+    TemporaryFile tmp(sys, t.dirfd, 0600);
+    if (!tmp.valid()) {
+        err = tmp.error();
+        return false;
+    }
+    if (!writeAll(sys, tmp.fd(), old, err)) return false;
+    if (sys.fsync(tmp.fd()) != 0) {
+        err = errno;
+        return false;
+    }
+    // The group where the saver is in it; the ACL and mode only with it, so that the copy is
+    // never open to more than the file is.
+    const bool grouped = sys.fchown(tmp.fd(), static_cast<uid_t>(-1), t.st.st_gid) == 0;
+    if (grouped && sameAttributes(sys, file, tmp.fd()) &&
+        sys.fchmod(tmp.fd(), t.st.st_mode & 0664) != 0) {
+        err = errno;
+        return false;
+    }
+    if (!tmp.closeWritten()) {
+        err = errno;
+        return false;
+    }
+    if (!tmp.renameTo(copyName, err)) return false;
+    if (sys.fsync(t.dirfd) != 0 && errno != EINVAL) {
+        err = errno;
+        sys.unlinkat(t.dirfd, copyName.c_str(), 0);
+        return false;
+    }
+    return true;
+}
+
+// Whether COPY (stat CST) may stand for the file LIST (stat LST): a plain file with one name,
+// writable by nobody who could not write the file, made by the file's owner or by a member
+// of its group while the group may write it, and made after the file came to be (a file with
+// an inode reused from a deleted one never takes the deleted one's copy).
+bool trustedCopy(SystemCalls& sys, int copy, const struct stat& cst, int list,
+                 const struct stat& lst) {
+    if (!S_ISREG(cst.st_mode) || cst.st_nlink != 1 || (cst.st_mode & S_IWOTH) != 0) return false;
+    if ((cst.st_mode & S_IWGRP) != 0 && cst.st_gid != lst.st_gid) return false;
+    const bool byOwner = cst.st_uid == lst.st_uid;
+    const bool byGroup = cst.st_gid == lst.st_gid && (lst.st_mode & S_IWGRP) != 0 &&
+                         sys.inGroup(cst.st_uid, lst.st_gid);
+    if (!byOwner && !byGroup) return false;
+    struct statx born {
+    }, made{};
+    if (sys.statx(list, "", AT_EMPTY_PATH, STATX_BTIME, &born) == 0 &&
+        (born.stx_mask & STATX_BTIME) != 0 &&
+        sys.statx(copy, "", AT_EMPTY_PATH, STATX_MTIME, &made) == 0) {
+        const auto before = [](const statx_timestamp& a, const statx_timestamp& b) {
+            return a.tv_sec != b.tv_sec ? a.tv_sec < b.tv_sec : a.tv_nsec < b.tv_nsec;
+        };
+        if (before(made.stx_mtime, born.stx_btime)) return false;
+    }
+    return true;
+}
+
+// Opens the copy a save in place of the file LIST (stat LST) left in DIRFD, when it is one
+// that may stand for it; -1 otherwise.
+int openTrustedCopy(SystemCalls& sys, int dirfd, int list, const struct stat& lst) {
+    const std::string name = inPlaceCopyName(lst.st_dev, lst.st_ino);
+    const int fd =
+        sys.openat(dirfd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    struct stat cst {};
+    if (sys.fstat(fd, &cst) == 0 && trustedCopy(sys, fd, cst, list, lst)) return fd;
+    sys.close(fd);
+    return -1;
+}
+
+bool readAll(SystemCalls& sys, int fd, std::string& out, int& err) {
+    out.clear();
+    return readThrough(
+        sys, fd,
+        [&](std::string_view piece) {
+            out.append(piece);
+            return true;
+        },
+        err);
+}
+
+} // namespace
+
+bool looksTorn(std::string_view bytes) {
+    return bytes.empty() || bytes.front() == '\0';
+}
+
+bool saveInPlace(SystemCalls& sys, const Target& t, std::string_view bytes, Failure& why) {
+    // The copy stands beside this name only: a name in another folder would read the torn
+    // file if the save were cut off, so the save is not made.
+    if (t.st.st_nlink > 1 && namesInFolder(sys, t.dirfd, t.st) < t.st.st_nlink) {
+        why.text = kLinkElsewhere;
+        return false;
+    }
+    // The lock keeps reads (through any name) and other saves in place out until the file is
+    // whole again; it goes with the process however that ends.
+    Descriptor held(sys, sys.openat(t.dirfd, t.name.c_str(),
+                                    O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
+    struct stat st {};
+    if (!held.valid() || sys.fstat(held.get(), &st) != 0) {
+        why.error = errno;
+        return false;
+    }
+    if (!sameFile(st, t.st)) {
+        why.error = ENOENT;
+        return false;
+    }
+    if (sys.flock(held.get(), LOCK_EX) != 0 && !locksUnsupported(errno)) {
+        why.error = errno;
+        return false;
+    }
+    std::string old;
+    if (!readAll(sys, held.get(), old, why.error)) return false;
+    const std::string copyName = inPlaceCopyName(t.st.st_dev, t.st.st_ino);
+    const bool whole = !looksTorn(old);
+    if (whole) {
+        if (!writeCopy(sys, t, held.get(), copyName, old, why.error)) return false;
+    }
+    // A torn file: a save cut off before left it so, and its copy, where there is one, holds
+    // the last whole version; it stays as it is until this save is through.
+    if (!overwrite(sys, t, bytes, why.error)) {
+        int ignored = 0;
+        if (whole && overwrite(sys, t, old, ignored)) sys.unlinkat(t.dirfd, copyName.c_str(), 0);
+        return false;
+    }
+    sys.unlinkat(t.dirfd, copyName.c_str(), 0);
+    return true;
+}
+
+} // namespace save
+
+ReadResult readSavedFile(const FileContext& ctx, std::string_view path, std::size_t maxBytes) {
+    SystemCalls& sys = ctx.sys();
+    // A save in place of it without locks to keep this read out: a few more tries while it
+    // writes, then its copy.
+    constexpr int kTries = 5;
+    for (int attempt = 1;; ++attempt) {
+        bool unlocked = false;
+        ReadResult r = save::readLocked(ctx, path, maxBytes, unlocked);
+        if (!r.ok || !save::looksTorn(r.bytes)) return r;
+        if (!unlocked || attempt == kTries) {
+            // A save in place was cut off: the copy it left, when it may stand for this file.
+            const std::string full = ctx.resolve(path);
+            Descriptor fd(sys, sys.openat(AT_FDCWD, full.c_str(),
+                                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
+            struct stat st {};
+            if (!fd.valid() || sys.fstat(fd.get(), &st) != 0) return r;
+            std::string name;
+            int err = 0;
+            Descriptor dirfd(sys, save::openFolderOf(sys, full, fd.get(), st, name, err));
+            if (!dirfd.valid()) return r;
+            Descriptor copy(sys, save::openTrustedCopy(sys, dirfd.get(), fd.get(), st));
+            std::string bytes;
+            if (!copy.valid() || !save::readAll(sys, copy.get(), bytes, err) ||
+                save::looksTorn(bytes) || bytes.size() > maxBytes)
+                return r;
+            r.bytes = std::move(bytes);
+            return r;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 * attempt));
+    }
+}
+
+} // namespace quorlyn
