@@ -132,10 +132,12 @@ int openFolderOf(SystemCalls& sys, const std::string& full, int fd, const struct
     return dirfd;
 }
 
-} // namespace save
+namespace {
 
-WriteResult replaceFile(const FileContext& ctx, std::string_view path, std::string_view bytes) {
-    using namespace save;
+// TRIES: how many more times the file may be looked for again when another save renamed a new
+// file into its place between the open and the look at its folder.
+WriteResult replaceFound(const FileContext& ctx, std::string_view path, std::string_view bytes,
+                         int tries) {
     SystemCalls& sys = ctx.sys();
     WriteResult r;
     r.path = ctx.resolve(path);
@@ -176,7 +178,7 @@ WriteResult replaceFile(const FileContext& ctx, std::string_view path, std::stri
                                     O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
         if (made < 0) return fail(errno);
         sys.close(made);
-        return replaceFile(ctx, path, bytes);
+        return tries > 0 ? replaceFound(ctx, path, bytes, tries - 1) : fail(ENOENT);
     }
     if (!old.valid()) return fail(errno);
     Target t;
@@ -188,7 +190,8 @@ WriteResult replaceFile(const FileContext& ctx, std::string_view path, std::stri
     }
     int err = 0;
     Descriptor dirfd(sys, openFolderOf(sys, r.path, old.get(), t.st, t.name, err));
-    if (!dirfd.valid()) return fail(err);
+    if (!dirfd.valid())
+        return err == ENOENT && tries > 0 ? replaceFound(ctx, path, bytes, tries - 1) : fail(err);
     t.dirfd = dirfd.get();
     t.exists = true;
     if (const int refusal = writeRefusal(sys, t.dirfd, t.name.c_str(), t.st)) return fail(refusal);
@@ -214,6 +217,13 @@ WriteResult replaceFile(const FileContext& ctx, std::string_view path, std::stri
     sys.fsync(t.dirfd);
     r.ok = true;
     return r;
+}
+
+} // namespace
+} // namespace save
+
+WriteResult replaceFile(const FileContext& ctx, std::string_view path, std::string_view bytes) {
+    return save::replaceFound(ctx, path, bytes, 20);
 }
 
 } // namespace quorlyn
