@@ -100,7 +100,10 @@ void BM_undo(benchmark::State& state) {
             history.record(s.ctx, ListStepKind::Save, before, s.w);
         },
         [&](Scene& s) {
-            if (!history.undo(s.w, s.ctx) && s.w.statusText.empty()) s.w.statusText = "no undo";
+            SavedFields saved; // nothing typed
+            saved.take(s.w);
+            if (!history.undo(s.w, s.ctx, saved) && s.w.statusText.empty())
+                s.w.statusText = "no undo";
         });
 }
 

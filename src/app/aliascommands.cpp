@@ -18,6 +18,20 @@ void replaceAlias(ListData& list, const std::string& name, const std::string& al
     }
 }
 
+// How many alias slots the slots of `name` have, all of them taken (0 when one is free or no
+// slot holds the name).
+int fullAliasSlots(const ListData& list, const std::string& name) {
+    int held = 0;
+    for (int n = 1; n <= kSlotCount; ++n) {
+        const NameSlot& slot = list.slot(n);
+        if (slot.name != name) continue;
+        for (int j = 1; j <= kAliasCount; ++j)
+            if (slot.alias(j).empty()) return 0;
+        held += kAliasCount;
+    }
+    return held;
+}
+
 bool putAlias(ListData& list, const std::string& name, const std::string& alias) {
     for (int n = 1; n <= kSlotCount; ++n) {
         NameSlot& slot = list.slot(n);
@@ -41,10 +55,16 @@ void addAlias(MainWindowState& w, const FileContext& ctx) {
 
     const std::string name = w.nameText();
     const std::string alias = w.aliasText();
-    if (!name.empty() && !alias.empty()) putAlias(list, name, alias);
+    int full = 0;
+    if (!name.empty() && !alias.empty() && !putAlias(list, name, alias))
+        full = fullAliasSlots(list, name);
 
     fillAliasBox(w, list, name);
-    reportWrite(w, before, storeCurrentList(ctx, w, list, PathRule::ListFile));
+    const WriteResult written = storeCurrentList(ctx, w, list, PathRule::ListFile);
+    reportWrite(w, before, written);
+    // The typed alias went from its box as after a success: the line says it was not taken.
+    if (written && full > 0)
+        w.statusText = name + " has " + std::to_string(full) + " aliases: no more can be added";
 }
 
 void deleteAlias(MainWindowState& w, const FileContext& ctx) {

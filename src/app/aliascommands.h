@@ -14,7 +14,9 @@ namespace quorlyn {
 
 // Puts the current alias into the lowest free alias slot of the first slot of the current
 // name that has one, refills the alias box with the name's aliases and writes the list.
-// No free alias slot, or no slot of that name: nothing is taken, the rest still runs.
+// No free alias slot, or no slot of that name: nothing is taken, the rest still runs; when the
+// name's slots are all full the status line says so ("Ann has 100 aliases: no more can be
+// added").
 void addAlias(MainWindowState& w, const FileContext& ctx);
 
 // Frees every alias slot of the current name that holds the current alias (the same alias

@@ -169,12 +169,9 @@ void openListAtStart(MainWindowState& w, const FileContext& ctx, std::string_vie
 
     switch (openList(w, ctx, directory, name)) {
     case OpenOutcome::Opened:
-        return;
     case OpenOutcome::Stopped:
-        // dir.dat could not be written (said already), or the list's look is only partly shown.
-        if (w.statusText.empty())
-            w.statusText =
-                "Could not open " + shown + " completely: a width or color in it is not a number";
+        // dir.dat could not be written, or the list's look is only partly shown: Open has
+        // said which record stopped it.
         return;
     case OpenOutcome::NotRead:
         // Said as Open says it, with the path as given even when it names no file (a folder).

@@ -49,11 +49,20 @@ constexpr std::string_view kReadFailurePrefix = "Could not read ";
 constexpr std::string_view kNotSavedYetSuffix = " is not saved yet: File, Save creates it";
 } // namespace
 
+std::string readFailureReason(const LoadResult& load) {
+    return load.failure == LoadFailure::EndsEarly || load.reason.empty()
+               ? std::string("the file ends early")
+               : load.reason;
+}
+
 std::string readFailureText(const FileContext& ctx, std::string_view path, const LoadResult& load) {
-    const std::string why = load.failure == LoadFailure::EndsEarly || load.reason.empty()
-                                ? std::string("the file ends early")
-                                : load.reason;
-    return std::string(kReadFailurePrefix) + ctx.resolve(path) + ": " + why;
+    return std::string(kReadFailurePrefix) + ctx.resolve(path) + ": " + readFailureReason(load);
+}
+
+bool writableAfter(const MainWindowState& w, const CurrentList& current) {
+    if (!current.haveDirectory) return !w.listSeen;
+    return current.load.complete() ||
+           (current.load.failure == LoadFailure::Missing && !w.listSeen);
 }
 
 std::string readFailureText(const FileContext& ctx, const MainWindowState& w,
@@ -77,6 +86,7 @@ bool reportRead(MainWindowState& w, const FileContext& ctx, const CurrentList& c
         return false;
     }
     if (tellsOfFailedRead(w.statusText)) w.statusText.clear();
+    w.listSeen = true;
     return true;
 }
 

@@ -48,12 +48,24 @@ std::string readFailureText(const FileContext& ctx, std::string_view path, const
 std::string readFailureText(const FileContext& ctx, const MainWindowState& w,
                             const CurrentList& current);
 
+// Why a list file could not be read, as a status line puts it after the path: the system's
+// reason, or "the file ends early".
+std::string readFailureReason(const LoadResult& load);
+
+// Whether Save and Save As may write over the current list after this read of it: after a
+// complete read, and when the file is missing and this window never read it (a list New
+// started, or a name typed for a list to be made). A list that ends early, cannot be read or
+// has gone since the window read it is not written over: nothing would be left of what the
+// read did not get.
+bool writableAfter(const MainWindowState& w, const CurrentList& current);
+
 // Whether the status line tells of a list that could not be read.
 bool tellsOfFailedRead(const std::string& statusText);
 
 // After a command read the current list: one that could not be read completely puts why on
-// the status line and gives false. A complete read gives true and takes back what an earlier
-// failed read said; other news stays (a write reports itself).
+// the status line and gives false. A complete read gives true, marks the list as seen
+// (listSeen) and takes back what an earlier failed read said; other news stays (a write
+// reports itself).
 bool reportRead(MainWindowState& w, const FileContext& ctx, const CurrentList& current);
 
 // After a command wrote a file: a failure puts "Could not save PATH: REASON" on the status

@@ -7,8 +7,6 @@
 #include "core/listfile.h"
 #include "core/workdir.h"
 
-#include <sys/stat.h>
-
 namespace quorlyn {
 namespace {
 
@@ -27,16 +25,12 @@ void takeFieldTexts(const MainWindowState& w, ListData& list) {
     }
 }
 
-bool existsAt(const FileContext& ctx, const std::string& path) {
-    struct stat st {};
-    return ctx.sys().stat(ctx.resolve(path).c_str(), &st) == 0;
-}
-
-// A list file that is there but could not be opened or read (no read permission, not a file,
-// far too large) must not be replaced by the little that was read of it: that would throw
-// its names away. A file that is missing or merely ends early is another matter.
-bool unreadableButThere(const FileContext& ctx, const CurrentList& cur) {
-    return !cur.load.complete() && !cur.load.reason.empty() && existsAt(ctx, cur.path);
+// Whether some slot holds the name in cmbName, so that Save stores the field texts.
+bool holdsChosenName(const MainWindowState& w, const ListData& list) {
+    if (w.nameText().empty()) return false;
+    for (int n = 1; n <= kSlotCount; ++n)
+        if (list.slot(n).name == w.nameText()) return true;
+    return false;
 }
 
 WriteResult refused(std::string path, std::string reason) {
@@ -46,9 +40,35 @@ WriteResult refused(std::string path, std::string reason) {
     return r;
 }
 
-WriteResult unreadableList(const FileContext& ctx, const CurrentList& cur) {
-    return refused(ctx.resolve(cur.path), "the list file cannot be read (" + cur.load.reason +
-                                              "), so it is left as it is");
+// Save and Save As after a read that does not allow writing over the list (writableAfter):
+// "Could not save PATH: why the read failed".
+WriteResult notReadWhole(const FileContext& ctx, const MainWindowState& w,
+                         const CurrentList& cur) {
+    if (!cur.haveDirectory) return noWorkingDirectory(ctx, w, PathRule::ListFile);
+    return refused(ctx.resolve(cur.path), readFailureReason(cur.load));
+}
+
+// A whole number with a comma between each three digits: 11,010.
+std::string grouped(int n) {
+    std::string digits = std::to_string(n);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
+// Why Open stopped at the list's look: the record holding the first width or color (in the
+// order Open applies them, colors first) that the window cannot take.
+std::string unusableRecordText(const FileContext& ctx, const std::string& path,
+                               const LoadResult& load) {
+    std::string what;
+    if (const int line = load.unusableLines[kFieldCount]) {
+        what = "line " + grouped(line) + " is not a color record";
+    } else {
+        for (int i = 0; i < kFieldCount && what.empty(); ++i)
+            if (const int line = load.unusableLines[static_cast<std::size_t>(i)])
+                what = "line " + grouped(line) + " is not a layout record";
+    }
+    return "Could not open " + ctx.resolve(path) + ": " + what;
 }
 
 WriteResult unstorableDirectory(const FileContext& ctx, std::string_view directory) {
@@ -95,19 +115,16 @@ WriteResult writeListFile(const FileContext& ctx, std::string_view path, const L
     return saveList(ctx, path, list);
 }
 
-void saveCurrentList(MainWindowState& w, const FileContext& ctx, const ListWriter& write) {
-    // 1. whatever can be read of the current list
+SaveOutcome saveCurrentList(MainWindowState& w, const FileContext& ctx, const ListWriter& write) {
+    // 1. the current list, whole; or none at all for a list still to be made
     CurrentList cur = loadCurrentList(ctx, w, PathRule::ListFile);
-    if (!cur.haveDirectory) {
+    if (!cur.haveDirectory || !writableAfter(w, cur)) {
         // Nothing is written; say so rather than look as if the list were saved.
-        reportWrite(w, noWorkingDirectory(ctx, w, PathRule::ListFile));
-        return;
-    }
-    if (unreadableButThere(ctx, cur)) {
-        reportWrite(w, unreadableList(ctx, cur));
-        return;
+        reportWrite(w, notReadWhole(ctx, w, cur));
+        return SaveOutcome::NotSaved;
     }
     ListData& list = cur.load.data;
+    const bool fieldsStored = holdsChosenName(w, list);
     // 6. a failed write after a complete load is tried once more
     const int attempts = cur.load.complete() ? 2 : 1;
     for (int attempt = 0; attempt < attempts; ++attempt) {
@@ -121,15 +138,17 @@ void saveCurrentList(MainWindowState& w, const FileContext& ctx, const ListWrite
         reportWrite(w, r);
         if (r.ok) {
             w.unsavedNewList = false;
-            return;
+            w.listSeen = true;
+            return fieldsStored ? SaveOutcome::Saved : SaveOutcome::FieldsNotStored;
         }
     }
+    return SaveOutcome::NotSaved;
 }
 
-void selectName(MainWindowState& w, const FileContext& ctx) {
+bool selectName(MainWindowState& w, const FileContext& ctx) {
     // 1. the whole list, or nothing changes
     const CurrentList cur = loadCurrentList(ctx, w, PathRule::ListFile);
-    if (!reportRead(w, ctx, cur)) return;
+    if (!reportRead(w, ctx, cur)) return false;
     const ListData& list = cur.load.data;
     // 2. the fields of every matching slot in turn: the last one shows
     const std::string name = w.nameText();
@@ -142,6 +161,15 @@ void selectName(MainWindowState& w, const FileContext& ctx) {
     fillAliasBox(w, list, name);
     w.buttonenable();
     w.statusText.clear();
+    return true;
+}
+
+bool chooseNameItem(MainWindowState& w, const FileContext& ctx, std::string item) {
+    std::string was = w.nameText();
+    w.chooseName(std::move(item));
+    if (selectName(w, ctx)) return true;
+    w.chooseName(std::move(was));
+    return false;
 }
 
 std::string workDirOf(std::string_view directory) {
@@ -194,8 +222,13 @@ OpenOutcome openList(MainWindowState& w, const FileContext& ctx, std::string_vie
     w.setNameText("");
     w.setAliasText("");
     clearFieldTexts(w);
-    // 6. - 8. colors, widths, captions; a value that spells no number stops Open there
-    if (!applyListAppearance(w, list)) return OpenOutcome::Stopped;
+    w.listSeen = true;
+    // 6. - 8. colors, widths, captions; a value that spells no number stops Open there, and
+    // the status line names its record
+    if (!applyListAppearance(w, list)) {
+        w.statusText = unusableRecordText(ctx, path, load);
+        return OpenOutcome::Stopped;
+    }
     // 9. the second row of the command table
     for (Control c : kListCommands)
         w.setEnabled(c, true);
@@ -213,10 +246,10 @@ bool saveListAs(MainWindowState& w, const FileContext& ctx, std::string_view dir
         reportWrite(w, unstorableDirectory(ctx, directory));
         return false;
     }
-    // 1. the current list as the file holds it
+    // 1. the current list as the file holds it, whole; or none for a list still to be made
     CurrentList cur = loadCurrentList(ctx, w, PathRule::ListFile);
-    if (cur.haveDirectory && unreadableButThere(ctx, cur)) {
-        reportWrite(w, unreadableList(ctx, cur));
+    if (!writableAfter(w, cur)) {
+        reportWrite(w, notReadWhole(ctx, w, cur));
         return false;
     }
     ListData& list = cur.load.data;
@@ -236,6 +269,7 @@ bool saveListAs(MainWindowState& w, const FileContext& ctx, std::string_view dir
         // 4. the name as typed; 5. the dialog closes
         w.setListName(name);
         w.unsavedNewList = false;
+        w.listSeen = true;
         return true;
     }
     return false;

@@ -26,16 +26,28 @@ using ListWriter =
     std::function<WriteResult(const FileContext&, std::string_view path, const ListData&)>;
 WriteResult writeListFile(const FileContext& ctx, std::string_view path, const ListData& list);
 
-// Save: reads the current list (going on with what was read when the file is missing or
-// ends early), takes captions, widths and colors from the window and the field texts for
-// every slot holding the name in cmbName, and writes the whole list back.
-void saveCurrentList(MainWindowState& w, const FileContext& ctx,
-                     const ListWriter& write = writeListFile);
+enum class SaveOutcome {
+    Saved,           // the list and the field texts went to the file
+    FieldsNotStored, // the list went to the file, but no slot holds the name in cmbName
+    NotSaved,        // nothing was written; the status line says why
+};
+
+// Save: reads the current list whole (a list that ends early, cannot be read or has gone
+// since this window read it is not written, see writableAfter; a missing one never read is a
+// new list), takes captions, widths and colors from the window and the field texts for every
+// slot holding the name in cmbName, and writes the whole list back.
+SaveOutcome saveCurrentList(MainWindowState& w, const FileContext& ctx,
+                            const ListWriter& write = writeListFile);
 
 // cmbName Click, after the chosen item became the box's text: the fields of the last slot
 // holding that name, the aliases of every such slot, then buttonenable. A list that cannot
-// be read completely changes only the status line, which says why.
-void selectName(MainWindowState& w, const FileContext& ctx);
+// be read completely changes only the status line, which says why (false).
+bool selectName(MainWindowState& w, const FileContext& ctx);
+
+// cmbName Click on ITEM as a whole: ITEM becomes the box's text and the selection runs; when
+// the list cannot be read the box gets its text back, so the window is as it was but for the
+// status line (false).
+bool chooseNameItem(MainWindowState& w, const FileContext& ctx, std::string item);
 
 // What dir.dat stores for a directory as the dialogs report it: the directory with one
 // separator at its end ("/" stays "/").
@@ -60,7 +72,7 @@ constexpr const char* kNoListToOpenText = "Could not open: no list is named in t
 OpenOutcome openList(MainWindowState& w, const FileContext& ctx, std::string_view directory,
                      const std::string& name);
 
-// cmdSave Click of the Save As dialog: copies the current list to DIRECTORY/NAME (".lst"
+// cmdSave Click of the Save As dialog: copies the current list (read whole, as for Save) to DIRECTORY/NAME (".lst"
 // appended unless NAME ends in it), stores the directory in dir.dat and makes NAME, as typed,
 // the list name. True when done (the dialog closes); false leaves the window and dir.dat as
 // they were.

@@ -77,12 +77,17 @@ void LayoutDialog::defaults() {
 
 DialogEnd LayoutDialog::ok(const FileContext& ctx, MainWindowState& w) {
     CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
+    notANumber.reset();
     if (!reportRead(w, ctx, current)) return DialogEnd::StayOpen;
     for (int i = 0; i < 9; ++i) {
-        if (!clampSizeText(txtLabelSize[i], kLabelSizeSmallest, kLabelSizeLargest))
+        if (!clampSizeText(txtLabelSize[i], kLabelSizeSmallest, kLabelSizeLargest)) {
+            notANumber = Box{i + 1, false};
             return DialogEnd::StayOpen;
-        if (!clampSizeText(txtTextboxSize[i], kTextboxSizeSmallest, kTextboxSizeLargest))
+        }
+        if (!clampSizeText(txtTextboxSize[i], kTextboxSizeSmallest, kTextboxSizeLargest)) {
+            notANumber = Box{i + 1, true};
             return DialogEnd::StayOpen;
+        }
     }
     ListData& list = current.load.data;
     const MainWindowState before = w;

@@ -8,6 +8,7 @@
 #include "core/filecontext.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace quorlyn {
@@ -45,9 +46,17 @@ struct LayoutDialog {
     void load(const FileContext& ctx, const MainWindowState& w);
     // The default sizes; nothing else changes.
     void defaults();
+    // The box at which the last OK stopped because its text is not a number.
+    struct Box {
+        int field = 0;        // 1..9
+        bool textbox = false; // txtTextboxSize, else txtLabelSize
+        bool operator==(const Box&) const = default;
+    };
+    std::optional<Box> notANumber;
+
     // Reads the list again (nothing changes when it cannot be read), forces every box into
     // its limits field by field (the corrections show in the boxes; a box that is not a number
-    // stops here with nothing applied or written), stores the box texts as the widths, sets
+    // stops here with nothing applied or written, and notANumber names it), stores the box texts as the widths, sets
     // the eighteen widths on the window and writes the list. A failed write (on the status
     // line) leaves the new widths on the window and the dialog open.
     DialogEnd ok(const FileContext& ctx, MainWindowState& w);

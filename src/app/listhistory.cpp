@@ -41,19 +41,30 @@ bool holdsName(const ListData& list, const std::string& name) {
     return false;
 }
 
+// What a step does to the field boxes. Undo shows the fields the file holds for the name it
+// chooses (empty when the list no longer holds it); Redo leaves the boxes as the command it
+// redoes does: Add Name empties them, Save shows what it stored, the others leave them alone.
+enum class FieldBoxes { FromFile, Emptied, Kept };
+
+FieldBoxes boxesAfter(ListStepKind kind, bool undoing) {
+    if (undoing || kind == ListStepKind::Save) return FieldBoxes::FromFile;
+    return kind == ListStepKind::AddName ? FieldBoxes::Emptied : FieldBoxes::Kept;
+}
+
 // The window after Undo or Redo shows the list as the file now holds it, as choosing `name`
-// does: its fields (of the last slot holding it) and its aliases. A name the list no longer
-// holds leaves none chosen, with empty fields and every alias of the list, as after a name
-// command. The commands that change the look of the list get it back as well.
+// does: its aliases, and its fields as BOXES says. A name the list no longer holds leaves none
+// chosen, with every alias of the list, as after a name command. The commands that change the
+// look of the list get it back as well.
 void showWrittenList(MainWindowState& w, const ListData& list, const std::string& name,
-                     bool appearance) {
+                     bool appearance, FieldBoxes boxes) {
     const bool found = holdsName(list, name);
     fillNameBox(w, list);
-    for (int k = 1; k <= kFieldCount; ++k)
-        w.field(k).text.clear();
+    if (boxes != FieldBoxes::Kept)
+        for (int k = 1; k <= kFieldCount; ++k)
+            w.field(k).text.clear();
     if (found) {
         w.chooseName(name);
-        for (int n = 1; n <= kSlotCount; ++n) {
+        for (int n = 1; n <= kSlotCount && boxes == FieldBoxes::FromFile; ++n) {
             if (list.slot(n).name != name) continue;
             for (int k = 1; k <= kFieldCount; ++k)
                 w.field(k).text = list.slot(n).field(k);
@@ -164,9 +175,20 @@ std::string ListHistory::redoCaption() const {
     return undone_.empty() ? "Redo" : std::string("Redo ") + stepCaption(undone_.back().kind);
 }
 
-bool ListHistory::restore(MainWindowState& w, const FileContext& ctx, const Step& step,
-                          const std::string& expected, const std::string& wanted,
+bool ListHistory::restore(MainWindowState& w, const FileContext& ctx, SavedFields& saved,
+                          const Step& step, const std::string& expected, const std::string& wanted,
                           const std::string& name, bool undoing) {
+    // Typing not saved stays where the step keeps the boxes, or shows the name it was typed
+    // for; anywhere else the step would throw it away, so it is not taken.
+    const FieldBoxes boxes = boxesAfter(step.kind, undoing);
+    const ListData list = decodeList(wanted).data;
+    const bool typing = saved.typing(w);
+    const bool keepTyping =
+        typing && boxes == FieldBoxes::FromFile && name == saved.name() && holdsName(list, name);
+    if (typing && boxes != FieldBoxes::Kept && !keepTyping) {
+        w.statusText = kTypedFieldsText;
+        return false;
+    }
     const std::string couldNot =
         std::string("Could not ") + (undoing ? "undo " : "redo ") + stepCaption(step.kind);
     // Someone else's change is never written over; a file that has gone is changed too.
@@ -185,24 +207,35 @@ bool ListHistory::restore(MainWindowState& w, const FileContext& ctx, const Step
         w.statusText = couldNot + ": could not save " + written.path + ": " + written.reason;
         return false;
     }
-    showWrittenList(w, decodeList(wanted).data, name, changesLook(step.kind));
+    std::array<std::string, kFieldCount> typed;
+    for (int k = 1; k <= kFieldCount; ++k)
+        typed[static_cast<std::size_t>(k - 1)] = w.field(k).text;
+    showWrittenList(w, list, name, changesLook(step.kind), boxes);
+    // The boxes now show what the file holds (or what the command left); typing kept goes
+    // back over it, still not saved.
+    if (boxes != FieldBoxes::Kept) saved.take(w);
+    if (keepTyping)
+        for (int k = 1; k <= kFieldCount; ++k)
+            w.field(k).text = typed[static_cast<std::size_t>(k - 1)];
     w.statusText.clear();
     return true;
 }
 
-bool ListHistory::undo(MainWindowState& w, const FileContext& ctx) {
+bool ListHistory::undo(MainWindowState& w, const FileContext& ctx, SavedFields& saved) {
     if (done_.empty()) return false;
     const Step& step = done_.back();
-    if (!restore(w, ctx, step, *step.after, *step.before, step.nameBefore, true)) return false;
+    if (!restore(w, ctx, saved, step, *step.after, *step.before, step.nameBefore, true))
+        return false;
     undone_.push_back(std::move(done_.back()));
     done_.pop_back();
     return true;
 }
 
-bool ListHistory::redo(MainWindowState& w, const FileContext& ctx) {
+bool ListHistory::redo(MainWindowState& w, const FileContext& ctx, SavedFields& saved) {
     if (undone_.empty()) return false;
     const Step& step = undone_.back();
-    if (!restore(w, ctx, step, *step.before, *step.after, step.nameAfter, false)) return false;
+    if (!restore(w, ctx, saved, step, *step.before, *step.after, step.nameAfter, false))
+        return false;
     done_.push_back(std::move(undone_.back()));
     undone_.pop_back();
     return true;

@@ -4,6 +4,7 @@
 // bytes from just before the command and just after it; Undo writes the first back, Redo the
 // second, each only while the file still holds what the program last wrote there.
 #include "app/mainwindowstate.h"
+#include "app/savedfields.h"
 #include "core/filecontext.h"
 
 #include <cstddef>
@@ -28,6 +29,9 @@ enum class ListStepKind {
     Layout,
 };
 const char* stepCaption(ListStepKind kind); // "Delete Name"
+
+// The status line when Undo or Redo would have to replace field texts typed and not saved.
+constexpr const char* kTypedFieldsText = "Save or clear the typed fields first";
 
 // What the current list file holds just before a command that may write it.
 struct ListSnapshot {
@@ -59,13 +63,18 @@ class ListHistory {
     std::string redoCaption() const;
 
     // Writes the file back to its bytes before the last step and shows the list: the name
-    // chosen before that step stays chosen when it is in the list again. When the file holds
-    // other bytes than the program last wrote there, or the write fails, nothing changes but
-    // the status line. True when done.
-    bool undo(MainWindowState& w, const FileContext& ctx);
+    // chosen before that step stays chosen when it is in the list again, with its fields
+    // from the file. When the file holds other bytes than the program last wrote there, or
+    // the write fails, nothing changes but the status line. True when done.
+    //
+    // Field texts typed and not saved (SAVED tells) are never thrown away: they stay in their
+    // boxes when the step shows the name they were typed for; a step that would replace them
+    // otherwise is not taken ("Save or clear the typed fields first"). SAVED follows what the
+    // file holds for the name shown.
+    bool undo(MainWindowState& w, const FileContext& ctx, SavedFields& saved);
     // Writes the bytes the last undone step wrote, and shows the list with the name chosen
-    // after that step.
-    bool redo(MainWindowState& w, const FileContext& ctx);
+    // after that step; the field boxes are left as the command itself leaves them.
+    bool redo(MainWindowState& w, const FileContext& ctx, SavedFields& saved);
 
     std::size_t undoSteps() const { return done_.size(); }
     std::size_t redoSteps() const { return undone_.size(); }
@@ -84,8 +93,8 @@ class ListHistory {
         std::string nameAfter;
     };
     // Checks that the file holds `expected`, writes `wanted` and shows it.
-    static bool restore(MainWindowState& w, const FileContext& ctx, const Step& step,
-                        const std::string& expected, const std::string& wanted,
+    static bool restore(MainWindowState& w, const FileContext& ctx, SavedFields& saved,
+                        const Step& step, const std::string& expected, const std::string& wanted,
                         const std::string& name, bool undoing);
     void trim();
 

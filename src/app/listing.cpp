@@ -91,13 +91,13 @@ bool refreshprint(PrintWindowState& boxes, const FileContext& ctx, MainWindowSta
 }
 
 bool printListing(const PrintWindowState& boxes, const FileContext& ctx, MainWindowState& w,
-                  TextSurface& preview, PrintDocument* printer) {
+                  TextSurface& preview, PrintDocument* printer, NoPrinter lack) {
     const CurrentList current = loadCurrentList(ctx, w, kPrintPathRule);
     if (!reportRead(w, ctx, current)) return false;
     preview.setColor(textcolor::Black);
     preview.clear();
     if (!printer) {
-        w.statusText = kNoPrinterText;
+        w.statusText = lack == NoPrinter::NoDefault ? kNoDefaultPrinterText : kNoPrinterText;
         return false;
     }
     printer->setColor(textcolor::Black);

@@ -49,8 +49,11 @@ class PrintDocument : public TextSurface {
     virtual std::string failure() const = 0;
 };
 
-// The status line after a print that could not be done.
+// The status line after a print that could not be done for want of a printer: none is set
+// up at all, or printers are set up but none of them is the default.
 constexpr const char* kNoPrinterText = "Could not print: no printer is set up";
+constexpr const char* kNoDefaultPrinterText = "Could not print: no default printer is set";
+enum class NoPrinter { NoneSetUp, NoDefault };
 
 // Each step below that cannot read the list puts why on the main window's status line, as the
 // main window's commands do; the Print window itself shows nothing of it.
@@ -65,10 +68,11 @@ bool refreshprint(PrintWindowState& boxes, const FileContext& ctx, MainWindowSta
                   TextSurface& preview);
 
 // cmdPrint: reads the list afresh, empties the preview and prints the listing on the
-// printer (null: there is none). A failure of the printer is put on the main window's status
+// printer (null: there is none, for the reason LACK). A failure of the printer is put on the main window's status
 // line; a list that cannot be read ends the command before anything is touched. True when
 // the document was handed to the printer.
 bool printListing(const PrintWindowState& boxes, const FileContext& ctx, MainWindowState& w,
-                  TextSurface& preview, PrintDocument* printer);
+                  TextSurface& preview, PrintDocument* printer,
+                  NoPrinter lack = NoPrinter::NoneSetUp);
 
 } // namespace quorlyn

@@ -26,6 +26,7 @@ MainWindowState::MainWindowState() {
 void MainWindowState::setListName(std::string text) {
     if (text == listName_) return;
     listName_ = std::move(text);
+    listSeen = false;
     buttonenable();
 }
 

@@ -133,6 +133,11 @@ class MainWindowState {
     // is closed): a missing list file is then one not saved yet rather than one gone.
     bool unsavedNewList = false;
 
+    // This window read the current list file whole, or wrote it, since the list was opened or
+    // its name set: a file missing now has gone behind the window's back, and Save must not
+    // put an empty list in its place. Another list name (a Change) clears it.
+    bool listSeen = false;
+
     // Sets the enabled flags from the three texts, in five steps (later steps override).
     void buttonenable();
 

@@ -21,6 +21,7 @@ void addName(MainWindowState& w, const FileContext& ctx) {
     const MainWindowState before = w;
 
     const std::string name = w.nameText();
+    bool full = !name.empty();
     if (!name.empty()) {
         for (int n = 1; n <= kSlotCount; ++n) {
             NameSlot& slot = list.slot(n);
@@ -28,6 +29,7 @@ void addName(MainWindowState& w, const FileContext& ctx) {
             // A slot freed by a rename to "" may still hold aliases and fields.
             slot.clear();
             slot.name = name;
+            full = false;
             break;
         }
     }
@@ -35,7 +37,10 @@ void addName(MainWindowState& w, const FileContext& ctx) {
     refillBoxes(w, list);
     for (int i = 1; i <= kFieldCount; ++i)
         w.field(i).text.clear();
-    reportWrite(w, before, storeCurrentList(ctx, w, list, PathRule::ListFile));
+    const WriteResult written = storeCurrentList(ctx, w, list, PathRule::ListFile);
+    reportWrite(w, before, written);
+    // The typed name went from its box as after a success: the line says it was not taken.
+    if (written && full) w.statusText = kListFullText;
 }
 
 void deleteName(MainWindowState& w, const FileContext& ctx) {

@@ -18,10 +18,7 @@ class SavedFields {
     void take(const MainWindowState& w) {
         for (int k = 1; k <= kFieldCount; ++k)
             texts_[static_cast<std::size_t>(k - 1)] = w.field(k).text;
-    }
-    // After Save: only a save that went through (the status line says when it did not).
-    void takeSaved(const MainWindowState& w) {
-        if (w.statusText.empty()) take(w);
+        name_ = w.nameText();
     }
     // After Add Name: the boxes it emptied are the fields of the name it added. When it could
     // not read the list, the boxes keep their texts and what was saved stays as it was.
@@ -35,9 +32,20 @@ class SavedFields {
             if (texts_[static_cast<std::size_t>(k - 1)] != w.field(k).text) return true;
         return false;
     }
+    // Typing a command must not throw away: the boxes differ from what was saved and are not
+    // all empty (emptied boxes are typing cleared).
+    bool typing(const MainWindowState& w) const {
+        if (!differ(w)) return false;
+        for (int k = 1; k <= kFieldCount; ++k)
+            if (!w.field(k).text.empty()) return true;
+        return false;
+    }
+    // The name chosen when the texts were last taken: the name the boxes' texts belong to.
+    const std::string& name() const { return name_; }
 
   private:
     std::array<std::string, kFieldCount> texts_{};
+    std::string name_;
 };
 
 } // namespace quorlyn

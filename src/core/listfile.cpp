@@ -121,6 +121,15 @@ std::size_t encodedBound(const ListData& list) {
     return n;
 }
 
+// The line, counted from 1, on which the byte at OFFSET stands; CR LF, LF and CR each end one.
+int lineAt(std::string_view bytes, std::size_t offset) {
+    int line = 1;
+    for (std::size_t i = 0; i < offset && i < bytes.size(); ++i)
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n')))
+            ++line;
+    return line;
+}
+
 } // namespace
 
 LoadResult decodeList(std::string_view bytes) {
@@ -130,14 +139,31 @@ LoadResult decodeList(std::string_view bytes) {
         NameSlot& slot = r.data.slot(n);
         if (!rd.text(slot.name) || !rd.slotTexts(slot)) return r;
     }
+    // A record starts at its first item; its line is counted only for a record at fault.
+    const auto lineOf = [bytes](const char* start) {
+        return lineAt(bytes, static_cast<std::size_t>(start - bytes.data()));
+    };
     for (int i = 1; i <= kFieldCount; ++i) {
         FieldLayout& l = r.data.layout(i);
-        if (!rd.value(l.labelWidth) || !rd.value(l.textboxWidth) || !rd.text(l.fieldName)) return r;
+        if (!rd.value(l.labelWidth)) return r;
+        const char* start = rd.item.bytes.data();
+        if (!rd.value(l.textboxWidth) || !rd.text(l.fieldName)) return r;
+        if (!widthOf(l.labelWidth) || !widthOf(l.textboxWidth))
+            r.unusableLines[i - 1] = lineOf(start);
     }
     ListColors& c = r.data.colors;
-    if (!rd.value(c.LabelBackColor) || !rd.value(c.LabelTextColor) || !rd.value(c.BackColor) ||
-        !rd.value(c.TextboxBackColor) || !rd.value(c.TextboxTextColor))
+    if (!rd.value(c.LabelBackColor)) return r;
+    const char* colorsStart = rd.item.bytes.data();
+    if (!rd.value(c.LabelTextColor) || !rd.value(c.BackColor) || !rd.value(c.TextboxBackColor) ||
+        !rd.value(c.TextboxTextColor))
         return r;
+    for (const StoredValue* v : {&c.LabelBackColor, &c.LabelTextColor, &c.BackColor,
+                                 &c.TextboxBackColor, &c.TextboxTextColor}) {
+        if (!colorOf(*v)) {
+            r.unusableLines[kFieldCount] = lineOf(colorsStart);
+            break;
+        }
+    }
     r.outcome = LoadOutcome::Complete;
     r.failure = LoadFailure::None;
     return r;

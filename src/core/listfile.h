@@ -5,6 +5,7 @@
 #include "core/filecontext.h"
 #include "core/listdata.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ struct LoadResult {
     // On LoadFailed: every item read before the failure, fresh values after it.
     ListData data;
     std::string reason; // why the file could not be read ("" when it ended early)
+    // The line (from 1) of each layout record, then of the colors record, that holds a width
+    // or color the window cannot take (a text that spells no number, a number out of range);
+    // 0 for the records that are fine.
+    std::array<int, kFieldCount + 1> unusableLines{};
     bool complete() const { return outcome == LoadOutcome::Complete; }
 };
 

@@ -88,6 +88,18 @@ void frmLayout::onOK() {
     const DialogEnd end = main_.changeList(
         ListStepKind::Layout, [this] { return state_.ok(main_.context(), main_.state()); });
     render(); // the boxes show their corrections, also when OK stopped at a box
+    if (const auto box = state_.notANumber) {
+        // Named as the window shows it: the row, the column, and the text.
+        const int i = box->field - 1;
+        QLineEdit* edit = box->textbox ? txtTextboxSize[i] : txtLabelSize[i];
+        const QLabel* column = box->textbox ? lblCurrent : lblLabelSize;
+        main_.state().statusText = tr("%1 %2: '%3' is not a number")
+                                       .arg(lblField[i]->text(), column->text(), edit->text())
+                                       .toStdString();
+        main_.render();
+        edit->setFocus();
+        edit->selectAll();
+    }
     finish(end);
 }
 

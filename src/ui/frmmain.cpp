@@ -22,6 +22,7 @@
 #include "ui/listtext.h"
 #include "ui/qtext.h"
 #include "ui/shortened.h"
+#include "ui/statusline.h"
 #include "ui/units.h"
 
 #include <QApplication>
@@ -240,8 +241,8 @@ void pointAtShownItem(QComboBox* box, const TextList& items, const std::string& 
     box->setCurrentIndex(entry);
 }
 
-// The status line: a long path is shortened in its middle to fit the window, never widens
-// it, and shows whole in the tooltip.
+// The status line: a long line never widens the window; its path gives way first
+// (elideStatusLine), and the tooltip shows it whole.
 class StatusLine : public QLabel {
   public:
     using QLabel::QLabel;
@@ -254,7 +255,7 @@ class StatusLine : public QLabel {
         const QRect r = contentsRect();
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter,
-                   fontMetrics().elidedText(text(), Qt::ElideMiddle, r.width()));
+                   elideStatusLine(text(), fontMetrics(), r.width()));
     }
 };
 
@@ -613,8 +614,14 @@ void frmMain::onClose() {
 }
 
 void frmMain::onSave() {
-    changeList(ListStepKind::Save, [this] { saveCurrentList(state_, context_); });
-    savedFields_.takeSaved(state_);
+    const SaveOutcome saved =
+        changeList(ListStepKind::Save, [this] { return saveCurrentList(state_, context_); });
+    if (saved == SaveOutcome::Saved) {
+        fieldsAsSaved();
+    } else if (saved == SaveOutcome::FieldsNotStored && savedFields_.differ(state_)) {
+        // The list was written, but what was typed into the fields belongs to no name of it.
+        state_.statusText = tr("Fields not saved: no name of the list is chosen").toStdString();
+    }
     render();
 }
 
@@ -625,20 +632,22 @@ void frmMain::onSaveAs() {
 void frmMain::onNameChosen(int index) {
     // Click: the chosen item becomes the box's text (no Change), then the selection runs.
     if (index < 0 || index >= static_cast<int>(state_.nameItems().size())) return;
-    state_.chooseName(std::string(state_.nameItems()[static_cast<std::size_t>(index)]));
-    selectName(state_, context_);
-    fieldsAsSaved();
+    // Not chosen (the list could not be read): render puts the box back on the name it
+    // showed, its text and its current item.
+    if (chooseNameItem(state_, context_,
+                       std::string(state_.nameItems()[static_cast<std::size_t>(index)])))
+        fieldsAsSaved();
     render();
 }
 
-// Undo and Redo show the list as the file holds it afterwards, fields included.
+// Undo and Redo show the list as the file holds it afterwards; typing not saved stays.
 void frmMain::onUndo() {
-    if (history_.undo(state_, context_)) savedFields_.take(state_);
+    history_.undo(state_, context_, savedFields_);
     render();
 }
 
 void frmMain::onRedo() {
-    if (history_.redo(state_, context_)) savedFields_.take(state_);
+    history_.redo(state_, context_, savedFields_);
     render();
 }
 

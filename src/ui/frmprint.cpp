@@ -126,11 +126,16 @@ void frmPrint::onPrint() {
     std::unique_ptr<QPrinter> own;
     std::unique_ptr<SpoolJob> job; // its temporary file goes with it, whatever happened
     QPrinter* printer = nullptr;
+    NoPrinter lack = NoPrinter::NoneSetUp;
     if (printerSource) {
         own = printerSource();
         printer = own.get();
-    } else if ((job = SpoolJob::forDefaultPrinter(spooler ? *spooler : systemSpooler()))) {
-        printer = &job->printer();
+    } else {
+        const Spooler& to = spooler ? *spooler : systemSpooler();
+        if ((job = SpoolJob::forDefaultPrinter(to)))
+            printer = &job->printer();
+        else if (to.hasPrinters())
+            lack = NoPrinter::NoDefault;
     }
     std::unique_ptr<PrinterSurface> paper;
     if (printer) {
@@ -138,7 +143,7 @@ void frmPrint::onPrint() {
         paper = std::make_unique<PrinterSurface>(*printer);
         if (job) paper->setHandOver([&job, &title] { return job->handOver(title); });
     }
-    printListing(boxes_, main_->context(), main_->state(), *preview, paper.get());
+    printListing(boxes_, main_->context(), main_->state(), *preview, paper.get(), lack);
     main_->render();
 }
 

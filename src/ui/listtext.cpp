@@ -14,8 +14,11 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include <QInputMethodEvent>
+
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace quorlyn::ui {
 namespace {
@@ -27,26 +30,48 @@ frmMain* mainWindowOf(QWidget* w) {
     return nullptr;
 }
 
+// The first character of TEXT that a list cannot keep, or nothing.
+std::optional<char32_t> uncarriableIn(const QString& text) {
+    for (const char32_t c : text.toUcs4())
+        if (!quorlyn::isCarriable(c)) return c;
+    return std::nullopt;
+}
+
+// The status line names a character the box refused, and whether it came by paste or by typing.
+void sayRefused(QLineEdit* edit, char32_t c, bool pasted) {
+    frmMain* main = mainWindowOf(edit);
+    if (!main) return;
+    const QString shown = QString::fromUcs4(&c, 1);
+    const QString code = QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, u'0');
+    const QString line = pasted ? frmMain::tr("Not pasted: a list cannot keep \u201C%1\u201D (U+%2)")
+                                : frmMain::tr("Not typed: a list cannot keep \u201C%1\u201D (U+%2)");
+    main->state().statusText = line.arg(shown, code).toStdString();
+    main->render();
+}
+
 // Pastes as the box would, with the paste rule applied first. A text that still holds a
 // character a list cannot keep is not pasted, and the status line names that character.
 void pasteInto(QLineEdit* edit, QClipboard::Mode mode) {
     if (edit->isReadOnly()) return;
     const QString text = qs(pastedText(QGuiApplication::clipboard()->text(mode).toStdString()));
-    for (const char32_t c : text.toUcs4()) {
-        if (quorlyn::isCarriable(c)) continue;
-        if (frmMain* main = mainWindowOf(edit)) {
-            const QString shown = QString::fromUcs4(&c, 1);
-            const QString code = QString::number(static_cast<uint>(c), 16).toUpper();
-            main->state().statusText =
-                frmMain::tr("Not pasted: a list cannot keep \u201C%1\u201D (U+%2)")
-                    .arg(shown, code.rightJustified(4, u'0'))
-                    .toStdString();
-            main->render();
-        }
+    if (const auto c = uncarriableIn(text)) {
+        sayRefused(edit, *c, true);
         return;
     }
     if (mode == QClipboard::Selection) edit->deselect();
     edit->insert(text); // replaces the selection, as a paste does
+}
+
+// A key or an input method that would type a character a list cannot keep: the validator
+// refuses it in any case; this says why, as for a paste.
+bool refusedTyping(QLineEdit* edit, const QString& typed) {
+    // Enter, Backspace, Escape and their kin carry a control character and type nothing.
+    if (edit->isReadOnly() || typed.isEmpty() || typed[0] < u' ' || typed[0] == u'\x7f')
+        return false;
+    const auto c = uncarriableIn(typed);
+    if (!c) return false;
+    sayRefused(edit, *c, false);
+    return true;
 }
 
 // The Paste item of a box's own context menu: named so by newer toolkits, and known by the
@@ -68,9 +93,21 @@ class PasteRule : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
-        case QEvent::KeyPress:
-            if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->matches(QKeySequence::Paste)) {
                 pasteInto(edit_, QClipboard::Clipboard);
+                return true;
+            }
+            // Only what would be typed: Ctrl and Alt keys type nothing into the box.
+            if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+                refusedTyping(edit_, key->text()))
+                return true;
+            break;
+        }
+        case QEvent::InputMethod:
+            if (refusedTyping(edit_, static_cast<QInputMethodEvent*>(event)->commitString())) {
+                event->accept();
                 return true;
             }
             break;

@@ -51,6 +51,13 @@ class CupsSpooler : public Spooler {
         return name;
     }
 
+    bool hasPrinters() const override {
+        cups_dest_t* dests = nullptr;
+        const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+        cupsFreeDests(count, dests);
+        return count > 0;
+    }
+
     std::string submit(const std::string& printer, const std::string& pdfPath,
                        const std::string& title) const override {
         const Destination d(printer);

@@ -14,8 +14,11 @@ namespace quorlyn::ui {
 class Spooler {
   public:
     virtual ~Spooler() = default;
-    // The default printer ("name", or "name/instance"), or "" when none is set up.
+    // The default printer ("name", or "name/instance"), or "" when none is set up or none
+    // of those set up is the default.
     virtual std::string defaultPrinter() const = 0;
+    // Whether any printer is set up, the default or not.
+    virtual bool hasPrinters() const { return !defaultPrinter().empty(); }
     // Hands the PDF file to the printer as one job called TITLE: "" when the spooler took
     // it, otherwise why not.
     virtual std::string submit(const std::string& printer, const std::string& pdfPath,

@@ -28,6 +28,7 @@ struct AliasCase {
     Edit change;          // what the command does to the file
     Items aliasItems;
     std::string aliasText;
+    std::string status = ""; // the status line after it
 };
 
 Items numbered(const char* prefix, int from, int to) {
@@ -67,7 +68,8 @@ const AliasCase kAliasCases[] = {
          d.slot(1).name = "Ann";
          fillAliases(d.slot(1), "a");
      },
-     "Ann", "new", Command::Add, "", kNothing, numbered("a", 1, 100), ""},
+     "Ann", "new", Command::Add, "", kNothing, numbered("a", 1, 100), "",
+     "Ann has 100 aliases: no more can be added"},
     {"Add goes to the next slot of the name when the first is full",
      [](ListData& d) {
          d.slot(4).name = d.slot(9).name = "Ann";
@@ -200,7 +202,7 @@ TEST_F(AliasCommands, Cases) {
         EXPECT_EQ(t.w.nameText(), c.name);
         EXPECT_EQ(t.w.field(1).text, "typed, not saved");
         t.expectFlags(true, !c.aliasText.empty());
-        EXPECT_EQ(t.w.statusText, "");
+        EXPECT_EQ(t.w.statusText, c.status);
     }
 }
 

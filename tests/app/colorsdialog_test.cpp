@@ -84,6 +84,7 @@ TEST_F(Colors, OkPaintsTheChosenColorsAndWritesNothing) {
     // Only the colors changed on the window; the file is as it was.
     MainWindowState expected = untouched;
     expected.colors = w.colors;
+    expected.listSeen = true; // it read the list whole
     EXPECT_EQ(w, expected);
     EXPECT_EQ(readBytes(listPath()), before);
     EXPECT_EQ(std::filesystem::last_write_time(listPath()), stamp);

@@ -263,8 +263,8 @@ TEST_F(ListAtStart, AListWhoseLookIsNoNumberIsShownInPartAndSaysSo) {
     EXPECT_EQ(w.nameItems(), std::vector<std::string>{"Ann"});
     EXPECT_EQ(w.listName(), "Wide.lst");
     EXPECT_EQ(dirDat(), "\"" + folder + "/\"\r\n");
-    EXPECT_EQ(w.statusText, "Could not open " + folder +
-                                "/Wide.lst completely: a width or color in it is not a number");
+    EXPECT_EQ(w.statusText,
+              "Could not open " + folder + "/Wide.lst: line 11,002 is not a layout record");
 }
 
 } // namespace

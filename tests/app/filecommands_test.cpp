@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace quorlyn {
@@ -405,25 +407,56 @@ TEST_F(FileCommands, SaveOfANameNotAddedStoresNoFields) {
     EXPECT_EQ(readBytes(d + "Friends.lst"), before);
 }
 
-TEST_F(FileCommands, SaveCompletesAListCutShort) {
+TEST_F(FileCommands, SaveWritesOnlyOverAListItReadWhole) {
     ListData list = withDefaultLook();
     list.slot(1).name = "Ann";
-    list.slot(40).name = "Lost in the cut";
+    list.slot(40).name = "Beyond the cut";
     const std::string full = encodeList(list);
     // Cut inside slot 37 (slot n starts on line 110(n-1)+1).
     std::size_t pos = 0;
     for (int line = 0; line < 110 * 36 + 5; ++line)
         pos = full.find("\r\n", pos) + 2;
-    writeBytes(d + "Friends.lst", full.substr(0, pos));
+    const std::string cut = full.substr(0, pos);
     ASSERT_TRUE(writeWorkingDirectory(ctx, d));
-    w.setListName("Friends.lst");
+    const std::string path = d + "Friends.lst";
 
-    saveCurrentList(w, ctx);
-    const ListData saved = read(d + "Friends.lst");
-    EXPECT_EQ(saved.slot(1).name, "Ann");
-    EXPECT_EQ(saved.slot(40).name, "");
-    EXPECT_EQ(saved.layout(9).fieldName, "Chat Type");
-    EXPECT_EQ(linesOf(readBytes(d + "Friends.lst")).size(), 11010u);
+    // Cut short, or gone after this window read it: nothing is written, and the line says why.
+    struct Case {
+        const char* title;
+        std::function<void()> fault;
+        std::string status;
+    };
+    const Case cases[] = {
+        {"cut short", [&] { writeBytes(path, cut); },
+         "Could not save " + path + ": the file ends early"},
+        {"deleted", [&] { std::filesystem::remove(path); },
+         "Could not save " + path + ": No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        writeBytes(path, full);
+        w.setListName("");
+        w.setListName("Friends.lst");
+        w.chooseName("Ann");
+        ASSERT_TRUE(selectName(w, ctx)); // read whole once
+        w.field(1).text = "typed";
+        c.fault();
+        const bool existed = testing::exists(path);
+        const std::string bytes = existed ? readBytes(path) : "";
+        EXPECT_EQ(saveCurrentList(w, ctx), SaveOutcome::NotSaved);
+        EXPECT_EQ(w.statusText, c.status);
+        EXPECT_EQ(testing::exists(path), existed);
+        if (existed) {
+            EXPECT_EQ(readBytes(path), bytes);
+        }
+        EXPECT_EQ(w.field(1).text, "typed");
+    }
+
+    // A list name typed for a file not there yet is a list to be made: Save makes it.
+    w.setListName("Fresh");
+    EXPECT_EQ(saveCurrentList(w, ctx), SaveOutcome::FieldsNotStored);
+    EXPECT_EQ(w.statusText, "");
+    EXPECT_EQ(linesOf(readBytes(d + "Fresh.lst")).size(), 11010u);
 }
 
 TEST_F(FileCommands, SaveTriesOnceMoreAfterAFailedWriteOfACompleteList) {
@@ -500,10 +533,7 @@ TEST_F(FileCommands, SaveWritesNothingWithoutDirDatOrOverAnUnreadableList) {
     ::chmod((d + "Friends.lst").c_str(), 0200);
     if (::geteuid() != 0) { // root reads it anyway
         saveCurrentList(w, ctx);
-        EXPECT_EQ(w.statusText, "Could not save " + d +
-                                    "Friends.lst: the list file cannot be "
-                                    "read (Permission denied), so it is "
-                                    "left as it is");
+        EXPECT_EQ(w.statusText, "Could not save " + d + "Friends.lst: Permission denied");
     }
     ::chmod((d + "Friends.lst").c_str(), 0644);
     EXPECT_EQ(readBytes(d + "Friends.lst"), before);
@@ -512,9 +542,7 @@ TEST_F(FileCommands, SaveWritesNothingWithoutDirDatOrOverAnUnreadableList) {
     std::filesystem::create_directory(d + "Folder.lst");
     w.setListName("Folder.lst");
     saveCurrentList(w, ctx);
-    EXPECT_EQ(w.statusText, "Could not save " + d +
-                                "Folder.lst: the list file cannot be read (Is a directory), so "
-                                "it is left as it is");
+    EXPECT_EQ(w.statusText, "Could not save " + d + "Folder.lst: Is a directory");
     EXPECT_TRUE(std::filesystem::is_directory(d + "Folder.lst"));
 }
 

@@ -148,7 +148,7 @@ TEST_F(Layout, OkStoresTheTypedTextsAppliesThemAndWritesTheList) {
     const std::vector<std::string> before = linesOf(readBytes(listPath()));
     w.colors.back = 0x00FF00;
     w.field(2).caption = "shown only";
-    const MainWindowState untouched = w;
+    MainWindowState untouched = w;
 
     LayoutDialog d;
     d.txtLabelSize = {"1e3", "900.5", "249", "1050", "1050.5", " 300 ", "0", "-5", "250"};
@@ -166,6 +166,7 @@ TEST_F(Layout, OkStoresTheTypedTextsAppliesThemAndWritesTheList) {
         expected.field(i).labelWidth = w.field(i).labelWidth;
         expected.field(i).textboxWidth = w.field(i).textboxWidth;
     }
+    expected.listSeen = true; // it read the list whole
     EXPECT_EQ(w, expected);
 
     // In the file the widths are quoted texts, exactly as the boxes hold them; every other
@@ -208,7 +209,7 @@ TEST_F(Layout, DefaultsThenOkWritesTheDefaultSizesAsTexts) {
 TEST_F(Layout, ABoxThatIsNoNumberStopsOkWhereItStands) {
     useList(newListData());
     const std::string before = readBytes(listPath());
-    const MainWindowState untouched = w;
+    MainWindowState untouched = w;
     struct Case {
         const char* name;
         bool textboxAtFault;
@@ -232,6 +233,7 @@ TEST_F(Layout, ABoxThatIsNoNumberStopsOkWhereItStands) {
             EXPECT_EQ(d.txtLabelSize[k], "100") << c.name;
             EXPECT_EQ(d.txtTextboxSize[k], "9000") << c.name;
         }
+        untouched.listSeen = true; // it read the list whole
         EXPECT_EQ(w, untouched) << c.name;
         EXPECT_EQ(readBytes(listPath()), before) << c.name;
     }

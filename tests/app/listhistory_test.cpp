@@ -43,6 +43,14 @@ struct Command {
     const char* text = ""; // a rename's new text, Save's first field, Fields' first caption
 };
 
+// Undo or Redo with the field boxes as the file last gave them: nothing typed to keep.
+bool untyped(ListHistory& h, CommandWindow& s,
+             bool (ListHistory::*step)(MainWindowState&, const FileContext&, SavedFields&)) {
+    SavedFields saved;
+    saved.take(s.w);
+    return (h.*step)(s.w, s.ctx, saved);
+}
+
 void run(CommandWindow& s, const Command& c) {
     s.w.setNameText(c.name);
     s.w.setAliasText(c.alias);
@@ -171,10 +179,10 @@ TEST(ListHistory, SequencesLeaveTheFilesOfTheirSteps) {
                     files.push_back(readBytes(s.file()));
                 break;
             case Op::Undo:
-                EXPECT_TRUE(h.undo(s.w, s.ctx));
+                EXPECT_TRUE(untyped(h, s, &ListHistory::undo));
                 break;
             case Op::Redo:
-                EXPECT_TRUE(h.redo(s.w, s.ctx));
+                EXPECT_TRUE(untyped(h, s, &ListHistory::redo));
                 break;
             }
             ASSERT_LT(static_cast<std::size_t>(e.file), files.size());
@@ -198,7 +206,7 @@ TEST(ListHistory, UndoShowsTheNameChosenBeforeTheStep) {
     runRecorded(s, h, kDeleteBob);
     ASSERT_EQ(s.w.nameText(), "");
 
-    ASSERT_TRUE(h.undo(s.w, s.ctx));
+    ASSERT_TRUE(untyped(h, s, &ListHistory::undo));
     EXPECT_EQ(s.w.nameText(), "Bob");
     EXPECT_EQ(s.w.nameItems().size(), 3u);
     EXPECT_EQ(s.w.aliasItems().size(), 3u);
@@ -207,12 +215,13 @@ TEST(ListHistory, UndoShowsTheNameChosenBeforeTheStep) {
     EXPECT_EQ(s.w.field(5).text, "bob@example.org");
     s.expectFlags(true, false);
 
-    // Redo leaves the window as Delete Name did: no name chosen, every alias listed.
-    ASSERT_TRUE(h.redo(s.w, s.ctx));
+    // Redo leaves the window as Delete Name did: no name chosen, every alias listed, the
+    // field boxes as they were.
+    ASSERT_TRUE(untyped(h, s, &ListHistory::redo));
     EXPECT_EQ(s.w.nameText(), "");
     EXPECT_EQ(s.w.nameItems().size(), 2u);
     EXPECT_EQ(s.w.aliasItems().size(), 1u);
-    EXPECT_EQ(s.w.field(1).text, "");
+    EXPECT_EQ(s.w.field(1).text, "Bobster");
     s.expectFlags(false, false);
 }
 
@@ -222,7 +231,7 @@ TEST(ListHistory, UndoOfFieldsShowsTheCaptionsOfTheFile) {
     ListHistory h;
     runRecorded(s, h, {ListStepKind::Fields, "", "", "Handle"});
     ASSERT_EQ(s.w.field(1).caption, "Handle");
-    ASSERT_TRUE(h.undo(s.w, s.ctx));
+    ASSERT_TRUE(untyped(h, s, &ListHistory::undo));
     EXPECT_EQ(s.w.field(1).caption, startList().layout(1).fieldName);
 }
 
@@ -244,13 +253,13 @@ TEST(ListHistory, AFileChangedOutsideIsNeverWrittenOver) {
             ListHistory h;
             runRecorded(s, h, kDeleteBob);
             if (redoing) {
-                ASSERT_TRUE(h.undo(s.w, s.ctx));
+                ASSERT_TRUE(untyped(h, s, &ListHistory::undo));
             }
             const std::string other = change(readBytes(s.file()));
             writeBytes(s.file(), other);
             const MainWindowState shown = s.w;
 
-            EXPECT_FALSE(redoing ? h.redo(s.w, s.ctx) : h.undo(s.w, s.ctx));
+            EXPECT_FALSE(redoing ? untyped(h, s, &ListHistory::redo) : untyped(h, s, &ListHistory::undo));
             EXPECT_TRUE(readBytes(s.file()) == other);
             EXPECT_EQ(s.w.statusText, redoing
                                           ? "Friends.lst was changed outside Quorlyn: not redone"
@@ -267,7 +276,7 @@ TEST(ListHistory, AFileChangedOutsideIsNeverWrittenOver) {
     ListHistory h;
     runRecorded(s, h, kDeleteBob);
     std::filesystem::remove(s.file());
-    EXPECT_FALSE(h.undo(s.w, s.ctx));
+    EXPECT_FALSE(untyped(h, s, &ListHistory::undo));
     EXPECT_FALSE(testing::exists(s.file()));
 }
 
@@ -280,7 +289,7 @@ TEST(ListHistory, AFailedWriteDuringUndoChangesNothing) {
     s.writeProtect();
     const MainWindowState shown = s.w;
 
-    EXPECT_FALSE(h.undo(s.w, s.ctx));
+    EXPECT_FALSE(untyped(h, s, &ListHistory::undo));
     EXPECT_TRUE(readBytes(s.file()) == deleted);
     EXPECT_EQ(s.w.statusText.rfind("Could not undo Delete Name: could not save " +
                                        s.ctx.resolve(s.file()) + ": ",
@@ -293,7 +302,7 @@ TEST(ListHistory, AFailedWriteDuringUndoChangesNothing) {
 
     // Once the file may be written again, the same Undo goes through.
     ::chmod(s.file().c_str(), 0644);
-    EXPECT_TRUE(h.undo(s.w, s.ctx));
+    EXPECT_TRUE(untyped(h, s, &ListHistory::undo));
     EXPECT_TRUE(readBytes(s.file()) == encodeList(startList()));
     EXPECT_EQ(s.w.statusText, "");
 }
@@ -320,16 +329,16 @@ TEST(ListHistory, TheCheckReadsAsTheFileComesAndSaysWhenItCannot) {
     const std::string deleted = readBytes(s.file());
 
     reads.error = EIO;
-    EXPECT_FALSE(h.undo(s.w, s.ctx));
+    EXPECT_FALSE(untyped(h, s, &ListHistory::undo));
     EXPECT_TRUE(readBytes(s.file()) == deleted);
     EXPECT_EQ(s.w.statusText, "Could not undo Delete Name: could not read " +
                                   s.ctx.resolve(s.file()) + ": " + std::strerror(EIO));
     EXPECT_TRUE(h.canUndo());
 
     reads.error = 0;
-    EXPECT_TRUE(h.undo(s.w, s.ctx));
+    EXPECT_TRUE(untyped(h, s, &ListHistory::undo));
     EXPECT_TRUE(readBytes(s.file()) == encodeList(startList()));
-    EXPECT_TRUE(h.redo(s.w, s.ctx));
+    EXPECT_TRUE(untyped(h, s, &ListHistory::redo));
     EXPECT_TRUE(readBytes(s.file()) == deleted);
 }
 
@@ -350,7 +359,7 @@ TEST(ListHistory, KeepsTheLastHundredSteps) {
         held += files[i].size();
     EXPECT_EQ(h.bytesHeld(), held);
     while (h.canUndo())
-        ASSERT_TRUE(h.undo(s.w, s.ctx));
+        ASSERT_TRUE(untyped(h, s, &ListHistory::undo));
     EXPECT_TRUE(readBytes(s.file()) == files[3]);
 }
 
@@ -410,12 +419,15 @@ TEST(SavedFields, DifferWhileTheBoxesHoldOtherTexts) {
     EXPECT_TRUE(saved.differ(w));
     w.field(3).text = "";
     EXPECT_FALSE(saved.differ(w)); // typed back as it was
-    w.field(9).text = "typed";
-    w.statusText = "Could not save /x/List.lst: Permission denied";
-    saved.takeSaved(w);
+    // Emptied boxes differ, but hold no typing to keep.
+    w.field(9).text = "was";
+    saved.take(w);
+    w.field(9).text = "";
     EXPECT_TRUE(saved.differ(w));
-    w.statusText.clear();
-    saved.takeSaved(w);
+    EXPECT_FALSE(saved.typing(w));
+    w.field(9).text = "typed";
+    EXPECT_TRUE(saved.typing(w));
+    saved.take(w);
     EXPECT_FALSE(saved.differ(w));
 
     // Add Name empties the boxes; one that could not read the list leaves them.

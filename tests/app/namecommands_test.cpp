@@ -30,6 +30,7 @@ struct NameCase {
     Items nameItems;
     std::string nameText;
     Items aliasItems; // a rename leaves the box as it was: {"shown"}
+    std::string status = ""; // the status line after it
 };
 
 Items numbered(const char* prefix, int count) {
@@ -97,7 +98,8 @@ const NameCase kNameCases[] = {
      kNothing,
      numbered("N", 100),
      "",
-     numbered("a", 100)},
+     numbered("a", 100),
+     "The list is full: it holds 100 names"},
     {"Delete frees every slot of the name in place",
      {"Ann", "Bob", "Ann", "Cy"},
      [](ListData& d) {
@@ -221,7 +223,7 @@ TEST_F(NameCommands, Cases) {
         // Add Name empties the field boxes; Delete and Rename leave them.
         EXPECT_EQ(t.w.field(1).text, c.command == Command::Add ? "" : "typed, not saved");
         t.expectFlags(!c.nameText.empty(), false);
-        EXPECT_EQ(t.w.statusText, "");
+        EXPECT_EQ(t.w.statusText, c.status);
     }
 }
 
@@ -349,6 +351,7 @@ TEST_F(NameCommands, AFailedRenameWriteLeavesTheWindowAsItWas) {
     writeProtect();
     MainWindowState want = w;
     want.statusText = "Could not save " + file() + ": Permission denied";
+    want.listSeen = true; // it read the list whole
     EXPECT_EQ(renameName(w, ctx, "Anne"), RenameOutcome::WriteFailed);
     EXPECT_EQ(w, want);
     expectFile(list);

@@ -217,6 +217,7 @@ TEST_P(WriteFailure, OldFileWholeReasonShownNextCommandWorks) {
             // Apart from the status line, the window is as it was before the command.
             MainWindowState expected = shown;
             expected.statusText = s.w.statusText;
+            expected.listSeen = s.w.listSeen; // whether it read the list first
             EXPECT_EQ(s.w, expected);
         }
 

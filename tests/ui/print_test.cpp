@@ -307,11 +307,13 @@ TEST_F(PrintTest, NoPrinterOrAFailingOneIsOnTheStatusLine) {
 // A spooler of the test's own: which printer is the default, and what it answers a job.
 struct FakeSpooler : Spooler {
     std::string printer = "Office";
+    bool others = false; // printers set up besides the default one
     std::string answer; // "" takes the job
     std::string keepAs; // where a copy of the job's PDF goes
     mutable std::vector<std::string> files, titles;
 
     std::string defaultPrinter() const override { return printer; }
+    bool hasPrinters() const override { return others || !printer.empty(); }
     std::string submit(const std::string& to, const std::string& pdf,
                        const std::string& title) const override {
         EXPECT_EQ(to, printer);
@@ -354,10 +356,18 @@ TEST_F(PrintTest, TheSpoolersAnswerIsOnTheStatusLineAndTheTemporaryFileGoes) {
     EXPECT_TRUE(lines[3].contains(QRegularExpression(R"(^Ann\s+annie\s*$)")))
         << lines[3].toStdString();
 
-    // No default printer: no job, and the status line says so.
+    // No default printer: no job, and the status line says whether there are printers that
+    // could be made the default.
     spooler.printer.clear();
-    QTest::mouseClick(p->cmdPrint, Qt::LeftButton);
-    EXPECT_EQ(w.statusLine->text(), "Could not print: no printer is set up");
+    const std::pair<bool, const char*> lacks[] = {
+        {false, "Could not print: no printer is set up"},
+        {true, "Could not print: no default printer is set"},
+    };
+    for (const auto& [others, line] : lacks) {
+        spooler.others = others;
+        QTest::mouseClick(p->cmdPrint, Qt::LeftButton);
+        EXPECT_EQ(w.statusLine->text(), line);
+    }
     EXPECT_EQ(spooler.files.size(), 2u);
 }
 

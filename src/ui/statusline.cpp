@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/statusline.h"
+
+namespace quorlyn::ui {
+namespace {
+
+// Where the path of a status line starts and ends, or {-1, -1}.
+std::pair<qsizetype, qsizetype> pathSpan(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'/' || (i > 0 && text[i - 1] != u' ')) continue;
+        const qsizetype end = text.indexOf(QLatin1String(": "), i);
+        return {i, end < 0 ? text.size() : end};
+    }
+    return {-1, -1};
+}
+
+} // namespace
+
+QString elideStatusLine(const QString& text, const QFontMetrics& font, int width) {
+    if (font.horizontalAdvance(text) <= width) return text;
+    const auto [start, end] = pathSpan(text);
+    if (start >= 0) {
+        const QString head = text.left(start);
+        const QString path = text.mid(start, end - start);
+        const QString tail = text.mid(end);
+        int room = width - font.horizontalAdvance(head) - font.horizontalAdvance(tail);
+        // The pieces measured apart may come out a pixel wider together.
+        for (; room >= font.horizontalAdvance(QChar(0x2026)); --room) {
+            const QString line = head + font.elidedText(path, Qt::ElideMiddle, room) + tail;
+            if (font.horizontalAdvance(line) <= width) return line;
+        }
+    }
+    return font.elidedText(text, Qt::ElideRight, width);
+}
+
+} // namespace quorlyn::ui
