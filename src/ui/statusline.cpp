@@ -23,10 +23,20 @@ QString elideStatusLine(const QString& text, const QFontMetrics& font, int width
         const QString head = text.left(start);
         const QString path = text.mid(start, end - start);
         const QString tail = text.mid(end);
+        // The file's own name stays whole while the folders before it can give way.
+        const qsizetype slash = path.lastIndexOf(u'/');
+        const QString folders = path.left(slash);
+        const QString name = path.mid(slash);
+        const int ellipsis = font.horizontalAdvance(QChar(0x2026));
         int room = width - font.horizontalAdvance(head) - font.horizontalAdvance(tail);
         // The pieces measured apart may come out a pixel wider together.
-        for (; room >= font.horizontalAdvance(QChar(0x2026)); --room) {
-            const QString line = head + font.elidedText(path, Qt::ElideMiddle, room) + tail;
+        for (; room >= ellipsis; --room) {
+            const int forFolders = room - font.horizontalAdvance(name);
+            const QString shortened =
+                slash > 0 && forFolders >= ellipsis
+                    ? font.elidedText(folders, Qt::ElideMiddle, forFolders) + name
+                    : font.elidedText(path, Qt::ElideMiddle, room);
+            const QString line = head + shortened + tail;
             if (font.horizontalAdvance(line) <= width) return line;
         }
     }

@@ -44,7 +44,7 @@ TEST(CloseQuestion, AsksOnlyForUnsavedFieldsAndClosesOnlyWhenNothingIsLost) {
             },
             [&] {
                 ++saves;
-                if (c.saveGoesThrough) saved.takeSaved(w);
+                if (c.saveGoesThrough) saved.take(w);
             });
         EXPECT_EQ(asked, c.answer ? 1 : 0) << c.what;
         EXPECT_EQ(saves, c.saves ? 1 : 0) << c.what;

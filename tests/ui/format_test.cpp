@@ -332,6 +332,9 @@ TEST_F(FormatWindows, LayoutStopsAtABoxThatIsNoNumber) {
     click(f->cmdOK);
     settle();
     EXPECT_EQ(w.openWindow<frmLayout>(), f) << "the dialog stays open";
+    // The status line names the box as the window shows it, and the box has the focus.
+    EXPECT_EQ(w.statusLine->text(), "Field #5 Textbox Size: '12px' is not a number");
+    EXPECT_EQ(QApplication::focusWidget(), f->txtTextboxSize[4]);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(f->txtLabelSize[i]->text(), "250") << i;
     for (int i = 5; i < 9; ++i)
@@ -339,12 +342,19 @@ TEST_F(FormatWindows, LayoutStopsAtABoxThatIsNoNumber) {
     EXPECT_EQ(w.lblField[0]->width(), layoutUnitsToPixels(kDefaultLabelWidth));
     EXPECT_EQ(readBytes(listPath()), before);
 
-    // Defaults, then OK: the designed sizes, stored as texts.
+    // The same for a label size box, earlier in the order.
+    retype(f->txtLabelSize[2], "abc");
+    click(f->cmdOK);
+    EXPECT_EQ(w.statusLine->text(), "Field #3 Label Size: 'abc' is not a number");
+    EXPECT_EQ(QApplication::focusWidget(), f->txtLabelSize[2]);
+
+    // Defaults, then OK: the designed sizes, stored as texts; the line goes.
     click(f->cmdDefaults);
     EXPECT_EQ(f->txtTextboxSize[4]->text(), "3012");
     click(f->cmdOK);
     settle();
     EXPECT_EQ(w.openWindow<frmLayout>(), nullptr);
+    EXPECT_EQ(w.statusLine->text(), "");
     const LoadResult reread = loadList(ctx, listPath());
     EXPECT_EQ(reread.data.layout(4).textboxWidth, StoredValue::ofText("1214"));
     EXPECT_EQ(w.state().field(4).textboxWidth, 1214.0f);

@@ -2,9 +2,11 @@
 // What the main window's status line says when a command cannot read the list, from the
 // keyboard and from a tool window.
 #include "core/listfile.h"
+#include "core/workdir.h"
 #include "support/tempdir.h"
 #include "ui/frmmain.h"
 #include "ui/frmsearch.h"
+#include "ui/statusline.h"
 #include "uitest.h"
 
 #include <QApplication>
@@ -55,6 +57,55 @@ TEST(StatusLine, ACommandThatCannotReadTheListSaysWhy) {
     EXPECT_EQ(w.statusLine->text(), QString::fromStdString("Could not read " + dir / "List.lst" +
                                                            ": " + std::strerror(ENOENT)));
     delete search;
+}
+
+// At the designed width a long path gives way in its middle; the reason stays whole, and the
+// tooltip keeps the whole line.
+TEST(StatusLine, ALongPathGivesWayToTheReason) {
+    quorlyn::testing::TempDir dir;
+    const std::string folder = dir / std::string(120, 'f');
+    std::filesystem::create_directory(folder);
+    ASSERT_TRUE(writeWorkingDirectory(FileContext(dir.str()), folder + "/").ok);
+    frmMain w{FileContext(dir.str())};
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QApplication::setActiveWindow(&w);
+    w.txtListName->setFocus();
+    typeText(w.txtListName, "Friends");
+    w.cmbName->lineEdit()->setFocus();
+    typeText(w.cmbName->lineEdit(), "Ann");
+    QTest::keyClick(w.cmbName->lineEdit(), Qt::Key_F2);
+    const QString reason = QString::fromUtf8(": ") + QString::fromLocal8Bit(std::strerror(ENOENT));
+    const QString line = w.statusLine->text();
+    ASSERT_EQ(line, QString::fromStdString("Could not read " + folder + "/Friends.lst") + reason);
+    EXPECT_EQ(w.statusLine->toolTip(), line);
+
+    const QFontMetrics font = w.statusLine->fontMetrics();
+    const int width = w.statusLine->contentsRect().width();
+    ASSERT_GT(font.horizontalAdvance(line), width) << "the line would fit whole";
+    const QString shown = elideStatusLine(line, font, width);
+    EXPECT_LE(font.horizontalAdvance(shown), width);
+    EXPECT_TRUE(shown.startsWith(u"Could not read /")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral(".lst") + reason)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+
+    // Wider, the file's name stays whole while its folders give way.
+    const QString wider = elideStatusLine(line, font, width + 60);
+    EXPECT_TRUE(wider.endsWith(QStringLiteral("/Friends.lst") + reason)) << wider.toStdString();
+    EXPECT_TRUE(wider.contains(QChar(0x2026))) << wider.toStdString();
+
+    // A line that fits stays as it is; one without a path, or whose reason alone is too long,
+    // is cut at its end.
+    const QString fits = QStringLiteral("Could not print: no default printer is set");
+    EXPECT_EQ(elideStatusLine(fits, font, font.horizontalAdvance(fits)), fits);
+    for (const QString& text :
+         {QStringLiteral("Fields not saved: no name of the list is chosen ") + QString(200, u'x'),
+          QStringLiteral("Could not read /a/b.lst: ") + QString(200, u'y')}) {
+        const QString cut = elideStatusLine(text, font, 200);
+        EXPECT_LE(font.horizontalAdvance(cut), 200);
+        EXPECT_TRUE(cut.endsWith(QChar(0x2026))) << cut.toStdString();
+        EXPECT_TRUE(text.startsWith(cut.chopped(1))) << cut.toStdString();
+    }
 }
 
 } // namespace
