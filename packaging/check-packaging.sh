@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a built tree into a staging directory and checks what a desktop needs of it: the
-# validators, the list file type in a scratch desktop setup, the manual page; then builds the
-# .deb, lists it, runs lintian on it (an error or a warning fails), and installs and removes it
-# in a scratch dpkg root.
+# validators, the list file type in a scratch desktop setup, the program started from the
+# desktop, the manual page; then builds the .deb, lists it, checks its Depends and the
+# program's hardening, runs lintian on it (every tag shown; any but the one expected fails),
+# and installs and removes it in a scratch dpkg root.
 #   check-packaging.sh BUILD_DIR CPACK APP_ID SIZE...
 # Exits 77 (skipped) when a tool it needs is missing.
 set -euo pipefail
@@ -14,7 +15,7 @@ sizes=("$@")
 src=$(cd "$(dirname "$0")/.." && pwd)
 mimetype_name=application/x-quorlyn-list
 
-for tool in desktop-file-validate appstreamcli dpkg-deb dpkg lintian update-mime-database \
+for tool in desktop-file-validate appstreamcli dpkg-deb dpkg lintian readelf update-mime-database \
             update-desktop-database xdg-mime gio man gzip "$cpack"; do
   command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
 done
@@ -109,11 +110,67 @@ desk update-desktop-database "$share/applications"
   done
   printf ',,,,\r\n'
 } > "$work/lists/Friends.lst"
+# Lists are known by their content as well as their name: the list New saves, lists with
+# names, one edited by hand with LF line ends, and one whose name says nothing.
+cp "$src/fuzz/corpus/listfile/new-list.lst" "$src/fuzz/corpus/listfile/family.lst" \
+   "$src/fuzz/corpus/listfile/full.lst" "$src/fuzz/corpus/listfile/lf-only.lst" "$work/lists/"
+cp "$work/lists/family.lst" "$work/lists/family, a copy"
+for list in "$work"/lists/*; do
+  type=$(desk xdg-mime query filetype "$list")
+  [ "$type" = "$mimetype_name" ] || fail "xdg-mime gives the list $(basename "$list") the type '$type'"
+done
 type=$(desk xdg-mime query filetype "$work/lists/Friends.lst")
-[ "$type" = "$mimetype_name" ] || fail "xdg-mime gives a list the type '$type'"
+# Other programs' *.lst files stay plain text: the keyboard layouts' lists (a copy of the
+# system's where it has one, and one of the same form) and text that starts with a quote but
+# has no quoted lines.
+mkdir -p "$work/other"
+printf '! model\n  pc101           Generic 101-key PC\n\n! layout\n  us              English (US)\n' \
+  > "$work/other/layouts.lst"
+[ ! -f /usr/share/X11/xkb/rules/base.lst ] || cp /usr/share/X11/xkb/rules/base.lst "$work/other/"
+printf '"Ann said so", and left\r\n' > "$work/other/quote.lst"
+for other in "$work"/other/*; do
+  t=$(desk xdg-mime query filetype "$other")
+  [ "$t" = text/plain ] || fail "xdg-mime gives $(basename "$other"), no list, the type '$t'"
+done
 app=$(desk xdg-mime query default "$mimetype_name")
 [ "$app" = "$id.desktop" ] || fail "the default application of a list is '$app'"
-echo "Friends.lst: $type, opened by $app"
+echo "Friends.lst: $type, opened by $app; the other *.lst files plain text"
+
+echo "== opened from the desktop"
+# gio open and xdg-open start the desktop entry's command; a stand-in for the program on the
+# PATH notes what it was given.
+mkdir -p "$work/fakebin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" > "%s.$$" && mv "%s.$$" "%s"\n' \
+  "$work/started" "$work/started" "$work/started" > "$work/fakebin/quorlyn"
+chmod +x "$work/fakebin/quorlyn"
+for opener in "gio open" "xdg-open"; do
+  rm -f "$work/started"
+  # shellcheck disable=SC2086 # the opener is a command and its argument
+  PATH="$work/fakebin:$PATH" desk $opener "$work/lists/family.lst" >/dev/null 2>&1 || fail "$opener failed"
+  for _ in $(seq 100); do [ -f "$work/started" ] && break; sleep 0.1; done
+  [ -f "$work/started" ] || fail "$opener did not start the program"
+  [ "$(cat "$work/started")" = "--desktop"$'\n'"$work/lists/family.lst" ] ||
+    fail "$opener started the program with: $(cat "$work/started")"
+done
+# The program so started keeps dir.dat in its state folder, never in the working directory
+# (the home folder, as the desktop starts it).
+for state in "$work/state" ""; do
+  home=$work/desktop-home
+  rm -rf "$home"
+  mkdir -p "$home"
+  (cd "$home" &&
+   exec env -i PATH="$PATH" HOME="$home" ${state:+XDG_STATE_HOME="$state"} \
+     "$stage/usr/bin/quorlyn" --desktop -platform offscreen "$work/lists/family.lst") >/dev/null 2>&1 &
+  program=$!
+  dat=${state:-$home/.local/state}/quorlyn/dir.dat
+  for _ in $(seq 100); do [ -s "$dat" ] && break; sleep 0.1; done
+  kill "$program" 2>/dev/null || true
+  wait "$program" 2>/dev/null || true
+  [ "$(cat "$dat" 2>/dev/null)" = "\"$work/lists/\""$'\r' ] || fail "no dir.dat naming the list's folder in $dat"
+  left=$(cd "$home" && find . -mindepth 1 -not -path ./.local -not -path './.local/*')
+  [ -z "$left" ] || fail "a start from the desktop left in the home folder: $left"
+done
+echo "gio open and xdg-open start it with --desktop; dir.dat goes to the state folder"
 
 echo "== the manual page"
 MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$share/man/man1/quorlyn.1.gz" 2>"$work/man.log" >"$work/man.txt"
@@ -146,6 +203,36 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 libcups2; do
   grep -q "$lib" <<<"$depends" || fail "Depends does not name $lib: $depends"
 done
+# Each package once, with one version: two entries for one library say two different things.
+twice=$(tr ',|' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//' | sort | uniq -d | tr '\n' ' ')
+[ -z "$twice" ] || fail "Depends names ${twice% } more than once: $depends"
+
+echo "== the program's hardening"
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/quorlyn > "$work/quorlyn.bin"
+# (Read into files first: with pipefail, grep -q ending a pipe early would fail it.)
+readelf -d "$work/quorlyn.bin" > "$work/dynamic"
+readelf -lW "$work/quorlyn.bin" > "$work/segments"
+readelf --dyn-syms -W "$work/quorlyn.bin" > "$work/symbols"
+readelf -SW "$work/quorlyn.bin" > "$work/sections"
+grep -q 'FLAGS.*BIND_NOW' "$work/dynamic" || fail "the program is not bound at start (-z now)"
+grep -q GNU_RELRO "$work/segments" || fail "the program has no read-only relocations (-z relro)"
+grep -q '__stack_chk_fail' "$work/symbols" || fail "the program has no stack protector"
+! grep -q '\.comment' "$work/sections" || fail "the program keeps its .comment section"
+# Fortifying leaves a trace in the program only where a call can be checked at run time; the
+# compile commands say that every source of the program was built with it. A debugging or
+# sanitizing build is built without it (it needs an optimised build and gets in the
+# sanitizers' way), and is no package build.
+cache=$build/CMakeCache.txt
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$cache")
+sanitized=$(sed -n 's/^QUORLYN_SANITIZE:[A-Z]*=//p' "$cache")
+commands=$build/compile_commands.json
+if [ "$build_type" = Debug ] || [ "$sanitized" = ON ]; then
+  echo "a $build_type build${sanitized:+ (sanitizers $sanitized)}: fortifying is not checked"
+elif [ -f "$commands" ]; then
+  unfortified=$(grep -o '"command": "[^"]*"' "$commands" | grep '/src/' | grep -v -- '-D_FORTIFY_SOURCE=' || true)
+  [ -z "$unfortified" ] || fail "sources built without -D_FORTIFY_SOURCE: ${unfortified:0:300}"
+fi
+echo "bound at start, read-only relocations, stack protector, fortified sources, no .comment"
 
 version=$(dpkg-deb --field "$deb" Version)
 newest=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/quorlyn/changelog.gz | zcat)
@@ -154,8 +241,14 @@ newest=${newest%%$'\n'*}
 [[ $version == "$release".* || $version == "$release" ]] || fail "the package is $version, the program $release"
 
 echo "== lintian"
-# Informational tags are shown and allowed; an error or a warning fails.
-lintian --display-info --fail-on error,warning "$deb" || fail "lintian reports an error or a warning"
+# Every tag is shown, informational ones too; the only one expected is the help heading
+# "Modifing", spelled so by design. (The package's override of hardening-no-fortify-functions,
+# usr/share/lintian/overrides/quorlyn, says why that one does not apply.)
+lintian --display-info --fail-on none "$deb" > "$work/lintian.log" 2>&1 || { cat "$work/lintian.log"; fail "lintian failed"; }
+cat "$work/lintian.log"
+unexpected=$(grep -E '^[A-Z]: ' "$work/lintian.log" |
+  grep -vxF 'I: quorlyn: spelling-error-in-binary Modifing Modifying [usr/bin/quorlyn]' || true)
+[ -z "$unexpected" ] || fail "lintian reports: $unexpected"
 
 echo "== dpkg -i and dpkg -r in a scratch root"
 root=$work/root
