@@ -156,7 +156,7 @@ TEST_F(SaveKeeps, ACopyLeftByACutOffSaveInPlaceStandsForATornList) {
     const std::string copy = dir / inPlaceCopyName(st.st_dev, st.st_ino);
     writeBytes(copy, readBytes(file));
     ::chmod(copy.c_str(), 0600);
-    ::truncate(file.c_str(), 0);
+    ASSERT_EQ(::truncate(file.c_str(), 0), 0);
     EXPECT_EQ(loadList(ctx, file).data, listNamed("Old"));
     EXPECT_EQ(loadList(ctx, dir / "b.lst").data, listNamed("Old"));
     ASSERT_TRUE(saveList(ctx, file, listNamed("New")));
