@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The codec against the plainest work on the same bytes: loadList against reading the file
-// and scanning it once, encodeList against copying as many bytes.
+// The codec against the same work done by the plainest means: loadList against reading the
+// file and putting each of its items into a string of its own in a plain loop, encodeList
+// against appending the same records to a string in a plain loop. (Reading and scanning the
+// bytes, copying them and copying the list are shown beside, for scale.)
 #include "biglist.h"
 #include "ratios.h"
 
@@ -12,6 +14,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace quorlyn::bench {
@@ -64,6 +68,37 @@ void BM_readAndScan(benchmark::State& state) {
     setBytes(state, saved.bytes.size());
 }
 
+// Reading the file and taking its items in the plainest loop: each quoted text into a string
+// of its own, each bare item too. No code page, no checks: what any reader of the file does.
+void BM_readAndSplit(benchmark::State& state) {
+    SavedList saved(static_cast<int>(state.range(0)));
+    const std::string path = saved.dir / "big.lst";
+    for (auto _ : state) {
+        std::string bytes(saved.bytes.size(), '\0');
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        const ssize_t n = ::read(fd, bytes.data(), bytes.size());
+        ::close(fd);
+        bytes.resize(n < 0 ? 0 : static_cast<std::size_t>(n));
+        std::vector<std::string> items;
+        std::size_t i = 0;
+        while (i < bytes.size()) {
+            if (bytes[i] == '"') {
+                const std::size_t end = bytes.find('"', i + 1);
+                items.emplace_back(bytes, i + 1, end - i - 1);
+                i = end + 1;
+            } else if (bytes[i] == ',' || bytes[i] == '\r' || bytes[i] == '\n') {
+                ++i;
+            } else {
+                const std::size_t end = bytes.find_first_of(",\r\n", i);
+                items.emplace_back(bytes, i, end - i);
+                i = end;
+            }
+        }
+        benchmark::DoNotOptimize(items);
+    }
+    setBytes(state, saved.bytes.size());
+}
+
 void BM_encodeList(benchmark::State& state) {
     const ListData list = benchList(static_cast<int>(state.range(0)));
     const std::size_t size = encodeList(list).size();
@@ -85,6 +120,42 @@ void BM_copyBytes(benchmark::State& state) {
     setBytes(state, source.size());
 }
 
+// The records encodeList writes, appended to a fresh string in the plainest loop: every text
+// of the slots between its quotes with its line end, then the layout and color records as
+// their written bytes.
+void BM_appendRecords(benchmark::State& state) {
+    const ListData list = benchList(static_cast<int>(state.range(0)));
+    const std::string encoded = encodeList(list);
+    std::size_t slotBytes = 0;
+    for (int n = 1; n <= kSlotCount; ++n) {
+        slotBytes += list.slot(n).name.size() + 4;
+        for (int j = 1; j <= kAliasCount; ++j)
+            slotBytes += list.slot(n).alias(j).size() + 4;
+        for (int k = 1; k <= kFieldCount; ++k)
+            slotBytes += list.slot(n).field(k).size() + 4;
+    }
+    const std::string rest = encoded.substr(slotBytes);
+    auto record = [](std::string& out, std::string_view text) {
+        out += '"';
+        out += text;
+        out += "\"\r\n";
+    };
+    for (auto _ : state) {
+        std::string out;
+        for (int n = 1; n <= kSlotCount; ++n) {
+            const NameSlot& slot = list.slot(n);
+            record(out, slot.name);
+            for (int j = 1; j <= kAliasCount; ++j)
+                record(out, slot.alias(j));
+            for (int k = 1; k <= kFieldCount; ++k)
+                record(out, slot.field(k));
+        }
+        out += rest;
+        benchmark::DoNotOptimize(out);
+    }
+    setBytes(state, encoded.size());
+}
+
 // What any list in memory costs to make and throw away, without reading a byte: a copy of the
 // list, one allocation for every text longer than a short string holds. loadList pays this too.
 void BM_copyList(benchmark::State& state) {
@@ -98,18 +169,21 @@ void BM_copyList(benchmark::State& state) {
 BENCHMARK(BM_loadList)->ArgsProduct({kNamesFilled})->UseRealTime();
 BENCHMARK(BM_copyList)->ArgsProduct({kNamesFilled})->UseRealTime();
 BENCHMARK(BM_readAndScan)->ArgsProduct({kNamesFilled})->UseRealTime();
+BENCHMARK(BM_readAndSplit)->ArgsProduct({kNamesFilled})->UseRealTime();
 BENCHMARK(BM_encodeList)->ArgsProduct({kNamesFilled})->UseRealTime();
 BENCHMARK(BM_copyBytes)->ArgsProduct({kNamesFilled})->UseRealTime();
+BENCHMARK(BM_appendRecords)->ArgsProduct({kNamesFilled})->UseRealTime();
 
-// The reader and writer are plain code: a string for every text, every item taken and every
-// text checked one by one. Aimed at 6 and 4 times their baselines, they take about 7.7 and 8
-// on the full list, and loadList up to 9.3 while the machine is busy (making the 11,000 strings
-// alone, the list copy, is 4.5 to 4.8); the limits are those figures with room for a shared
-// machine.
+// Against baselines that do the same work, the figures depend little on the machine: the
+// reader checks every text for the code page and fills a list of fixed slots (0.6 to 0.8 of
+// the plain loop, which grows a vector), the writer checks every text too (1.1 to 1.8).
+// Limits leave room for a busy machine; the other figures are shown for scale only.
 const bool registered = [] {
-    addRatio({"loadList", "BM_loadList", "BM_readAndScan", 10.0});
-    addRatio({"(list copy)", "BM_copyList", "BM_readAndScan", 0});
-    addRatio({"encodeList", "BM_encodeList", "BM_copyBytes", 10.0});
+    addRatio({"loadList", "BM_loadList", "BM_readAndSplit", 2.0});
+    addRatio({"(read and scan)", "BM_readAndScan", "BM_readAndSplit", 0});
+    addRatio({"(list copy)", "BM_copyList", "BM_readAndSplit", 0});
+    addRatio({"encodeList", "BM_encodeList", "BM_appendRecords", 3.0});
+    addRatio({"(memcpy)", "BM_copyBytes", "BM_appendRecords", 0});
     return true;
 }();
 

@@ -231,14 +231,18 @@ int entryOf(const QComboBox* box, const TextList& items, const std::string& text
 }
 
 // After a box is filled or its text set, its current item is the entry of the text it shows,
-// so that Down goes to the next item and Up to the one before. The box's text is not set:
-// the entry shows the same text. A text that is no item leaves the current item as it is;
-// the arrow keys then start from none (stepItem).
-void pointAtShownItem(QComboBox* box, const TextList& items, const std::string& text) {
-    const int entry = entryOf(box, items, text);
-    if (entry < 0 || entry == box->currentIndex()) return;
+// so that Down goes to the next item and Up to the one before, or none, so that Down goes to
+// the first item. The box's text is never set here: the entry shows the same text, and a box
+// with no current item keeps the text it has.
+void pointAtShownItem(QComboBox* box, TextListModel* model, const std::string& text) {
+    const int entry = entryOf(box, model->items(), text);
+    const int current = box->currentIndex();
+    if (entry == current) return;
     const QSignalBlocker block(box);
-    box->setCurrentIndex(entry);
+    if (entry >= 0)
+        box->setCurrentIndex(entry);
+    else
+        model->release(current);
 }
 
 // The status line: a long line never widens the window; its path gives way first
@@ -497,8 +501,8 @@ void frmMain::render() {
     setText(cmbName, state_.nameText(), shownNameText_);
     setItems(aliasModel_);
     setText(cmbAlias, state_.aliasText(), shownAliasText_);
-    pointAtShownItem(cmbName, state_.nameItems(), state_.nameText());
-    pointAtShownItem(cmbAlias, state_.aliasItems(), state_.aliasText());
+    pointAtShownItem(cmbName, nameModel_, state_.nameText());
+    pointAtShownItem(cmbAlias, aliasModel_, state_.aliasText());
 
     for (int i = 0; i < 9; ++i) {
         const FieldRow& f = state_.field(i + 1);

@@ -18,6 +18,12 @@ void TextListModel::refresh() {
     endResetModel();
 }
 
+void TextListModel::release(int row) {
+    emit layoutAboutToBeChanged();
+    changePersistentIndex(index(row, 0), QModelIndex());
+    emit layoutChanged();
+}
+
 int TextListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_;
 }

@@ -21,6 +21,11 @@ class TextListModel : public QAbstractListModel {
     // Tells the views that the items changed since they were last shown; nothing when they
     // did not. Between two of these the views keep to the count they were told.
     void refresh();
+    // Every view forgets the item of `row` as its current one, and nothing else changes: a
+    // box that shows a text that is no item has no current item, and keeps its text as it is.
+    void release(int row);
+
+    const TextList& items() const { return items_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
