@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <iostream>
 #include <set>
 #include <unistd.h>
@@ -206,6 +207,35 @@ TEST(InjectedFaults, TheReasonIsOnTheStatusLine) {
         EXPECT_EQ(w.statusText,
                   "Could not save " + (dir / "a.lst") + ": " + std::strerror(row.error));
         EXPECT_EQ(readBytes(dir / "a.lst"), old);
+    }
+}
+
+// A dir.dat that is there but cannot be read: the status line gives the system's reason.
+TEST(InjectedFaults, ADirDatThatCannotBeReadSaysWhy) {
+    struct DirDatFails : SystemCalls {
+        int error = 0;
+        int openat(int d, const char* p, int f, mode_t m) override {
+            if (std::string_view(p).ends_with("/dir.dat") && (f & O_ACCMODE) == O_RDONLY) {
+                errno = error;
+                return -1;
+            }
+            return SystemCalls::openat(d, p, f, m);
+        }
+    };
+    for (const int error : {EACCES, EIO, ELOOP}) {
+        SCOPED_TRACE(std::strerror(error));
+        TempDir dir;
+        ASSERT_TRUE(writeWorkingDirectory(FileContext(dir.str()), withSeparator(dir.str())));
+        DirDatFails sys;
+        sys.error = error;
+        const FileContext ctx(dir.str(), sys);
+        MainWindowState w;
+        w.setListName("a");
+        saveCurrentList(w, ctx);
+        EXPECT_EQ(w.statusText, "Could not save " + (dir / "a.lst") +
+                                    ": the working directory file dir.dat cannot be read (" +
+                                    std::strerror(error) + ")");
+        EXPECT_FALSE(testing::exists(dir / "a.lst"));
     }
 }
 

@@ -1,0 +1,674 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Saves and reads in folders other users share: links the system refuses to follow, files
+// another user plants beside a list, what a save cut off at any call leaves behind (through
+// every name of the list), reads during a save in place, file systems without locks, ACLs
+// and set-id bits. Other users are played by child processes that change their ids (root
+// only), and by scratch accounts where the system must know them by name.
+#include "core/listfile.h"
+#include "core/workdir.h"
+
+#include "support/accounts.h"
+#include "support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <set>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace quorlyn {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::readBytes;
+using testing::runAs;
+using testing::TempDir;
+using testing::writeBytes;
+
+constexpr uid_t kAttacker = 4245;
+constexpr gid_t kAttackerGroup = 4345;
+
+ListData listNamed(const char* name) {
+    ListData d;
+    d.slot(1).name = name;
+    return d;
+}
+
+struct stat statOf(const std::string& path) {
+    struct stat st {};
+    ::lstat(path.c_str(), &st);
+    return st;
+}
+
+std::string copyNameOf(const std::string& file) {
+    const struct stat st = statOf(file);
+    return inPlaceCopyName(st.st_dev, st.st_ino);
+}
+
+std::string acl(const std::string& path) {
+    char buf[512];
+    const ssize_t n = ::getxattr(path.c_str(), "system.posix_acl_access", buf, sizeof buf);
+    return n < 0 ? std::string() : std::string(buf, static_cast<std::size_t>(n));
+}
+
+bool setAcl(const std::string& args, const std::string& path) {
+    return std::system(("setfacl " + args + " " + path + " 2>/dev/null").c_str()) == 0;
+}
+
+int sysctl(const char* name) {
+    std::ifstream in(std::string("/proc/sys/fs/") + name);
+    int value = -1;
+    in >> value;
+    return value;
+}
+
+// A folder like /tmp: everyone may make files, only the owner of one may remove it.
+std::string stickyFolder(const TempDir& dir) {
+    const std::string shared = dir / "shared";
+    fs::create_directory(shared);
+    ::chmod(dir.str().c_str(), 0755);
+    ::chmod(shared.c_str(), 01777);
+    return shared;
+}
+
+// The system refusing, for this user, to follow one link: what it does for another user's
+// link in a sticky folder anyone may write.
+class RefusedLink : public SystemCalls {
+  public:
+    std::string link;
+    int openat(int d, const char* p, int f, mode_t m) override {
+        if (p == link && (f & O_NOFOLLOW) == 0) {
+            errno = EACCES;
+            return -1;
+        }
+        return SystemCalls::openat(d, p, f, m);
+    }
+};
+
+TEST(SharedFolder, ALinkTheSystemRefusesToFollowRefusesTheSave) {
+    TempDir dir;
+    const std::string mine = dir / "mine.lst";
+    ASSERT_TRUE(saveList(FileContext(dir.str()), mine, listNamed("Private")));
+    const std::string before = readBytes(mine);
+    for (const char* name : {"dir.dat", "b.lst"}) {
+        SCOPED_TRACE(name);
+        fs::create_symlink(mine, dir / name);
+        RefusedLink sys;
+        sys.link = dir / name;
+        const FileContext ctx(dir.str(), sys);
+        const WriteResult w = std::string(name) == "dir.dat"
+                                  ? writeWorkingDirectory(ctx, "/somewhere/")
+                                  : saveList(ctx, dir / name, listNamed("Theirs"));
+        EXPECT_FALSE(w.ok);
+        EXPECT_EQ(w.reason, "Permission denied");
+        EXPECT_EQ(readBytes(mine), before);
+        EXPECT_TRUE(fs::is_symlink(dir / name));
+    }
+}
+
+// The same with the system's own rule, where it is on and other users can be played.
+TEST(SharedFolder, AnotherUsersLinkInAStickyFolderIsNotFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "playing other users needs root";
+    if (sysctl("protected_symlinks") != 1)
+        GTEST_SKIP() << "fs.protected_symlinks is off on this system";
+    TempDir dir;
+    const std::string shared = stickyFolder(dir);
+    const std::string home = dir / "home";
+    fs::create_directory(home);
+    const std::string mine = home + "/mine.lst";
+    ASSERT_TRUE(saveList(FileContext(home), mine, listNamed("Private")));
+    const std::string before = readBytes(mine);
+    ASSERT_TRUE(runAs(kAttacker, kAttackerGroup, [&] {
+        return ::symlink(mine.c_str(), (shared + "/dir.dat").c_str()) == 0 &&
+               ::symlink(mine.c_str(), (shared + "/b.lst").c_str()) == 0;
+    }));
+    const FileContext ctx(shared);
+    EXPECT_EQ(writeWorkingDirectory(ctx, "/somewhere/").reason, "Permission denied");
+    EXPECT_EQ(saveList(ctx, shared + "/b.lst", listNamed("Theirs")).reason, "Permission denied");
+    EXPECT_FALSE(loadList(ctx, shared + "/b.lst").complete());
+    EXPECT_EQ(readBytes(mine), before);
+}
+
+// Files another user (or a leftover) puts beside a list under the name of its copy: none is
+// ever read as the list while the list is whole, and for a torn list only a copy its owner
+// made, one name, closed to others and younger than the list, stands for it.
+TEST(SharedFolder, NothingBesideAListIsReadAsTheList) {
+    if (::geteuid() != 0) GTEST_SKIP() << "playing other users needs root";
+    struct Plant {
+        const char* what;
+        bool torn;  // the list is torn, as a save in place cut off leaves it
+        bool taken; // the planted copy is read for it
+        std::function<void(const std::string& copy, const std::string& list)> make;
+    };
+    const auto byAttacker = [](const std::string& copy, const std::string&) {
+        ::chown(copy.c_str(), kAttacker, kAttackerGroup);
+    };
+    const auto closed = [](const std::string& copy, const std::string&) {
+        ::chmod(copy.c_str(), 0600);
+    };
+    const Plant plants[] = {
+        {"another user's, the list whole", false, false, byAttacker},
+        {"another user's, the list torn", true, false, byAttacker},
+        {"the owner's own, the list whole", false, false, closed},
+        {"the owner's own, the list torn", true, true, closed},
+        {"writable by others", true, false,
+         [](const std::string& copy, const std::string&) { ::chmod(copy.c_str(), 0666); }},
+        {"a second name of another file", true, false,
+         [](const std::string& copy, const std::string& list) {
+             ::chmod(copy.c_str(), 0600);
+             ::link(copy.c_str(), (list + ".x").c_str());
+         }},
+        {"a link to another file", true, false,
+         [](const std::string& copy, const std::string& list) {
+             fs::rename(copy, list + ".x");
+             fs::create_symlink(list + ".x", copy);
+         }},
+        {"made before the list was (an inode used again)", true, false,
+         [](const std::string& copy, const std::string&) {
+             ::chmod(copy.c_str(), 0600);
+             const struct timeval past[2] = {{1000000000, 0}, {1000000000, 0}};
+             ::utimes(copy.c_str(), past);
+         }},
+    };
+    for (const Plant& p : plants) {
+        SCOPED_TRACE(p.what);
+        TempDir dir;
+        const std::string shared = stickyFolder(dir);
+        const FileContext ctx(shared);
+        const std::string list = shared + "/a.lst";
+        ASSERT_TRUE(saveList(ctx, list, listNamed("Mine")));
+        ASSERT_TRUE(writeWorkingDirectory(ctx, "/mine/"));
+        for (const std::string& file : {list, shared + "/dir.dat"}) {
+            const std::string theirs =
+                file == list ? encodeList(listNamed("Theirs")) : std::string("\"/theirs/\"\r\n");
+            const std::string copy = shared + "/" + copyNameOf(file);
+            // The form older versions named their copies by is never read either.
+            const std::string older = shared + "/.quorlyn-" +
+                                      std::to_string(statOf(file).st_ino) + ".old";
+            writeBytes(copy, theirs);
+            writeBytes(older, theirs);
+            p.make(copy, file);
+            if (p.torn) ::truncate(file.c_str(), 0);
+        }
+        const LoadResult read = loadList(ctx, list);
+        const std::optional<std::string> folder = readWorkingDirectory(ctx);
+        if (p.taken) {
+            EXPECT_EQ(read.data, listNamed("Theirs"));
+        } else {
+            EXPECT_NE(read.data, listNamed("Theirs"));
+            EXPECT_EQ(read.complete(), !p.torn);
+            if (!p.torn) {
+                EXPECT_EQ(read.data, listNamed("Mine"));
+            }
+        }
+        if (!p.taken) {
+            EXPECT_NE(folder, std::optional<std::string>("/theirs/"));
+        }
+    }
+}
+
+// A save cut off here, at the call the test chooses: a write is cut halfway, as a kill in the
+// middle of it leaves a file; any other call ends the process before it is made.
+class KillAt : public SystemCalls {
+  public:
+    explicit KillAt(long at) : at_(at) {}
+    long calls() const { return count_; }
+
+    int openat(int d, const char* p, int f, mode_t m) override {
+        return step(), SystemCalls::openat(d, p, f, m);
+    }
+    int close(int fd) override { return step(), SystemCalls::close(fd); }
+    int dup(int fd) override { return step(), SystemCalls::dup(fd); }
+    ssize_t read(int fd, void* b, std::size_t n) override {
+        return step(), SystemCalls::read(fd, b, n);
+    }
+    ssize_t write(int fd, const void* b, std::size_t n) override {
+        if (++count_ == at_) {
+            SystemCalls::write(fd, b, n / 2);
+            ::_exit(9);
+        }
+        return SystemCalls::write(fd, b, n);
+    }
+    ssize_t pwrite(int fd, const void* b, std::size_t n, off_t o) override {
+        if (++count_ == at_) {
+            SystemCalls::pwrite(fd, b, n / 2, o);
+            ::_exit(9);
+        }
+        return SystemCalls::pwrite(fd, b, n, o);
+    }
+    int fstat(int fd, struct stat* st) override { return step(), SystemCalls::fstat(fd, st); }
+    int fstatat(int d, const char* p, struct stat* st, int f) override {
+        return step(), SystemCalls::fstatat(d, p, st, f);
+    }
+    int fsync(int fd) override { return step(), SystemCalls::fsync(fd); }
+    int ftruncate(int fd, off_t n) override { return step(), SystemCalls::ftruncate(fd, n); }
+    int fchown(int fd, uid_t u, gid_t g) override { return step(), SystemCalls::fchown(fd, u, g); }
+    int fchmod(int fd, mode_t m) override { return step(), SystemCalls::fchmod(fd, m); }
+    int fsetxattr(int fd, const char* n, const void* v, std::size_t s, int f) override {
+        return step(), SystemCalls::fsetxattr(fd, n, v, s, f);
+    }
+    int fremovexattr(int fd, const char* n) override {
+        return step(), SystemCalls::fremovexattr(fd, n);
+    }
+    int flock(int fd, int op) override { return step(), SystemCalls::flock(fd, op); }
+    int renameat(int a, const char* p, int b, const char* q) override {
+        return step(), SystemCalls::renameat(a, p, b, q);
+    }
+    int unlinkat(int d, const char* p, int f) override {
+        return step(), SystemCalls::unlinkat(d, p, f);
+    }
+
+  private:
+    long at_;
+    long count_ = 0;
+    void step() {
+        if (++count_ == at_) ::_exit(9);
+    }
+};
+
+// The three ways a save goes, and the one it refuses: each with the names the list has and
+// the user who saves.
+struct Way {
+    const char* what;
+    bool refused;
+    bool member; // saved by a member of the list's group, who cannot keep its owner
+    std::vector<std::string> names;
+};
+
+const Way kWays[] = {
+    {"by a rename", false, false, {"a.lst"}},
+    {"in place, a hard link beside it", false, false, {"a.lst", "b.lst"}},
+    {"refused, a hard link in another folder", true, false, {"a.lst", "other/a.lst"}},
+    {"in place, an owner that cannot be kept", false, true, {"a.lst"}},
+};
+
+// Sets a list up in DIR for WAY; false when it cannot be (the reason in WHY).
+bool setUp(const Way& way, const TempDir& dir, const testing::Accounts* users) {
+    fs::create_directory(dir / "other");
+    const std::string list = dir / "a.lst";
+    if (!saveList(FileContext(dir.str()), list, listNamed("Old"))) return false;
+    if (way.names.size() > 1) fs::create_hard_link(list, dir / way.names[1]);
+    if (way.member) {
+        ::chown(dir.str().c_str(), users->owner, users->group);
+        ::chmod(dir.str().c_str(), 02775);
+        ::chown(list.c_str(), users->owner, users->group);
+        ::chmod(list.c_str(), 0664);
+    } else {
+        ::chmod(list.c_str(), 0600);
+        // Another user may read and write it by its ACL; the group may not.
+        setAcl("-m u:4242:rw", list);
+    }
+    return true;
+}
+
+// Runs one save of WAY in a child that is killed at call AT (0: never); the number of calls
+// the save made when it was not killed.
+long saveKilledAt(const Way& way, const TempDir& dir, const testing::Accounts* users, long at) {
+    int pipefd[2];
+    if (::pipe(pipefd) != 0) return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipefd[0]);
+        if (way.member) {
+            const gid_t groups[] = {users->group};
+            if (::setgroups(1, groups) != 0 || ::setgid(users->group) != 0 ||
+                ::setuid(users->member) != 0)
+                ::_exit(2);
+        }
+        KillAt sys(at);
+        const FileContext ctx(dir.str(), sys);
+        const bool saved = saveList(ctx, dir / "a.lst", listNamed("New")).ok;
+        const long calls = sys.calls();
+        if (::write(pipefd[1], &calls, sizeof calls) != sizeof calls) ::_exit(3);
+        ::_exit(saved ? 0 : 1);
+    }
+    ::close(pipefd[1]);
+    long calls = 0;
+    if (::read(pipefd[0], &calls, sizeof calls) != sizeof calls) calls = 0;
+    ::close(pipefd[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (at == 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == (way.refused ? 1 : 0))) return -1;
+    return calls;
+}
+
+TEST(KillTable, EveryNameReadsTheOldOrTheNewListAfterAKillAtAnyCall) {
+    if (::geteuid() != 0) GTEST_SKIP() << "lists of other owners need root";
+    std::string why;
+    const std::optional<testing::Accounts> users = testing::scratchAccounts(why);
+    for (const Way& way : kWays) {
+        SCOPED_TRACE(way.what);
+        if (way.member && !users) {
+            std::cout << "[ SKIPPED  ] " << way.what << ": " << why << "\n";
+            continue;
+        }
+        long total = 0;
+        {
+            TempDir dir;
+            ASSERT_TRUE(setUp(way, dir, users ? &*users : nullptr));
+            total = saveKilledAt(way, dir, users ? &*users : nullptr, 0);
+            ASSERT_GT(total, 0);
+            for (const std::string& name : way.names)
+                EXPECT_EQ(loadList(FileContext(dir.str()), dir / name).data,
+                          listNamed(way.refused ? "Old" : "New"));
+        }
+        int seen[2] = {0, 0};
+        for (long at = 1; at <= total; ++at) {
+            SCOPED_TRACE("killed at call " + std::to_string(at) + " of " + std::to_string(total));
+            TempDir dir;
+            ASSERT_TRUE(setUp(way, dir, users ? &*users : nullptr));
+            const std::string aclBefore = acl(dir / "a.lst");
+            const mode_t modeBefore = statOf(dir / "a.lst").st_mode;
+            saveKilledAt(way, dir, users ? &*users : nullptr, at);
+            const FileContext ctx(dir.str());
+            std::set<std::string> versions;
+            for (const std::string& name : way.names) {
+                const LoadResult r = loadList(ctx, dir / name);
+                ASSERT_TRUE(r.complete()) << name;
+                ASSERT_TRUE(r.data == listNamed("Old") || r.data == listNamed("New")) << name;
+                versions.insert(r.data.slot(1).name);
+            }
+            EXPECT_EQ(versions.size(), 1u) << "the names read different lists";
+            if (way.refused) {
+                EXPECT_EQ(*versions.begin(), "Old");
+            }
+            ++seen[*versions.begin() == "New"];
+            // What is left beside it is hidden, and open to nobody the list is closed to.
+            for (const auto& e : fs::directory_iterator(dir.path())) {
+                const std::string name = e.path().filename().string();
+                if (name == "a.lst" || name == "b.lst" || name == "other") continue;
+                EXPECT_EQ(name.front(), '.') << name;
+                const struct stat st = statOf(e.path());
+                // Closed to all but its owner until it is whole, then as open as the list.
+                const bool closed = (st.st_mode & 0777) == 0600 && acl(e.path()).empty();
+                const bool asTheList = (st.st_mode & 0777) == (modeBefore & 0777) &&
+                                       acl(e.path()) == aclBefore;
+                EXPECT_TRUE(closed || asTheList) << name << " " << std::oct << st.st_mode;
+            }
+            // The next save goes through and is what the next read gives.
+            if (!way.refused) {
+                const FileContext saver(dir.str());
+                ASSERT_TRUE(way.member
+                                ? runAs(users->member, users->group,
+                                        [&] { return saveList(saver, "a.lst", listNamed("Next")).ok; })
+                                : saveList(saver, "a.lst", listNamed("Next")).ok);
+                for (const std::string& name : way.names)
+                    EXPECT_EQ(loadList(ctx, dir / name).data, listNamed("Next")) << name;
+            }
+        }
+        if (!way.refused) {
+            EXPECT_GT(seen[0], 0);
+            EXPECT_GT(seen[1], 0);
+        }
+    }
+}
+
+// A member's save in place is cut off and leaves his copy; the owner then reads the last
+// whole list, saves, and the next read gives what he saved: no save reports success while
+// the next read gives something else.
+TEST(SharedFolder, AfterAMembersCutOffSaveTheOwnersSaveLands) {
+    std::string why;
+    const std::optional<testing::Accounts> users = testing::scratchAccounts(why);
+    if (!users) GTEST_SKIP() << why;
+    TempDir dir;
+    const std::string shared = stickyFolder(dir);
+    const FileContext ctx(shared);
+    const std::string list = shared + "/a.lst";
+    ASSERT_TRUE(saveList(ctx, list, listNamed("Old")));
+    ::chown(list.c_str(), users->owner, users->group);
+    ::chmod(list.c_str(), 0664);
+    // The member's save, killed at the write over the list.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const gid_t groups[] = {users->group};
+        if (::setgroups(1, groups) != 0 || ::setgid(users->group) != 0 ||
+            ::setuid(users->member) != 0)
+            ::_exit(2);
+        struct KillAtOverwrite : SystemCalls {
+            ssize_t pwrite(int fd, const void* b, std::size_t n, off_t o) override {
+                SystemCalls::pwrite(fd, b, n / 2, o);
+                ::_exit(9);
+            }
+        } sys;
+        saveList(FileContext(shared, sys), list, listNamed("Member"));
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
+    ASSERT_TRUE(testing::exists(shared + "/" + copyNameOf(list)));
+
+    ListData wanted = listNamed("Old");
+    const auto owner = [&](const std::function<bool()>& step) {
+        return runAs(users->owner, users->group, step);
+    };
+    EXPECT_TRUE(owner([&] { return loadList(ctx, list).data == wanted; }));
+    for (const char* added : {"Added", "Again"}) {
+        wanted.slot(2).name = added;
+        EXPECT_TRUE(owner([&] {
+            const LoadResult r = loadList(ctx, list);
+            ListData changed = r.data;
+            changed.slot(2).name = added;
+            return r.complete() && saveList(ctx, list, changed).ok &&
+                   loadList(ctx, list).data == wanted;
+        })) << added;
+    }
+}
+
+// Copies of saves in place that are no longer needed go with the next save in the folder:
+// one whose list is whole again, one whose list has no name left. Another user's stays, and
+// so does one a torn list still needs.
+TEST(SharedFolder, LeftoverCopiesGoWithTheNextSave) {
+    TempDir dir;
+    const FileContext ctx(dir.str());
+    const auto copyFor = [&](const std::string& name) {
+        const std::string file = dir / name;
+        EXPECT_TRUE(saveList(ctx, file, listNamed("Old")));
+        const std::string copy = dir / copyNameOf(file);
+        writeBytes(copy, readBytes(file));
+        ::chmod(copy.c_str(), 0600);
+        return copy;
+    };
+    const std::string whole = copyFor("whole.lst");
+    const std::string gone = copyFor("gone.lst");
+    fs::remove(dir / "gone.lst");
+    const std::string needed = copyFor("torn.lst");
+    ::truncate((dir / "torn.lst").c_str(), 0);
+    const std::string theirs = copyFor("theirs.lst");
+    fs::remove(dir / "theirs.lst");
+    const bool root = ::geteuid() == 0;
+    if (root) ::chown(theirs.c_str(), kAttacker, kAttackerGroup);
+
+    ASSERT_TRUE(saveList(ctx, dir / "other.lst", listNamed("Other")));
+    EXPECT_FALSE(testing::exists(whole));
+    EXPECT_FALSE(testing::exists(gone));
+    EXPECT_TRUE(testing::exists(needed));
+    EXPECT_EQ(testing::exists(theirs), root);
+    EXPECT_EQ(loadList(ctx, dir / "torn.lst").data, listNamed("Old"));
+}
+
+// After a save the list has exactly the ACL it had: none given by the folder's default ACL,
+// none lost.
+TEST(SharedFolder, TheFoldersDefaultAclDoesNotReachASavedList) {
+    TempDir dir;
+    const FileContext ctx(dir.str());
+    const std::string list = dir / "a.lst";
+    ASSERT_TRUE(saveList(ctx, list, listNamed("Old")));
+    if (!setAcl("-d -m u:4242:rw,g::r,o::-", dir.str()))
+        GTEST_SKIP() << "setfacl is missing or this file system keeps no ACL";
+    struct Case {
+        const char* what;
+        mode_t mode;
+        const char* own; // the list's own ACL entries, or none
+    };
+    const Case cases[] = {
+        {"no ACL of its own, group may write", 0664, nullptr},
+        {"an ACL of its own", 0600, "u:4243:r"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::chmod(list.c_str(), c.mode);
+        setAcl("-b", list);
+        if (c.own) {
+            ASSERT_TRUE(setAcl(std::string("-m ") + c.own, list));
+        }
+        const std::string before = acl(list);
+        const mode_t mode = statOf(list).st_mode & 07777;
+        ASSERT_TRUE(saveList(ctx, list, listNamed("New")));
+        EXPECT_EQ(acl(list), before);
+        EXPECT_EQ(statOf(list).st_mode & 07777, mode);
+        EXPECT_EQ(loadList(ctx, list).data, listNamed("New"));
+    }
+}
+
+// Calls that fail in given ways: flock always, with a chosen error, and where CALL is set the
+// fstat or the fstatat of a temporary just made.
+class NoLocks : public SystemCalls {
+  public:
+    int flockError = ENOLCK;
+    std::string call;
+    int flock(int, int) override {
+        errno = flockError;
+        return -1;
+    }
+    int openat(int d, const char* p, int f, mode_t m) override {
+        const int fd = SystemCalls::openat(d, p, f, m);
+        if ((f & O_EXCL) != 0) made = fd;
+        return fd;
+    }
+    int fstat(int fd, struct stat* st) override {
+        return call == "fstat" && fd == made ? fail() : SystemCalls::fstat(fd, st);
+    }
+    int fstatat(int d, const char* p, struct stat* st, int f) override {
+        return call == "fstatat" && isTemporaryName(p) ? fail()
+                                                       : SystemCalls::fstatat(d, p, st, f);
+    }
+
+  private:
+    int made = -1;
+    static int fail() {
+        errno = EIO;
+        return -1;
+    }
+};
+
+std::vector<std::string> namesIn(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A file system without locks still saves, both ways, and leaves nothing; a failure while a
+// temporary is made leaves no temporary and gives the system's reason.
+TEST(SharedFolder, WithoutLocksSavesGoThroughAndFailuresLeaveNothing) {
+    struct Case {
+        const char* what;
+        int flockError;
+        const char* call;
+        bool saves;
+    };
+    const Case cases[] = {
+        {"no locks (ENOLCK)", ENOLCK, "", true},
+        {"no locks (EOPNOTSUPP)", EOPNOTSUPP, "", true},
+        {"fstat of the temporary fails", ENOLCK, "fstat", false},
+        {"the look at the temporary's name fails", ENOLCK, "fstatat", false},
+    };
+    for (const bool inPlace : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (inPlace ? ", in place" : ", by a rename"));
+            TempDir dir;
+            NoLocks sys;
+            const FileContext ctx(dir.str(), sys);
+            const std::string list = dir / "a.lst";
+            ASSERT_TRUE(saveList(FileContext(dir.str()), list, listNamed("Old")));
+            if (inPlace) fs::create_hard_link(list, dir / "b.lst");
+            const std::vector<std::string> before = namesIn(dir.path());
+            sys.flockError = c.flockError;
+            sys.call = c.call;
+            const WriteResult w = saveList(ctx, list, listNamed("New"));
+            sys.call = "";
+            EXPECT_EQ(w.ok, c.saves) << w.reason;
+            if (!c.saves) {
+                EXPECT_EQ(w.reason, "Input/output error");
+            }
+            EXPECT_EQ(namesIn(dir.path()), before);
+            EXPECT_EQ(loadList(ctx, list).data, listNamed(c.saves ? "New" : "Old"));
+        }
+}
+
+// Reads through every name while another process saves in place over and over: each read is
+// one of the two lists whole, with locks and without.
+TEST(SharedFolder, ReadsDuringASaveInPlaceAreNeverTorn) {
+    ListData lists[2];
+    for (int n = 1; n <= kSlotCount; ++n) {
+        lists[0].slot(n).name = "first" + std::to_string(n);
+        lists[1].slot(n).name = "second" + std::to_string(n);
+    }
+    for (const bool locks : {true, false}) {
+        SCOPED_TRACE(locks ? "with locks" : "without locks");
+        TempDir dir;
+        ASSERT_TRUE(saveList(FileContext(dir.str()), dir / "a.lst", lists[0]));
+        fs::create_hard_link(dir / "a.lst", dir / "b.lst");
+        NoLocks unlocked;
+        SystemCalls& sys = locks ? systemCalls() : unlocked;
+        const FileContext ctx(dir.str(), sys);
+        const pid_t saver = ::fork();
+        if (saver == 0) {
+            for (int i = 0;; ++i)
+                if (!saveList(ctx, "a.lst", lists[i % 2])) ::_exit(3);
+        }
+        int seen[2] = {0, 0}, torn = 0;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+        while (std::chrono::steady_clock::now() < end)
+            for (const char* name : {"a.lst", "b.lst"}) {
+                const LoadResult r = loadList(ctx, name);
+                if (r.complete() && r.data == lists[0])
+                    ++seen[0];
+                else if (r.complete() && r.data == lists[1])
+                    ++seen[1];
+                else
+                    ++torn;
+            }
+        ::kill(saver, SIGKILL);
+        ::waitpid(saver, nullptr, 0);
+        EXPECT_EQ(torn, 0);
+        EXPECT_GT(seen[0] + seen[1], 10);
+    }
+}
+
+// A write over a list clears its set-id bits; the owner's save in place puts them back.
+TEST(SharedFolder, TheOwnersSaveInPlaceKeepsTheSetIdBits) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a save without the right to keep set-id bits needs "
+                                          "another user than root";
+    TempDir dir;
+    constexpr uid_t kOwner = 4242;
+    constexpr gid_t kGroup = 4343;
+    ::chown(dir.str().c_str(), kOwner, kGroup);
+    const std::string list = dir / "a.lst";
+    ASSERT_TRUE(saveList(FileContext(dir.str()), list, listNamed("Old")));
+    fs::create_hard_link(list, dir / "b.lst");
+    ::chown(list.c_str(), kOwner, kGroup);
+    for (const mode_t mode : {04664u, 02674u, 06774u}) {
+        SCOPED_TRACE(mode);
+        ::chmod(list.c_str(), mode);
+        EXPECT_TRUE(runAs(kOwner, kGroup, [&] {
+            return saveList(FileContext(dir.str()), list, listNamed("New")).ok;
+        }));
+        EXPECT_EQ(statOf(list).st_mode & 07777, mode);
+        EXPECT_EQ(loadList(FileContext(dir.str()), dir / "b.lst").data, listNamed("New"));
+    }
+}
+
+} // namespace
+} // namespace quorlyn
