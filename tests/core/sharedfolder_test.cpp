@@ -150,7 +150,7 @@ TEST(SharedFolder, NothingBesideAListIsReadAsTheList) {
         std::function<void(const std::string& copy, const std::string& list)> make;
     };
     const auto byAttacker = [](const std::string& copy, const std::string&) {
-        ::chown(copy.c_str(), kAttacker, kAttackerGroup);
+        EXPECT_EQ(::chown(copy.c_str(), kAttacker, kAttackerGroup), 0);
     };
     const auto closed = [](const std::string& copy, const std::string&) {
         ::chmod(copy.c_str(), 0600);
@@ -165,7 +165,7 @@ TEST(SharedFolder, NothingBesideAListIsReadAsTheList) {
         {"a second name of another file", true, false,
          [](const std::string& copy, const std::string& list) {
              ::chmod(copy.c_str(), 0600);
-             ::link(copy.c_str(), (list + ".x").c_str());
+             EXPECT_EQ(::link(copy.c_str(), (list + ".x").c_str()), 0);
          }},
         {"a link to another file", true, false,
          [](const std::string& copy, const std::string& list) {
@@ -197,7 +197,7 @@ TEST(SharedFolder, NothingBesideAListIsReadAsTheList) {
             writeBytes(copy, theirs);
             writeBytes(older, theirs);
             p.make(copy, file);
-            if (p.torn) ::truncate(file.c_str(), 0);
+            if (p.torn) fs::resize_file(file, 0);
         }
         const LoadResult read = loadList(ctx, list);
         const std::optional<std::string> folder = readWorkingDirectory(ctx);
@@ -298,9 +298,9 @@ bool setUp(const Way& way, const TempDir& dir, const testing::Accounts* users) {
     if (!saveList(FileContext(dir.str()), list, listNamed("Old"))) return false;
     if (way.names.size() > 1) fs::create_hard_link(list, dir / way.names[1]);
     if (way.member) {
-        ::chown(dir.str().c_str(), users->owner, users->group);
+        EXPECT_EQ(::chown(dir.str().c_str(), users->owner, users->group), 0);
         ::chmod(dir.str().c_str(), 02775);
-        ::chown(list.c_str(), users->owner, users->group);
+        EXPECT_EQ(::chown(list.c_str(), users->owner, users->group), 0);
         ::chmod(list.c_str(), 0664);
     } else {
         ::chmod(list.c_str(), 0600);
@@ -424,7 +424,7 @@ TEST(SharedFolder, AfterAMembersCutOffSaveTheOwnersSaveLands) {
     const FileContext ctx(shared);
     const std::string list = shared + "/a.lst";
     ASSERT_TRUE(saveList(ctx, list, listNamed("Old")));
-    ::chown(list.c_str(), users->owner, users->group);
+    EXPECT_EQ(::chown(list.c_str(), users->owner, users->group), 0);
     ::chmod(list.c_str(), 0664);
     // The member's save, killed at the write over the list.
     const pid_t child = ::fork();
@@ -482,11 +482,13 @@ TEST(SharedFolder, LeftoverCopiesGoWithTheNextSave) {
     const std::string gone = copyFor("gone.lst");
     fs::remove(dir / "gone.lst");
     const std::string needed = copyFor("torn.lst");
-    ::truncate((dir / "torn.lst").c_str(), 0);
+    fs::resize_file(dir / "torn.lst", 0);
     const std::string theirs = copyFor("theirs.lst");
     fs::remove(dir / "theirs.lst");
     const bool root = ::geteuid() == 0;
-    if (root) ::chown(theirs.c_str(), kAttacker, kAttackerGroup);
+    if (root) {
+        EXPECT_EQ(::chown(theirs.c_str(), kAttacker, kAttackerGroup), 0);
+    }
 
     ASSERT_TRUE(saveList(ctx, dir / "other.lst", listNamed("Other")));
     EXPECT_FALSE(testing::exists(whole));
@@ -654,11 +656,11 @@ TEST(SharedFolder, TheOwnersSaveInPlaceKeepsTheSetIdBits) {
     TempDir dir;
     constexpr uid_t kOwner = 4242;
     constexpr gid_t kGroup = 4343;
-    ::chown(dir.str().c_str(), kOwner, kGroup);
+    EXPECT_EQ(::chown(dir.str().c_str(), kOwner, kGroup), 0);
     const std::string list = dir / "a.lst";
     ASSERT_TRUE(saveList(FileContext(dir.str()), list, listNamed("Old")));
     fs::create_hard_link(list, dir / "b.lst");
-    ::chown(list.c_str(), kOwner, kGroup);
+    EXPECT_EQ(::chown(list.c_str(), kOwner, kGroup), 0);
     for (const mode_t mode : {04664u, 02674u, 06774u}) {
         SCOPED_TRACE(mode);
         ::chmod(list.c_str(), mode);
