@@ -64,7 +64,9 @@ class CloseQuestion : public ::testing::Test {
     FileContext ctx{dir.str()};
     std::optional<frmMain> w;
 
-    void SetUp() override {
+    void SetUp() override { openFriends(); }
+    // Friends.lst open with Ann chosen, her nickname in the first field box.
+    void openFriends() {
         ListData list;
         list.slot(1).name = "Ann";
         list.slot(1).setField(1, "annie");
@@ -82,6 +84,14 @@ class CloseQuestion : public ::testing::Test {
         if (w) w->fieldsAsSaved();
         QApplication::closeAllWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The next case of a table starts as the first did.
+    void reopen() {
+        TearDown();
+        w.reset();
+        std::filesystem::remove_all(dir.str());
+        std::filesystem::create_directory(dir.str());
+        openFriends();
     }
     std::string storedNickname() const {
         return loadList(ctx, dir / "Friends.lst").data.slot(1).field(1);
@@ -116,7 +126,6 @@ TEST_F(CloseQuestion, EachWayOfClosingAsksAndDoesWhatTheAnswerSays) {
         {"close button, Cancel", How::FrameClose, click(QMessageBox::Cancel), false, "annie"},
     };
     for (const Case& c : cases) {
-        SetUp();
         QPointer<QWidget> help = w->showWindow<frmHelp>();
         typeIntoNickname(QStringLiteral("Nan"));
         Reply reply{c.act};
@@ -141,26 +150,38 @@ TEST_F(CloseQuestion, EachWayOfClosingAsksAndDoesWhatTheAnswerSays) {
         // Exit closes every window once the main one may; the close button the main one alone.
         EXPECT_EQ(!help.isNull() && help->isVisible(), !(c.closes && c.how == How::Exit))
             << c.what;
-        TearDown();
-        w.reset();
-        std::filesystem::remove_all(dir.str());
-        std::filesystem::create_directory(dir.str());
+        reopen();
     }
 }
 
 TEST_F(CloseQuestion, ASaveThatFailsKeepsTheWindowOpen) {
-    typeIntoNickname(QStringLiteral("Nan"));
-    // Save cannot find the list's folder: dir.dat has gone.
-    std::filesystem::remove(dir / "dir.dat");
-    Reply reply{click(QMessageBox::Save)};
-    answerWhenAsked(reply);
-    w->menuExit->trigger();
-    QApplication::processEvents();
-    EXPECT_TRUE(reply.shown);
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_FALSE(w->statusLine->text().isEmpty());
-    EXPECT_TRUE(w->lblFieldsNotSaved->isVisible());
-    EXPECT_EQ(storedNickname(), "annie");
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+    };
+    const std::string list = dir / "Friends.lst";
+    const std::vector<Case> cases = {
+        // Save cannot find the list's folder.
+        {"dir.dat gone", [&] { std::filesystem::remove(dir / "dir.dat"); }},
+        // Save writes only over a list it could read whole.
+        {"list cut short", [&] { std::filesystem::resize_file(list, 100); }},
+    };
+    for (const Case& c : cases) {
+        typeIntoNickname(QStringLiteral("Nan"));
+        c.spoil();
+        const std::string before = quorlyn::testing::readBytes(list);
+        Reply reply{click(QMessageBox::Save)};
+        answerWhenAsked(reply);
+        w->menuExit->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(reply.shown) << c.what;
+        EXPECT_TRUE(w->isVisible()) << c.what;
+        EXPECT_FALSE(w->statusLine->text().isEmpty()) << c.what;
+        EXPECT_TRUE(w->lblFieldsNotSaved->isVisible()) << c.what;
+        EXPECT_EQ(w->txtField[0]->text(), QStringLiteral("Nan")) << c.what;
+        EXPECT_EQ(quorlyn::testing::readBytes(list), before) << c.what;
+        reopen();
+    }
 }
 
 TEST_F(CloseQuestion, NothingUnsavedClosesAtOnce) {
