@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace quorlyn::ui {
 namespace {
@@ -35,24 +36,29 @@ struct Reply {
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
-// Waits for the question (a modal message box) and answers it with REPLY's act.
-void answerWhenAsked(Reply& reply) {
-    auto tries = std::make_shared<int>(0);
-    auto look = std::make_shared<std::function<void()>>();
-    *look = [&reply, tries, look] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            reply.shown = true;
-            reply.text = box->text();
-            reply.informative = box->informativeText();
-            reply.title = box->windowTitle();
-            reply.defaultButton = box->standardButton(box->defaultButton());
-            reply.act(*box);
-            return;
-        }
-        if (++*tries < 200) QTimer::singleShot(10, *look);
-    };
-    QTimer::singleShot(0, *look);
-}
+// While it lives, answers the question (a modal message box) with REPLY's act once it shows.
+class Answerer {
+  public:
+    explicit Answerer(Reply& reply) : reply_(reply) {
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { look(); });
+        timer_.start(10);
+    }
+
+  private:
+    void look() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        timer_.stop();
+        reply_.shown = true;
+        reply_.text = box->text();
+        reply_.informative = box->informativeText();
+        reply_.title = box->windowTitle();
+        reply_.defaultButton = box->standardButton(box->defaultButton());
+        reply_.act(*box);
+    }
+    Reply& reply_;
+    QTimer timer_;
+};
 
 std::function<void(QMessageBox&)> click(QMessageBox::StandardButton b) {
     return [b](QMessageBox& box) { box.button(b)->click(); };
@@ -129,7 +135,7 @@ TEST_F(CloseQuestion, EachWayOfClosingAsksAndDoesWhatTheAnswerSays) {
         QPointer<QWidget> help = w->showWindow<frmHelp>();
         typeIntoNickname(QStringLiteral("Nan"));
         Reply reply{c.act};
-        answerWhenAsked(reply);
+        Answerer answerer(reply);
         if (c.how == How::Exit)
             w->menuExit->trigger();
         else
@@ -171,7 +177,7 @@ TEST_F(CloseQuestion, ASaveThatFailsKeepsTheWindowOpen) {
         c.spoil();
         const std::string before = quorlyn::testing::readBytes(list);
         Reply reply{click(QMessageBox::Save)};
-        answerWhenAsked(reply);
+        Answerer answerer(reply);
         w->menuExit->trigger();
         QApplication::processEvents();
         EXPECT_TRUE(reply.shown) << c.what;
@@ -191,7 +197,7 @@ TEST_F(CloseQuestion, NothingUnsavedClosesAtOnce) {
     typeText(w->txtField[0], QStringLiteral("annie"));
     ASSERT_FALSE(w->lblFieldsNotSaved->isVisible());
     Reply reply{click(QMessageBox::Cancel)};
-    answerWhenAsked(reply);
+    Answerer answerer(reply);
     w->menuExit->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(reply.shown);
