@@ -35,8 +35,17 @@ struct PrintWindowState {
     std::array<bool, kFieldCount> fields_{};
 };
 
+// How far in a continued line starts on paper, in columns: from the left edge for a line that
+// begins there (column 3), from the first field column for one that begins in the field
+// columns, under a name (column 19).
+constexpr int kContinuedIndent = 2;
+
 // The listing: a header with the list's path, two caption lines, then every used name slot
 // in slot order with the checked fields and, when the alias box is checked, its aliases.
+// On a surface whose lines have a width (paper), a line that would pass it continues on the
+// next line, kContinuedIndent columns in: after a space that fits, else before the piece (a
+// value, caption or alias) that does not, else inside a piece wider than the whole line.
+// Nothing is left out. A window's surface shows only what fits.
 void writeListing(TextSurface& surface, std::string_view path, const ListData& list,
                   const PrintWindowState& boxes);
 

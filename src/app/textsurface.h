@@ -32,6 +32,12 @@ class TextSurface {
     void spaces(int n);
     virtual void newLine();
 
+    // How wide a text is in columns, measured as write would measure it.
+    double textWidth(std::string_view text) const { return widthOf(text); }
+    // How many columns a line holds before what goes on must continue on the next line: the
+    // paper's printable width. 0 where lines are never continued: a window shows what fits.
+    virtual double lineWidth() const { return 0.0; }
+
     std::int32_t color() const { return color_; }
     int line() const { return line_; }
     // The print position in columns (1.0 = the left edge), as measured by the surface's font.

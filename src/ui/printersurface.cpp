@@ -51,6 +51,7 @@ PrinterSurface::Page PrinterSurface::measurePage() const {
     p.lineHeight = lineHeight();
     p.ascent = QFontMetricsF(font_, &printer_).ascent();
     p.linesPerPage = linesPerPage();
+    p.printableWidth = std::max(1, layout.paintRectPixels(res).width());
     // Drawing starts at the printable area's left edge; the paper goes on to its own.
     p.toPaperEdge = layout.fullRectPixels(res).right() + 1 - layout.paintRectPixels(res).left();
     return p;

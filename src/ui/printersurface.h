@@ -36,6 +36,8 @@ class PrinterSurface : public PrintDocument {
     double lineHeight() const;
     // How many lines fit on a page.
     int linesPerPage() const;
+    // How many columns the printable width holds: a longer line continues on the next.
+    double lineWidth() const override { return page_.printableWidth / page_.columnWidth; }
     // Pages of the document so far (of the last one, after endDocument).
     int pages() const { return pages_; }
 
@@ -52,6 +54,7 @@ class PrinterSurface : public PrintDocument {
         double lineHeight = 1.0;
         double ascent = 0.0;
         int linesPerPage = 1;
+        double printableWidth = 1.0; // in pixels
         int toPaperEdge = 0; // from where drawing starts to the paper's right edge, in pixels
     };
     Page measurePage() const;

@@ -10,6 +10,7 @@
 #include <functional>
 
 namespace quorlyn {
+
 namespace {
 
 using testing::TempDir;
@@ -196,6 +197,152 @@ TEST(Listing, SlotOrderNotAlphabetical) {
     const std::vector<TextRun> expected = {{3, 1, Red, "Zed"}, {5, 1, Red, "Ann"}};
     EXPECT_EQ(runsFrom(s, 3), expected);
     EXPECT_EQ(s.lines().size(), 6u);
+}
+
+// Paper as the listing sees it: lines of a given width in columns, and a font in which "W"
+// is two columns wide and every other character one.
+class Paper : public RecordingSurface {
+  public:
+    explicit Paper(double width) : width_(width) {}
+    double lineWidth() const override { return width_; }
+
+  protected:
+    double widthOf(std::string_view text) const override {
+        double w = 0;
+        for (unsigned char c : text)
+            if ((c & 0xC0) != 0x80) w += c == 'W' ? 2 : 1;
+        return w;
+    }
+
+  private:
+    double width_;
+};
+
+// On paper 40 columns wide (the edge is column 41), lines that would pass the edge continue:
+// at column 3 where they begin at the left edge, at 19 where they begin in the field columns.
+TEST(Listing, OnPaperALineWiderThanThePageContinues) {
+    const std::string x(60, 'x');
+    const Case cases[] = {
+        {"aliases continue at 19, whole, the last that fits ending at the edge",
+         [](NameSlot& s, PrintWindowState& b) {
+             b.alias = true;
+             const char* aliases[] = {"alpha", "bravo", "charlie", "delta", "echo",
+                                      "foxtrot_and_sierra"};
+             for (int j = 0; j < 6; ++j)
+                 s.setAlias(j + 1, aliases[j]);
+         },
+         {{3, 1, Red, "Ann"},
+          {4, 17, Blue, "alpha, "},
+          {4, 24, Blue, "bravo, "},
+          {4, 31, Blue, "charlie, "},
+          {5, 19, Blue, "delta, "},
+          {5, 26, Blue, "echo, "},
+          {6, 19, Blue, "foxtrot_and_sierra, "},
+          {7, 1, Red, "Bob"}}},
+        {"a field past the edge goes whole onto the continued line",
+         [](NameSlot& s, PrintWindowState& b) {
+             b.field(1) = b.field(5) = true;
+             s.setField(1, "annie");
+             s.setField(5, "ann@example.org");
+         },
+         {{3, 1, Red, "Ann"},
+          {3, 17, Black, "annie"},
+          {4, 3, Black, "ann@example.org"},
+          {6, 1, Red, "Bob"}}},
+        {"a text wider than a line is cut inside it, nothing lost",
+         [&](NameSlot& s, PrintWindowState& b) {
+             b.alias = true;
+             s.setAlias(1, x);
+         },
+         {{3, 1, Red, "Ann"},
+          {4, 17, Blue, x.substr(0, 24)},
+          {5, 19, Blue, x.substr(24, 22)},
+          {6, 19, Blue, x.substr(46) + ", "},
+          {7, 1, Red, "Bob"}}},
+        {"a value with spaces continues after the last word that fits",
+         [](NameSlot& s, PrintWindowState& b) {
+             b.field(7) = true;
+             s.setField(7, "likes long walks by the sea");
+         },
+         {{3, 1, Red, "Ann"},
+          {4, 34, Black, "likes "},
+          {5, 19, Black, "long walks by the sea"},
+          {6, 1, Red, "Bob"}}},
+        {"a long name continues at 3 and pushes field 1 to its column below",
+         [](NameSlot& s, PrintWindowState& b) {
+             b.field(1) = true;
+             s.name = "Annabel Featherstonehaugh-Smythe of Little Snorington";
+             s.setField(1, "annie");
+         },
+         {{3, 1, Red, "Annabel Featherstonehaugh-Smythe of "},
+          {4, 3, Red, "Little Snorington"},
+          {5, 17, Black, "annie"},
+          {7, 1, Red, "Bob"}}},
+        {"widths are the surface's: W is two columns",
+         [](NameSlot& s, PrintWindowState& b) {
+             b.alias = true;
+             s.setAlias(1, std::string(20, 'W'));
+         },
+         {{3, 1, Red, "Ann"},
+          {4, 17, Blue, std::string(12, 'W')},
+          {5, 19, Blue, std::string(8, 'W') + ", "},
+          {6, 1, Red, "Bob"}}},
+    };
+    for (const Case& c : cases) {
+        ListData list; // no captions: the caption lines fit
+        PrintWindowState boxes;
+        list.slot(1).name = "Ann";
+        c.set(list.slot(1), boxes);
+        list.slot(5).name = "Bob";
+        Paper paper(40);
+        writeListing(paper, "List.lst", list, boxes);
+        std::vector<TextRun> runs = runsFrom(paper, 3);
+        if (runs.size() > c.runs.size()) runs.resize(c.runs.size()); // Bob's own lines
+        EXPECT_EQ(runs, c.runs) << c.what;
+    }
+}
+
+// Whatever the width, paper gets every character of the listing in the order a window gets
+// them, and no text passes the edge (spaces at a line's end show nothing and may).
+TEST(Listing, OnPaperNothingIsLostAndNothingPassesTheEdge) {
+    ListData list = captionedList();
+    list.layout(7).fieldName = "Comments on this person, as long as anyone likes";
+    for (int i = 1; i <= kSlotCount; i += 3) {
+        NameSlot& slot = list.slot(i);
+        slot.name = "Name number " + std::to_string(i) + std::string(i % 7 * 9, 'n');
+        for (int k = 1; k <= kFieldCount; ++k)
+            slot.setField(k, std::string(i % (k + 3) * 5, static_cast<char>('a' + k)) + " " +
+                                 std::to_string(k) + " W");
+        for (int j = 1; j <= kAliasCount; j += i % 4 + 1)
+            slot.setAlias(j, "alias" + std::to_string(i) + "_" + std::to_string(j) +
+                                 std::string((i + j) % 50, 'W'));
+    }
+    PrintWindowState boxes;
+    boxes.alias = true;
+    for (int k = 1; k <= kFieldCount; ++k)
+        boxes.field(k) = true;
+    const auto text = [](const RecordingSurface& s) {
+        std::string all;
+        for (const TextRun& r : s.runs())
+            all += r.text;
+        return all;
+    };
+    RecordingSurface window;
+    writeListing(window, "/home/ann/lists/Friends.lst", list, boxes);
+    for (double width : {12.0, 40.0, 99.5, 160.0}) {
+        Paper paper(width);
+        writeListing(paper, "/home/ann/lists/Friends.lst", list, boxes);
+        EXPECT_EQ(text(paper), text(window)) << width;
+        EXPECT_GT(paper.line(), window.line()) << width;
+        for (const TextRun& r : paper.runs()) {
+            std::string_view shown = r.text;
+            while (!shown.empty() && shown.back() == ' ')
+                shown.remove_suffix(1);
+            if (shown.empty()) continue;
+            EXPECT_LE(r.column + Paper(width).textWidth(shown), 1 + width + 1e-9)
+                << width << ": " << r.text;
+        }
+    }
 }
 
 // A printer that records what it gets and fails on request.

@@ -2,8 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # End to end on a real print system: a CUPS server of its own, in a temporary directory and
 # reachable only through a private socket, with a PDF printer as its default. The UI test
-# SystemPrinter.PrintGoesToTheDefaultPrinter presses Print in the Print window; the job's
-# PDF must then hold the listing. Then the printer refuses jobs (cupsreject), then it is
+# SystemPrinter.PrintGoesToTheDefaultPrinter presses Print in the Print window with every box
+# checked, for a full list (100 names of 100 aliases each, long field values); the job's PDF
+# must then hold the listing whole: SystemPrinter.ThePrintedPdfHoldsTheWholeList reads its
+# text back and finds every name, every value and every alias in it, a line continued on
+# paper read as one. Then the printer refuses jobs (cupsreject), then it is
 # stopped (cupsdisable): SystemPrinter.APrintTheSpoolerRefusesIsOnTheStatusLine presses Print
 # again and finds why on the status line, and no job may reach the queue. No temporary PDF
 # may be left behind in any case. Skips (exit 0, with a message) when CUPS or the PDF printer
@@ -18,7 +21,7 @@ cupsd=$(command -v cupsd || echo /usr/sbin/cupsd)
 backend=/usr/lib/cups/backend/cups-pdf
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 [ -x "$backend" ] && [ -f "$ppd" ] || skip "the PDF printer is not installed (Debian: printer-driver-cups-pdf)"
-for tool in lpadmin lpstat cupsaccept cupsreject cupsenable cupsdisable pdftotext; do
+for tool in lpadmin lpstat cupsaccept cupsreject cupsenable cupsdisable pdftotext pdfinfo; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (Debian: cups-client, poppler-utils)"
 done
 [ "$(id -u)" -eq 0 ] || skip "the PDF printer's backend runs only for a server started as root"
@@ -108,7 +111,8 @@ list="QuorlynE2E_$$"
 # The program's temporary PDF files go here, so that a file left behind shows.
 run_ui_test() { # TEST [REFUSAL]
   HOME="$tmp/home" TMPDIR="$tmp/print-tmp" QT_QPA_PLATFORM=offscreen QUORLYN_E2E_LIST="$list" \
-    QUORLYN_E2E_REFUSAL="${2:-}" timeout 120 "$build/test_ui" --gtest_filter="SystemPrinter.$1" \
+    QUORLYN_E2E_REFUSAL="${2:-}" QUORLYN_E2E_PDF="${pdf:-}" timeout 120 "$build/test_ui" \
+    --gtest_filter="SystemPrinter.$1" \
     | tee "$tmp/test.log"
   grep -q '^\[  PASSED  \] 1 test' "$tmp/test.log" || { echo "cups_print: $1 did not pass" >&2; exit 1; }
   left=$(find "$tmp/print-tmp" -name 'quorlyn-print-*')
@@ -142,6 +146,9 @@ for want in "List Name = " "$list.lst" "Name" "Nickname" "Chat Type" "Ann Exampl
   grep -qF -- "$want" <<<"$text" || { echo "cups_print: \"$want\" is not in the printed PDF" >&2; fail=1; }
 done
 if [ "$fail" -ne 0 ]; then echo "$text" >&2; exit 1; fi
+run_ui_test ThePrintedPdfHoldsTheWholeList
+pages=$(pdfinfo "$pdf" | awk '/^Pages:/ { print $2 }')
+echo "cups_print: the full list is whole on paper, $pages pages"
 
 # A printer that refuses jobs, then one that is stopped: the status line says so, and the
 # queue gets nothing (a stopped printer would keep a job unseen and print it later).

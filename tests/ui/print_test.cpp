@@ -86,6 +86,69 @@ const Word* findWord(const std::vector<Word>& words, const QString& text, int nt
     return nullptr;
 }
 
+// A full list: 100 names with 100 aliases each, of many lengths (some with spaces, some wider
+// than a line of paper), and long field values. Slot 1 is Ann Example, nicknamed annie, whose
+// first alias is ann_on_paper; slot 3 is Bob Example. No two letters that print as one
+// ligature (ff, fi, fl): the system's print path keeps no text for such a glyph, and the text
+// read back would miss them although they are on paper.
+ListData fullList() {
+    ListData list;
+    for (int k = 1; k <= 9; ++k)
+        list.layout(k).fieldName = kDefaultCaptions.at(k - 1);
+    const std::string comment = "Met at the harbour market on a rainy Tuesday; likes sailing, "
+                                "old maps, strong tea and long walks along the northern hills";
+    for (int i = 1; i <= kSlotCount; ++i) {
+        NameSlot& slot = list.slot(i);
+        const std::string n = std::to_string(i);
+        slot.name = i == 1 ? "Ann Example" : i == 3 ? "Bob Example" : "Person number " + n;
+        slot.setField(1, i == 1 ? "annie" : "nick" + n);
+        slot.setField(2, std::to_string(20 + i % 50));
+        slot.setField(5, "person.number." + n + "@a-rather-long-domain-name.example.org");
+        slot.setField(6, "Town " + n);
+        slot.setField(7, comment + " (" + n + ")");
+        slot.setField(9, "chat" + n);
+        for (int j = 1; j <= kAliasCount; ++j) {
+            const std::string m = std::to_string(j);
+            std::string alias = "nick" + n + "-" + m;
+            if (j % 7 == 0) alias = "the " + n + " of " + m;
+            if (j % 23 == 0) alias = "long" + n + "x" + m + std::string(140, 'q') + "end" + m;
+            slot.setAlias(j, i == 1 && j == 1 ? "ann_on_paper" : alias);
+        }
+    }
+    return list;
+}
+
+// Every name, every field value (all boxes checked) and every alias of the list, whole and in
+// order, is in the PDF's text. The text is read with spaces, line ends and page ends taken
+// out, so a value continued on the next line or page reads as one.
+void expectWholeListIn(const QString& pdf, const ListData& list) {
+    const auto flat = [](QString text) {
+        static const QRegularExpression space(QStringLiteral("\\s+"));
+        return text.normalized(QString::NormalizationForm_KC).remove(space);
+    };
+    const QString text = flat(poppler("pdftotext", {"-layout", pdf, "-"}));
+    ASSERT_FALSE(text.isEmpty());
+    int names = 0, aliases = 0;
+    for (int i = 1; i <= kSlotCount; ++i) {
+        const NameSlot& slot = list.slot(i);
+        if (slot.name.empty()) continue;
+        ++names;
+        EXPECT_TRUE(text.contains(flat(QString::fromStdString(slot.name)))) << slot.name;
+        for (int k = 1; k <= 9; ++k) {
+            const QString value = flat(QString::fromStdString(std::string(slot.field(k))));
+            EXPECT_TRUE(text.contains(value)) << "field " << k << " of " << slot.name;
+        }
+        QString all;
+        for (int j = 1; j <= kAliasCount; ++j)
+            if (!slot.alias(j).empty()) {
+                all += flat(QString::fromStdString(std::string(slot.alias(j)))) + u',';
+                ++aliases;
+            }
+        EXPECT_TRUE(text.contains(all)) << "the aliases of " << slot.name;
+    }
+    std::cout << "on paper: " << names << " names, " << aliases << " aliases" << std::endl;
+}
+
 std::unique_ptr<QPrinter> pdfPrinter(const QString& file) {
     auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
     p->setOutputFormat(QPrinter::PdfFormat);
@@ -250,6 +313,33 @@ TEST_F(PrintTest, AClickRedrawsFromTheFileAsSaved) {
     save(changed);
     QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(600, 330));
     EXPECT_TRUE(has("Di", textcolor::Red));
+}
+
+// The preview shows what fits and no more: a list whose alias line runs far past the window's
+// edge looks exactly as one with only the aliases that reach the edge. Only paper continues.
+TEST_F(PrintTest, ThePreviewShowsWhatFitsAndContinuesNoLine) {
+    const auto preview = [&](int aliases, std::size_t comment) {
+        ListData list = friends();
+        for (int j = 1; j <= kAliasCount; ++j)
+            list.slot(2).setAlias(j, j <= aliases ? "nick-" + std::to_string(j) : "");
+        list.slot(2).setField(7, std::string(comment, 'c'));
+        save(list);
+        frmPrint* p = w.openWindow<frmPrint>();
+        QTest::mouseClick(p->preview, Qt::LeftButton, {}, QPoint(300, 250));
+        return p->preview->grab().toImage();
+    };
+    frmPrint* p = open();
+    ASSERT_NE(p, nullptr);
+    QTest::mouseClick(p->ckbAlias, Qt::LeftButton);
+    QTest::mouseClick(p->ckbField[6], Qt::LeftButton);
+    const QImage all = preview(kAliasCount, 300);
+    // Twenty aliases and 120 letters of the comment already reach past the window's edge.
+    const int columns = p->preview->width() / p->preview->fontMetrics().averageCharWidth() + 1;
+    ASSERT_GT(17 + 20 * 8, columns);
+    ASSERT_GT(34 + 120, columns);
+    const QImage fitting = preview(20, 120);
+    EXPECT_EQ(all, fitting);
+    renderToPng(p, "frmPrint_longLines");
 }
 
 TEST_F(PrintTest, PrintGoesOnPaperAndEmptiesThePreview) {
@@ -462,6 +552,36 @@ TEST_F(PaperTest, ALongListRunsOntoSeveralPages) {
         EXPECT_NEAR(top[i], top[0], 1.0) << "page " << i + 1;
 }
 
+// Nothing is cut at the paper's edge: a line wider than the printable width continues on the
+// next, and the page breaks count the continued lines.
+TEST_F(PaperTest, AFullListIsOnPaperWhole) {
+    PrinterSurface paper(*printer);
+    const ListData list = fullList();
+    PrintWindowState boxes;
+    boxes.alias = true;
+    for (int k = 1; k <= 9; ++k)
+        boxes.field(k) = true;
+    writeListing(paper, "Full.lst", list, boxes);
+    ASSERT_TRUE(paper.endDocument()) << paper.failure();
+    expectWholeListIn(file, list);
+
+    std::vector<Page> pages;
+    const auto words = pdfWords(file, &pages);
+    const int lines = paper.line();
+    EXPECT_GT(lines, 100 * 10); // every name's aliases take many lines
+    EXPECT_EQ(static_cast<int>(pages.size()), paper.pages());
+    EXPECT_GE(paper.pages(), (lines + paper.linesPerPage() - 1) / paper.linesPerPage());
+    const QMarginsF margins = printer->pageLayout().marginsPoints();
+    for (const Word& word : words) {
+        const Page& page = pages[word.page - 1];
+        ASSERT_LE(word.yMax, page.height - margins.bottom() + 0.5) << word.text.toStdString();
+        ASSERT_LE(word.xMax, page.width - margins.right() + 0.5) << word.text.toStdString();
+    }
+    // For a look by eye: the first page, with continued lines.
+    poppler("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", "-singlefile", file,
+                         QStringLiteral(QUORLYN_BINARY_DIR "/screenshots/print_full_page1")});
+}
+
 TEST_F(PaperTest, NamesAreRedAndAliasesBlue) {
     PrinterSurface paper(*printer);
     ListData list;
@@ -501,14 +621,7 @@ QString printOnTheSystemPrinter(const std::string& listName) {
     TempDir dir;
     const FileContext ctx(dir.str());
     EXPECT_TRUE(writeWorkingDirectory(ctx, withSeparator(dir.str())));
-    ListData list;
-    for (int k = 1; k <= 9; ++k)
-        list.layout(k).fieldName = kDefaultCaptions.at(k - 1);
-    list.slot(1).name = "Ann Example";
-    list.slot(1).setField(1, "annie");
-    list.slot(1).setAlias(1, "ann_on_paper");
-    list.slot(3).name = "Bob Example";
-    EXPECT_TRUE(saveList(ctx, dir / (listName + ".lst"), list));
+    EXPECT_TRUE(saveList(ctx, dir / (listName + ".lst"), fullList()));
 
     frmMain w{ctx};
     w.state().setListName(listName);
@@ -518,7 +631,8 @@ QString printOnTheSystemPrinter(const std::string& listName) {
     frmPrint* p = w.openWindow<frmPrint>();
     EXPECT_NE(p, nullptr);
     if (!p) return {};
-    QTest::mouseClick(p->ckbField[0], Qt::LeftButton);
+    for (QCheckBox* box : p->ckbField)
+        QTest::mouseClick(box, Qt::LeftButton);
     QTest::mouseClick(p->ckbAlias, Qt::LeftButton);
     QTest::mouseClick(p->cmdPrint, Qt::LeftButton);
     EXPECT_TRUE(p->preview->runs().empty());
@@ -531,6 +645,13 @@ TEST(SystemPrinter, PrintGoesToTheDefaultPrinter) {
     const QByteArray listName = qgetenv("QUORLYN_E2E_LIST");
     if (listName.isEmpty()) GTEST_SKIP() << "run by tests/e2e/cups_print.sh";
     EXPECT_EQ(printOnTheSystemPrinter(listName.toStdString()), "");
+}
+
+// The PDF the system's printer made of that job (QUORLYN_E2E_PDF) holds the whole list.
+TEST(SystemPrinter, ThePrintedPdfHoldsTheWholeList) {
+    const QString pdf = QString::fromUtf8(qgetenv("QUORLYN_E2E_PDF"));
+    if (pdf.isEmpty()) GTEST_SKIP() << "run by tests/e2e/cups_print.sh";
+    expectWholeListIn(pdf, fullList());
 }
 
 // The same with the default printer refusing jobs or stopped: the status line says why, in
