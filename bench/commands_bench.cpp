@@ -49,7 +49,8 @@ void runCommand(benchmark::State& state, const std::function<void(Scene&)>& prep
         state.ResumeTiming();
         command(s);
     }
-    if (!s.w.statusText.empty()) state.SkipWithError(s.w.statusText.c_str());
+    if (!s.w.status.none())
+        state.SkipWithError(("the command did not go through: " + s.w.status.path).c_str());
     state.counters["file_bytes"] = static_cast<double>(s.bytes.size());
 }
 
@@ -102,8 +103,10 @@ void BM_undo(benchmark::State& state) {
         [&](Scene& s) {
             SavedFields saved; // nothing typed
             saved.take(s.w);
-            if (!history.undo(s.w, s.ctx, saved) && s.w.statusText.empty())
-                s.w.statusText = "no undo";
+            // An Undo that finds nothing to undo says so, as one that fails does.
+            if (!history.undo(s.w, s.ctx, saved) && s.w.status.none())
+                s.w.status = Outcome::ofStep(Happened::StepChangedOutside, ListStepKind::Save,
+                                             false, s.dir / "big.lst");
         });
 }
 
@@ -114,7 +117,7 @@ void BM_readAndSafeWrite(benchmark::State& state) {
         [](Scene& s) {
             const ReadResult r = readFile(s.ctx, s.dir / "big.lst", kMaxListFileBytes);
             const WriteResult written = replaceFile(s.ctx, s.dir / "big.lst", r.bytes);
-            if (!written) s.w.statusText = written.reason;
+            if (!written) s.w.status = Outcome::of(written);
         });
 }
 

@@ -56,7 +56,7 @@ int main(int, char** argv) {
     }
     const FileContext ctx(dir);
     const WriteResult r = saveList(ctx, dir + "/Friends.lst", list);
-    if (!r.ok) { std::fprintf(stderr, "%s\n", r.reason.c_str()); return 1; }
+    if (!r.ok) { std::fprintf(stderr, "%s: not written\n", r.path.c_str()); return 1; }
     // dir.dat holds the directory as the Open dialog stores it, with its separator.
     return writeWorkingDirectory(ctx, withSeparator(dir)).ok ? 0 : 1;
 }

@@ -63,8 +63,11 @@ void addAlias(MainWindowState& w, const FileContext& ctx) {
     const WriteResult written = storeCurrentList(ctx, w, list, PathRule::ListFile);
     reportWrite(w, before, written);
     // The typed alias went from its box as after a success: the line says it was not taken.
-    if (written && full > 0)
-        w.statusText = name + " has " + std::to_string(full) + " aliases: no more can be added";
+    if (written && full > 0) {
+        w.status = Outcome::about(Happened::AliasesFull);
+        w.status.detail = name;
+        w.status.count = full;
+    }
 }
 
 void deleteAlias(MainWindowState& w, const FileContext& ctx) {

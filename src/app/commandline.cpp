@@ -175,7 +175,7 @@ void openListAtStart(MainWindowState& w, const FileContext& ctx, std::string_vie
         return;
     case OpenOutcome::NotRead:
         // Said as Open says it, with the path as given even when it names no file (a folder).
-        w.statusText = readFailureText(ctx, shown, loadList(ctx, shown));
+        w.status = readFailure(ctx, shown, loadList(ctx, shown));
         return;
     }
 }

@@ -35,66 +35,50 @@ WriteResult noWorkingDirectory(const FileContext& ctx, const MainWindowState& w,
     WriteResult r;
     if (const auto gone = goneWorkingDirectory(ctx)) {
         r.path = ctx.resolve(listPath(gone->directory, w.listName(), rule));
-        r.reason = gone->reason;
+        r.fault = Fault::system(gone->error);
     } else {
         r.path = ctx.resolve(listPath("", w.listName(), rule));
-        r.reason = std::string("the working directory file ") + kWorkDirFile + " cannot be read";
-        if (const auto why = workingDirectoryReadFailure(ctx)) r.reason += " (" + *why + ")";
+        r.fault = Fault::of(FaultKind::NoWorkDirFile);
+        // dir.dat is there but cannot be read: why goes with it.
+        if (const auto why = workingDirectoryReadFailure(ctx)) {
+            r.fault.cause = why->kind;
+            r.fault.error = why->error;
+        }
     }
     return r;
 }
 
-namespace {
-constexpr std::string_view kReadFailurePrefix = "Could not read ";
-constexpr std::string_view kNotSavedYetSuffix = " is not saved yet: File, Save creates it";
-} // namespace
-
-std::string readFailureReason(const LoadResult& load) {
-    return load.failure == LoadFailure::EndsEarly || load.reason.empty()
-               ? std::string("the file ends early")
-               : load.reason;
-}
-
-std::string readFailureText(const FileContext& ctx, std::string_view path, const LoadResult& load) {
-    return std::string(kReadFailurePrefix) + ctx.resolve(path) + ": " + readFailureReason(load);
+Outcome readFailure(const FileContext& ctx, std::string_view path, const LoadResult& load) {
+    return Outcome::readFailed(ctx.resolve(path), load.fault);
 }
 
 bool writableAfter(const MainWindowState& w, const CurrentList& current) {
     if (!current.haveDirectory) return !w.listSeen;
-    return current.load.complete() ||
-           (current.load.failure == LoadFailure::Missing && !w.listSeen);
+    return current.load.complete() || (current.load.failure == LoadFailure::Missing && !w.listSeen);
 }
 
-std::string readFailureText(const FileContext& ctx, const MainWindowState& w,
-                            const CurrentList& current) {
+Outcome readFailure(const FileContext& ctx, const MainWindowState& w, const CurrentList& current) {
     if (!current.haveDirectory) {
         const WriteResult none = noWorkingDirectory(ctx, w, PathRule::ListFile);
-        return std::string(kReadFailurePrefix) + none.path + ": " + none.reason;
+        return Outcome::readFailed(none.path, none.fault);
     }
     if (w.unsavedNewList && current.load.failure == LoadFailure::Missing)
-        return current.path + std::string(kNotSavedYetSuffix);
-    return readFailureText(ctx, current.path, current.load);
-}
-
-bool tellsOfFailedRead(const std::string& statusText) {
-    return statusText.starts_with(kReadFailurePrefix) || statusText.ends_with(kNotSavedYetSuffix);
+        return Outcome::about(Happened::NotSavedYet, current.path);
+    return readFailure(ctx, current.path, current.load);
 }
 
 bool reportRead(MainWindowState& w, const FileContext& ctx, const CurrentList& current) {
     if (!current.complete()) {
-        w.statusText = readFailureText(ctx, w, current);
+        w.status = readFailure(ctx, w, current);
         return false;
     }
-    if (tellsOfFailedRead(w.statusText)) w.statusText.clear();
+    if (w.status.failedRead()) w.status = {};
     w.listSeen = true;
     return true;
 }
 
 void reportWrite(MainWindowState& w, const WriteResult& result) {
-    if (result.ok)
-        w.statusText.clear();
-    else
-        w.statusText = "Could not save " + result.path + ": " + result.reason;
+    w.status = Outcome::of(result);
 }
 
 void reportWrite(MainWindowState& w, const MainWindowState& before, const WriteResult& result) {

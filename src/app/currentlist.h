@@ -28,29 +28,22 @@ struct CurrentList {
 
 CurrentList loadCurrentList(const FileContext& ctx, const MainWindowState& w, PathRule rule);
 
-// What a command that finds no working directory reports: the list's path with the reason
-// "the working directory file dir.dat cannot be read", or, when dir.dat names a folder that
-// has gone (which counts as no dir.dat), the path in that folder with the system's reason.
+// What a command that finds no working directory reports: the list's path, dir.dat being
+// unreadable, or, when dir.dat names a folder that has gone (which counts as no dir.dat), the
+// path in that folder with the system's errno.
 WriteResult noWorkingDirectory(const FileContext& ctx, const MainWindowState& w, PathRule rule);
 
 // Reads dir.dat and the list name again, forms the same path and writes the list there.
 WriteResult storeCurrentList(const FileContext& ctx, const MainWindowState& w, const ListData& list,
                              PathRule rule);
 
-// The status line for a list file that could not be read completely:
-// "Could not read PATH: REASON", the path resolved; a file that ends early gives the reason
-// "the file ends early".
-std::string readFailureText(const FileContext& ctx, std::string_view path, const LoadResult& load);
+// A list file that could not be read completely, the path resolved.
+Outcome readFailure(const FileContext& ctx, std::string_view path, const LoadResult& load);
 
-// The same for the current list, as a command found it: a missing dir.dat names dir.dat, and
-// the missing file of a list New started and nothing saved yet is "List.lst is not saved yet:
-// File, Save creates it".
-std::string readFailureText(const FileContext& ctx, const MainWindowState& w,
-                            const CurrentList& current);
-
-// Why a list file could not be read, as a status line puts it after the path: the system's
-// reason, or "the file ends early".
-std::string readFailureReason(const LoadResult& load);
+// The same for the current list, as a command found it: a missing dir.dat names the list
+// dir.dat would have led to, and the missing file of a list New started and nothing saved
+// yet is NotSavedYet.
+Outcome readFailure(const FileContext& ctx, const MainWindowState& w, const CurrentList& current);
 
 // Whether Save and Save As may write over the current list after this read of it: after a
 // complete read, and when the file is missing and this window never read it (a list New
@@ -59,17 +52,14 @@ std::string readFailureReason(const LoadResult& load);
 // read did not get.
 bool writableAfter(const MainWindowState& w, const CurrentList& current);
 
-// Whether the status line tells of a list that could not be read.
-bool tellsOfFailedRead(const std::string& statusText);
-
 // After a command read the current list: one that could not be read completely puts why on
 // the status line and gives false. A complete read gives true, marks the list as seen
 // (listSeen) and takes back what an earlier failed read said; other news stays (a write
 // reports itself).
 bool reportRead(MainWindowState& w, const FileContext& ctx, const CurrentList& current);
 
-// After a command wrote a file: a failure puts "Could not save PATH: REASON" on the status
-// line; a success clears whatever an earlier failure left there.
+// After a command wrote a file: a failure goes on the status line; a success clears whatever
+// an earlier failure left there.
 void reportWrite(MainWindowState& w, const WriteResult& result);
 // The same for a command that showed its change before writing it: a failure first puts the
 // window back as it was BEFORE the command, so that it shows what the file holds and keeps

@@ -163,7 +163,7 @@ DirListing readDirectory(const FileContext& ctx, const std::string& path) {
     const auto close = [&sys](DIR* d) { sys.closedir(d); };
     std::unique_ptr<DIR, decltype(close)> d(sys.opendir(dir.c_str()), close);
     if (!d) {
-        listing.reason = std::strerror(errno);
+        listing.error = errno;
         return listing;
     }
     while (const dirent* e = sys.readdir(d.get())) {

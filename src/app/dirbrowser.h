@@ -41,7 +41,7 @@ std::string normalDirectory(const FileContext& ctx, std::string_view path);
 
 struct DirListing {
     bool ok = false;
-    std::string reason;                   // why the directory could not be read
+    int error = 0;                        // why the directory could not be read (errno)
     std::vector<std::string> directories; // subdirectory names, sorted, hidden ones left out
     std::vector<std::string> listFiles;   // plain file names matching "*.lst", sorted
 };

@@ -33,57 +33,45 @@ bool holdsChosenName(const MainWindowState& w, const ListData& list) {
     return false;
 }
 
-WriteResult refused(std::string path, std::string reason) {
+WriteResult refused(std::string path, Fault fault) {
     WriteResult r;
     r.path = std::move(path);
-    r.reason = std::move(reason);
+    r.fault = std::move(fault);
     return r;
 }
 
 // Save and Save As after a read that does not allow writing over the list (writableAfter):
 // "Could not save PATH: why the read failed".
-WriteResult notReadWhole(const FileContext& ctx, const MainWindowState& w,
-                         const CurrentList& cur) {
+WriteResult notReadWhole(const FileContext& ctx, const MainWindowState& w, const CurrentList& cur) {
     if (!cur.haveDirectory) return noWorkingDirectory(ctx, w, PathRule::ListFile);
-    return refused(ctx.resolve(cur.path), readFailureReason(cur.load));
-}
-
-// A whole number with a comma between each three digits: 11,010.
-std::string grouped(int n) {
-    std::string digits = std::to_string(n);
-    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), ",");
-    return digits;
+    return refused(ctx.resolve(cur.path), cur.load.fault);
 }
 
 // Why Open stopped at the list's look: the record holding the first width or color (in the
 // order Open applies them, colors first) that the window cannot take.
-std::string unusableRecordText(const FileContext& ctx, const std::string& path,
-                               const LoadResult& load) {
-    std::string what;
-    if (const int line = load.unusableLines[kFieldCount]) {
-        what = "line " + grouped(line) + " is not a color record";
-    } else {
-        for (int i = 0; i < kFieldCount && what.empty(); ++i)
-            if (const int line = load.unusableLines[static_cast<std::size_t>(i)])
-                what = "line " + grouped(line) + " is not a layout record";
+Outcome unusableRecord(const FileContext& ctx, const std::string& path, const LoadResult& load) {
+    Outcome o = Outcome::about(Happened::UnusableColorRecord, ctx.resolve(path));
+    o.count = load.unusableLines[kFieldCount];
+    for (int i = 0; i < kFieldCount && o.count == 0; ++i) {
+        o.what = Happened::UnusableLayoutRecord;
+        o.count = load.unusableLines[static_cast<std::size_t>(i)];
     }
-    return "Could not open " + ctx.resolve(path) + ": " + what;
+    return o;
 }
 
 WriteResult unstorableDirectory(const FileContext& ctx, std::string_view directory) {
-    return refused(ctx.resolve(ctx.workDirFile()), "the folder " + std::string(directory) +
-                                                  " has a double quote in its name, which " +
-                                                  kWorkDirFile + " cannot hold");
+    Fault quote = Fault::of(FaultKind::QuoteInFolder);
+    quote.folder = directory;
+    return refused(ctx.resolve(ctx.workDirFile()), quote);
 }
 
 } // namespace
 
-void newList(MainWindowState& w, const FileContext& ctx) {
+bool newList(MainWindowState& w, const FileContext& ctx) {
     // 1. an empty working directory
     const WriteResult r = writeWorkingDirectory(ctx, "");
     reportWrite(w, r);
-    if (!r.ok) return;
+    if (!r.ok) return false;
     w.unsavedNewList = true;
     // 2. - 3. empty boxes, the list name
     w.clearNameItems();
@@ -96,6 +84,7 @@ void newList(MainWindowState& w, const FileContext& ctx) {
     applyDefaultAppearance(w);
     // 7.
     w.buttonenable();
+    return true;
 }
 
 void closeList(MainWindowState& w) {
@@ -107,7 +96,7 @@ void closeList(MainWindowState& w) {
     clearFieldTexts(w);
     applyDefaultAppearance(w);
     w.buttonenable();
-    w.statusText.clear();
+    w.status = {};
     w.unsavedNewList = false;
 }
 
@@ -160,7 +149,7 @@ bool selectName(MainWindowState& w, const FileContext& ctx) {
     // 3. - 4.
     fillAliasBox(w, list, name);
     w.buttonenable();
-    w.statusText.clear();
+    w.status = {};
     return true;
 }
 
@@ -186,13 +175,13 @@ OpenOutcome openList(MainWindowState& w, const FileContext& ctx, std::string_vie
     // 1. the file exactly as named
     const std::string d = workDirOf(directory);
     if (name.empty()) {
-        w.statusText = kNoListToOpenText;
+        w.status = Outcome::about(Happened::NoListToOpen);
         return OpenOutcome::NotRead;
     }
     const std::string path = plainListPath(d, name);
     const LoadResult load = loadList(ctx, path);
     if (!load.complete()) {
-        w.statusText = readFailureText(ctx, path, load);
+        w.status = readFailure(ctx, path, load);
         return OpenOutcome::NotRead;
     }
     const ListData& list = load.data;
@@ -226,7 +215,7 @@ OpenOutcome openList(MainWindowState& w, const FileContext& ctx, std::string_vie
     // 6. - 8. colors, widths, captions; a value that spells no number stops Open there, and
     // the status line names its record
     if (!applyListAppearance(w, list)) {
-        w.statusText = unusableRecordText(ctx, path, load);
+        w.status = unusableRecord(ctx, path, load);
         return OpenOutcome::Stopped;
     }
     // 9. the second row of the command table

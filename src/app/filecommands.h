@@ -15,8 +15,8 @@ namespace quorlyn {
 
 // New: an empty working directory in dir.dat, the list name "List.lst", empty boxes and the
 // default appearance. No list file is read or written. A dir.dat that cannot be written ends
-// the command there (the status line says why).
-void newList(MainWindowState& w, const FileContext& ctx);
+// the command there (the status line says why) and gives false.
+bool newList(MainWindowState& w, const FileContext& ctx);
 
 // Close: empty boxes and list name, the default appearance; no file is touched.
 void closeList(MainWindowState& w);
@@ -63,19 +63,16 @@ enum class OpenOutcome {
     Stopped, // dir.dat could not be written, or a width or color spelled no number
 };
 
-// The status line after Open with an empty List box.
-constexpr const char* kNoListToOpenText = "Could not open: no list is named in the List box";
-
 // cmdOpen Click of the Open dialog: reads DIRECTORY/NAME exactly as named (nothing appended),
 // stores the directory in dir.dat and shows the list. A file that cannot be read completely
 // changes only the status line, which says why.
 OpenOutcome openList(MainWindowState& w, const FileContext& ctx, std::string_view directory,
                      const std::string& name);
 
-// cmdSave Click of the Save As dialog: copies the current list (read whole, as for Save) to DIRECTORY/NAME (".lst"
-// appended unless NAME ends in it), stores the directory in dir.dat and makes NAME, as typed,
-// the list name. True when done (the dialog closes); false leaves the window and dir.dat as
-// they were.
+// cmdSave Click of the Save As dialog: copies the current list (read whole, as for Save) to
+// DIRECTORY/NAME (".lst" appended unless NAME ends in it), stores the directory in dir.dat and
+// makes NAME, as typed, the list name. True when done (the dialog closes); false leaves the window
+// and dir.dat as they were.
 bool saveListAs(MainWindowState& w, const FileContext& ctx, std::string_view directory,
                 const std::string& name, const ListWriter& write = writeListFile);
 

@@ -13,11 +13,6 @@
 namespace quorlyn {
 namespace {
 
-std::string fileNameOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // Whether the list file holds exactly `expected`, as a read of the list sees it.
 struct FileCheck {
     bool same = false;
@@ -25,7 +20,10 @@ struct FileCheck {
 };
 FileCheck fileHolds(const FileContext& ctx, const std::string& path, std::string_view expected) {
     const ReadResult r = readSavedFile(ctx, path, kMaxListFileBytes);
-    if (!r.ok) return {false, r.error == EFBIG ? 0 : r.error}; // far larger: not the list
+    if (!r.ok) {
+        const int error = r.fault.kind == FaultKind::System ? r.fault.error : 0;
+        return {false, error == EFBIG ? 0 : error}; // far larger: not the list
+    }
     return {r.bytes == expected, 0};
 }
 
@@ -186,25 +184,25 @@ bool ListHistory::restore(MainWindowState& w, const FileContext& ctx, SavedField
     const bool keepTyping =
         typing && boxes == FieldBoxes::FromFile && name == saved.name() && holdsName(list, name);
     if (typing && boxes != FieldBoxes::Kept && !keepTyping) {
-        w.statusText = kTypedFieldsText;
+        w.status = Outcome::about(Happened::TypedFieldsFirst);
         return false;
     }
-    const std::string couldNot =
-        std::string("Could not ") + (undoing ? "undo " : "redo ") + stepCaption(step.kind);
+    const bool redoing = !undoing;
     // Someone else's change is never written over; a file that has gone is changed too.
     const FileCheck check = fileHolds(ctx, step.path, expected);
     if (!check.same) {
         if (check.error != 0 && check.error != ENOENT)
-            w.statusText = couldNot + ": could not read " + ctx.resolve(step.path) + ": " +
-                           std::strerror(check.error);
+            w.status = Outcome::ofStep(Happened::StepUnreadable, step.kind, redoing,
+                                       ctx.resolve(step.path), Fault::system(check.error));
         else
-            w.statusText = fileNameOf(step.path) + " was changed outside Quorlyn: not " +
-                           (undoing ? "undone" : "redone");
+            w.status = Outcome::ofStep(Happened::StepChangedOutside, step.kind, redoing,
+                                       ctx.resolve(step.path));
         return false;
     }
     const WriteResult written = replaceFile(ctx, step.path, wanted);
     if (!written) {
-        w.statusText = couldNot + ": could not save " + written.path + ": " + written.reason;
+        w.status = Outcome::ofStep(Happened::StepNotSaved, step.kind, redoing, written.path,
+                                   written.fault);
         return false;
     }
     std::array<std::string, kFieldCount> typed;
@@ -217,7 +215,7 @@ bool ListHistory::restore(MainWindowState& w, const FileContext& ctx, SavedField
     if (keepTyping)
         for (int k = 1; k <= kFieldCount; ++k)
             w.field(k).text = typed[static_cast<std::size_t>(k - 1)];
-    w.statusText.clear();
+    w.status = {};
     return true;
 }
 

@@ -16,22 +16,7 @@
 
 namespace quorlyn {
 
-// The commands a step can come from; each names itself in the Undo and Redo captions.
-enum class ListStepKind {
-    AddName,
-    DeleteName,
-    RenameName,
-    AddAlias,
-    DeleteAlias,
-    RenameAlias,
-    Save,
-    Fields,
-    Layout,
-};
 const char* stepCaption(ListStepKind kind); // "Delete Name"
-
-// The status line when Undo or Redo would have to replace field texts typed and not saved.
-constexpr const char* kTypedFieldsText = "Save or clear the typed fields first";
 
 // What the current list file holds just before a command that may write it.
 struct ListSnapshot {

@@ -10,8 +10,6 @@ namespace quorlyn {
 
 namespace {
 
-constexpr const char* kPrintFailurePrefix = "Could not print: ";
-
 // Every handler of the Print window finds the list the way the main window's commands do,
 // so a list saved without ".lst" typed is found here too.
 constexpr PathRule kPrintPathRule = PathRule::ListFile;
@@ -212,19 +210,21 @@ bool printListing(const PrintWindowState& boxes, const FileContext& ctx, MainWin
     preview.setColor(textcolor::Black);
     preview.clear();
     if (!printer) {
-        w.statusText = lack == NoPrinter::NoDefault ? kNoDefaultPrinterText : kNoPrinterText;
+        w.status = Outcome::about(lack == NoPrinter::NoDefault ? Happened::NoDefaultPrinter
+                                                               : Happened::NoPrinter);
         return false;
     }
     printer->setColor(textcolor::Black);
     writeListing(*printer, current.path, current.load.data, boxes);
     if (!printer->endDocument()) {
-        const std::string why = printer->failure();
-        w.statusText =
-            kPrintFailurePrefix + (why.empty() ? std::string("the printer failed") : why);
+        w.status = Outcome::about(Happened::PrintFailed);
+        w.status.detail = printer->failure();
         return false;
     }
     // A print that worked takes back what an earlier one that failed said; other news stays.
-    if (w.statusText.starts_with(kPrintFailurePrefix)) w.statusText.clear();
+    if (w.status.what == Happened::NoPrinter || w.status.what == Happened::NoDefaultPrinter ||
+        w.status.what == Happened::PrintFailed)
+        w.status = {};
     return true;
 }
 

@@ -3,9 +3,9 @@
 // The printed listing of a list and the steps of the Print window: which boxes are checked,
 // the captions they show, the preview redraw (refreshprint) and printing.
 #include "app/mainwindowstate.h"
+#include "app/textsurface.h"
 #include "core/filecontext.h"
 #include "core/listdata.h"
-#include "app/textsurface.h"
 
 #include <array>
 #include <string>
@@ -58,10 +58,8 @@ class PrintDocument : public TextSurface {
     virtual std::string failure() const = 0;
 };
 
-// The status line after a print that could not be done for want of a printer: none is set
-// up at all, or printers are set up but none of them is the default.
-constexpr const char* kNoPrinterText = "Could not print: no printer is set up";
-constexpr const char* kNoDefaultPrinterText = "Could not print: no default printer is set";
+// Why a print could not be done for want of a printer: none is set up at all, or printers
+// are set up but none of them is the default.
 enum class NoPrinter { NoneSetUp, NoDefault };
 
 // Each step below that cannot read the list puts why on the main window's status line, as the
@@ -77,9 +75,9 @@ bool refreshprint(PrintWindowState& boxes, const FileContext& ctx, MainWindowSta
                   TextSurface& preview);
 
 // cmdPrint: reads the list afresh, empties the preview and prints the listing on the
-// printer (null: there is none, for the reason LACK). A failure of the printer is put on the main window's status
-// line; a list that cannot be read ends the command before anything is touched. True when
-// the document was handed to the printer.
+// printer (null: there is none, for the reason LACK). A failure of the printer is put on the main
+// window's status line; a list that cannot be read ends the command before anything is touched.
+// True when the document was handed to the printer.
 bool printListing(const PrintWindowState& boxes, const FileContext& ctx, MainWindowState& w,
                   TextSurface& preview, PrintDocument* printer,
                   NoPrinter lack = NoPrinter::NoneSetUp);

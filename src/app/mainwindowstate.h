@@ -2,6 +2,7 @@
 #pragma once
 // What the main window shows, by control, and the rules that tie its command states to the
 // texts of txtListName, cmbName and cmbAlias. The Qt window renders this and forwards events.
+#include "app/outcome.h"
 #include "app/textlist.h"
 
 #include <array>
@@ -126,8 +127,9 @@ class MainWindowState {
     bool enabled(Control c) const { return enabled_[static_cast<int>(c)]; }
     void setEnabled(Control c, bool on) { enabled_[static_cast<int>(c)] = on; }
 
-    // One line at the bottom of the window that says why a file could not be read or written.
-    std::string statusText;
+    // What the line at the bottom of the window tells: why a file could not be read or
+    // written, or nothing.
+    Outcome status;
 
     // From New until the list is first written by Save or Save As (or another is opened, or it
     // is closed): a missing list file is then one not saved yet rather than one gone.

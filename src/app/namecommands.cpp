@@ -40,7 +40,10 @@ void addName(MainWindowState& w, const FileContext& ctx) {
     const WriteResult written = storeCurrentList(ctx, w, list, PathRule::ListFile);
     reportWrite(w, before, written);
     // The typed name went from its box as after a success: the line says it was not taken.
-    if (written && full) w.statusText = kListFullText;
+    if (written && full) {
+        w.status = Outcome::about(Happened::ListFull);
+        w.status.count = kSlotCount;
+    }
 }
 
 void deleteName(MainWindowState& w, const FileContext& ctx) {

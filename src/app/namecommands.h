@@ -11,8 +11,6 @@
 
 namespace quorlyn {
 
-constexpr const char* kListFullText = "The list is full: it holds 100 names";
-
 // Puts the current name into the lowest free slot (aliases and fields emptied), refills the
 // name box and the alias box (every alias of the list), empties the nine field boxes and
 // writes the list. A full list takes nothing but is still refilled and written, and the status

@@ -20,13 +20,12 @@ bool hasNul(std::string_view s) {
 
 // A read that failed, with the system's reason.
 ReadResult failedRead(ReadResult& r, int err) {
-    r.error = err;
-    r.reason = save::errorText(err);
+    r.fault = Fault::system(err);
     return r;
 }
 
-ReadResult readWhole(const FileContext& ctx, std::string_view path, std::size_t maxBytes,
-                     bool lock, bool& unlocked) {
+ReadResult readWhole(const FileContext& ctx, std::string_view path, std::size_t maxBytes, bool lock,
+                     bool& unlocked) {
     ReadResult r;
     if (hasNul(path) || path.empty()) {
         return failedRead(r, ENOENT);
@@ -48,7 +47,7 @@ ReadResult readWhole(const FileContext& ctx, std::string_view path, std::size_t 
         return failedRead(r, EISDIR);
     }
     if (!S_ISREG(st.st_mode)) {
-        r.reason = "Not a regular file";
+        r.fault = Fault::of(FaultKind::NotRegularFile);
         return r;
     }
     if (static_cast<std::size_t>(st.st_size) > maxBytes) {

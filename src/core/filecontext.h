@@ -34,17 +34,39 @@ class FileContext {
     std::string workDirFile_ = "dir.dat";
 };
 
+// Why a file could not be read or written. The windows word it; nothing here is a sentence.
+enum class FaultKind {
+    None,
+    System,               // the system refused: error holds its errno
+    NotRegularFile,       // a FIFO, a device or a socket where a file was wanted
+    EndsEarly,            // a list file that ends before the list does
+    NoWorkDirFile,        // dir.dat cannot be read, so no list path can be formed
+    UncarriableDirectory, // dir.dat cannot carry the directory (a quote or a NUL in its name)
+    QuoteInFolder,        // the folder chosen has a double quote in its name (folder says which)
+    LinkElsewhere,        // the list has another name in another folder, which a save in place cut
+                          // off could leave damaged
+};
+
+struct Fault {
+    FaultKind kind = FaultKind::None;
+    int error = 0;                     // System, or NoWorkDirFile whose cause is System
+    FaultKind cause = FaultKind::None; // NoWorkDirFile: why dir.dat cannot be read, if it is there
+    std::string folder;                // QuoteInFolder: the folder
+    static Fault system(int err) { return {FaultKind::System, err, FaultKind::None, {}}; }
+    static Fault of(FaultKind kind) { return {kind, 0, FaultKind::None, {}}; }
+    bool operator==(const Fault&) const = default;
+};
+
 struct ReadResult {
     bool ok = false;
     std::string bytes;
-    std::string reason; // the system's text when !ok
-    int error = 0;      // its errno value (0 for a refusal of the program's own)
+    Fault fault; // why not, when !ok
 };
 
 struct WriteResult {
     bool ok = false;
-    std::string path;   // the file that was (or could not be) written, resolved
-    std::string reason; // the system's text when !ok
+    std::string path; // the file that was (or could not be) written, resolved
+    Fault fault;      // why not, when !ok
     explicit operator bool() const { return ok; }
 };
 

@@ -125,7 +125,8 @@ std::size_t encodedBound(const ListData& list) {
 int lineAt(std::string_view bytes, std::size_t offset) {
     int line = 1;
     for (std::size_t i = 0; i < offset && i < bytes.size(); ++i)
-        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n')))
+        if (bytes[i] == '\n' ||
+            (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n')))
             ++line;
     return line;
 }
@@ -164,8 +165,8 @@ LoadResult decodeList(std::string_view bytes) {
             break;
         }
     }
-    r.outcome = LoadOutcome::Complete;
     r.failure = LoadFailure::None;
+    r.fault = {};
     return r;
 }
 
@@ -204,8 +205,9 @@ LoadResult loadList(const FileContext& ctx, std::string_view path) {
     const ReadResult file = readSavedFile(ctx, path, kMaxListFileBytes);
     if (!file.ok) {
         LoadResult r;
-        r.failure = file.error == ENOENT ? LoadFailure::Missing : LoadFailure::Unreadable;
-        r.reason = file.reason;
+        r.failure =
+            file.fault == Fault::system(ENOENT) ? LoadFailure::Missing : LoadFailure::Unreadable;
+        r.fault = file.fault;
         return r;
     }
     return decodeList(file.bytes);

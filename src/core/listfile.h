@@ -11,27 +11,24 @@
 
 namespace quorlyn {
 
-enum class LoadOutcome { Complete, LoadFailed };
-
 // Why a list could not be read.
 enum class LoadFailure {
     None,       // it was read completely
     Missing,    // there is no file of that name
-    Unreadable, // the file could not be opened or read (the reason says why)
+    Unreadable, // the file could not be opened or read (the fault says why)
     EndsEarly,  // the file ends before the list does: cut short, or no list at all
 };
 
 struct LoadResult {
-    LoadOutcome outcome = LoadOutcome::LoadFailed;
     LoadFailure failure = LoadFailure::EndsEarly;
-    // On LoadFailed: every item read before the failure, fresh values after it.
+    // When not complete: every item read before the failure, fresh values after it.
     ListData data;
-    std::string reason; // why the file could not be read ("" when it ended early)
+    Fault fault = Fault::of(FaultKind::EndsEarly); // why it could not be read completely
     // The line (from 1) of each layout record, then of the colors record, that holds a width
     // or color the window cannot take (a text that spells no number, a number out of range);
     // 0 for the records that are fine.
     std::array<int, kFieldCount + 1> unusableLines{};
-    bool complete() const { return outcome == LoadOutcome::Complete; }
+    bool complete() const { return failure == LoadFailure::None; }
 };
 
 // Lists are small (a full one is a few megabytes); anything far larger is not a list.

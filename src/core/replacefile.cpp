@@ -6,16 +6,11 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace quorlyn {
 namespace save {
-
-std::string errorText(int err) {
-    return std::strerror(err);
-}
 
 std::string dirName(const std::string& path) {
     const auto slash = path.find_last_of('/');
@@ -54,8 +49,8 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 
 // The folder of PATH open, when NAME there is the file ST itself.
 int openIfNamed(SystemCalls& sys, const std::string& path, const struct stat& st, int& err) {
-    const int dirfd = sys.openat(AT_FDCWD, dirName(path).c_str(),
-                                 O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    const int dirfd =
+        sys.openat(AT_FDCWD, dirName(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (dirfd < 0) {
         err = errno;
         return -1;
@@ -142,22 +137,23 @@ WriteResult replaceFound(const FileContext& ctx, std::string_view path, std::str
     WriteResult r;
     r.path = ctx.resolve(path);
     if (path.find('\0') != std::string_view::npos || path.empty()) {
-        r.reason = errorText(EINVAL);
+        r.fault = Fault::system(EINVAL);
         return r;
     }
     const auto fail = [&](int err) {
-        r.reason = errorText(err);
+        r.fault = Fault::system(err);
         return r;
     };
     // The file as the system opens it for this user: a link it follows is followed, one it
     // refuses to follow (another user's link in a shared sticky folder) refuses the save.
-    Descriptor old(sys, sys.openat(AT_FDCWD, r.path.c_str(),
-                                   O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
+    Descriptor old(
+        sys, sys.openat(AT_FDCWD, r.path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
     if (!old.valid() && errno == ENOENT) {
         // Nothing there, or a link to nothing: the system's rules for a new file decide.
         struct stat named {};
         const std::string dir = dirName(r.path);
-        Descriptor dirfd(sys, sys.openat(AT_FDCWD, dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+        Descriptor dirfd(sys,
+                         sys.openat(AT_FDCWD, dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
         if (!dirfd.valid()) return fail(errno);
         const std::string name = baseName(r.path);
         if (sys.fstatat(dirfd.get(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -185,7 +181,7 @@ WriteResult replaceFound(const FileContext& ctx, std::string_view path, std::str
     if (sys.fstat(old.get(), &t.st) != 0) return fail(errno);
     if (S_ISDIR(t.st.st_mode)) return fail(EISDIR);
     if (!S_ISREG(t.st.st_mode)) {
-        r.reason = "Not a regular file";
+        r.fault = Fault::of(FaultKind::NotRegularFile);
         return r;
     }
     int err = 0;
@@ -206,7 +202,7 @@ WriteResult replaceFound(const FileContext& ctx, std::string_view path, std::str
     if (done == Outcome::InPlace) {
         Failure why;
         if (!saveInPlace(sys, t, bytes, why)) {
-            r.reason = why.reason();
+            r.fault = why.fault();
             return r;
         }
     } else {

@@ -16,10 +16,6 @@ namespace quorlyn {
 namespace save {
 namespace {
 
-constexpr const char* kLinkElsewhere =
-    "The list has another name in another folder, which a save cut off here could leave "
-    "damaged; Save As saves it under a name of its own";
-
 bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_ino == b.st_ino && a.st_dev == b.st_dev;
 }
@@ -171,8 +167,8 @@ bool trustedCopy(SystemCalls& sys, int copy, const struct stat& cst, int list,
 // that may stand for it; -1 otherwise.
 int openTrustedCopy(SystemCalls& sys, int dirfd, int list, const struct stat& lst) {
     const std::string name = inPlaceCopyName(lst.st_dev, lst.st_ino);
-    const int fd =
-        sys.openat(dirfd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+    const int fd = sys.openat(dirfd, name.c_str(),
+                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
     if (fd < 0) return -1;
     struct stat cst {};
     if (sys.fstat(fd, &cst) == 0 && trustedCopy(sys, fd, cst, list, lst)) return fd;
@@ -201,7 +197,7 @@ bool saveInPlace(SystemCalls& sys, const Target& t, std::string_view bytes, Fail
     // The copy stands beside this name only: a name in another folder would read the torn
     // file if the save were cut off, so the save is not made.
     if (t.st.st_nlink > 1 && namesInFolder(sys, t.dirfd, t.st) < t.st.st_nlink) {
-        why.text = kLinkElsewhere;
+        why.refusal = FaultKind::LinkElsewhere;
         return false;
     }
     // The lock keeps reads (through any name) and other saves in place out until the file is

@@ -12,15 +12,16 @@
 
 namespace quorlyn::save {
 
-std::string errorText(int err);
 std::string dirName(const std::string& path);
 std::string baseName(const std::string& path);
 
-// Why a save did not go through: the system's errno, or a reason of the program's own.
+// Why a save did not go through: the system's errno, or a refusal of the program's own.
 struct Failure {
     int error = 0;
-    std::string text;
-    std::string reason() const { return text.empty() ? errorText(error) : text; }
+    FaultKind refusal = FaultKind::None;
+    Fault fault() const {
+        return refusal == FaultKind::None ? Fault::system(error) : Fault::of(refusal);
+    }
 };
 
 // An existing file to be replaced, as found: its folder open, its name in that folder (where

@@ -28,7 +28,8 @@ WriteResult makeFoldersFor(const FileContext& ctx, const std::string& path) {
     WriteResult r;
     const std::size_t end = path.find_last_of(kPathSeparator);
     struct stat st {};
-    if (end == std::string::npos || end == 0 || ctx.sys().stat(path.substr(0, end).c_str(), &st) == 0) {
+    if (end == std::string::npos || end == 0 ||
+        ctx.sys().stat(path.substr(0, end).c_str(), &st) == 0) {
         r.ok = true;
         return r;
     }
@@ -37,7 +38,7 @@ WriteResult makeFoldersFor(const FileContext& ctx, const std::string& path) {
         const std::string folder = path.substr(0, at);
         if (ctx.sys().mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
             r.path = folder;
-            r.reason = std::strerror(errno);
+            r.fault = Fault::system(errno);
             return r;
         }
     }
@@ -66,13 +67,13 @@ std::optional<GoneDirectory> goneWorkingDirectory(const FileContext& ctx) {
     if (!dir) return std::nullopt;
     const int err = folderError(ctx, *dir);
     if (err == 0) return std::nullopt;
-    return GoneDirectory{*dir, std::strerror(err)};
+    return GoneDirectory{*dir, err};
 }
 
-std::optional<std::string> workingDirectoryReadFailure(const FileContext& ctx) {
+std::optional<Fault> workingDirectoryReadFailure(const FileContext& ctx) {
     const ReadResult file = readSavedFile(ctx, ctx.workDirFile(), kMaxWorkDirBytes);
-    if (file.ok || file.error == ENOENT) return std::nullopt;
-    return file.reason;
+    if (file.ok || file.fault == Fault::system(ENOENT)) return std::nullopt;
+    return file.fault;
 }
 
 std::optional<std::string> workingDirectoryOf(std::string_view bytes) {
@@ -92,7 +93,7 @@ WriteResult writeWorkingDirectory(const FileContext& ctx, std::string_view direc
     if (directory.find_first_of(std::string_view("\"\0", 2)) != std::string_view::npos) {
         WriteResult r;
         r.path = ctx.resolve(ctx.workDirFile());
-        r.reason = "the directory name holds a character dir.dat cannot carry";
+        r.fault = Fault::of(FaultKind::UncarriableDirectory);
         return r;
     }
     if (ctx.workDirFile() != kWorkDirFile) {

@@ -25,15 +25,15 @@ std::optional<std::string> stateWorkDirFile(const char* xdgStateHome, const char
 // not exist. A directory without a separator at its end gets one.
 std::optional<std::string> readWorkingDirectory(const FileContext& ctx);
 // When readWorkingDirectory gives nothing because the folder dir.dat names does not exist:
-// that folder and the system's reason, for the status line.
+// that folder and the system's errno, for the status line.
 struct GoneDirectory {
     std::string directory;
-    std::string reason;
+    int error = 0;
 };
 std::optional<GoneDirectory> goneWorkingDirectory(const FileContext& ctx);
-// When dir.dat is there but cannot be read (no permission, an I/O error, not a file): the
-// system's reason. Nothing when it is missing or was read.
-std::optional<std::string> workingDirectoryReadFailure(const FileContext& ctx);
+// When dir.dat is there but cannot be read (no permission, an I/O error, not a file): why.
+// Nothing when it is missing or was read.
+std::optional<Fault> workingDirectoryReadFailure(const FileContext& ctx);
 // The same from the bytes of a dir.dat, whether or not the directory exists.
 std::optional<std::string> workingDirectoryOf(std::string_view bytes);
 

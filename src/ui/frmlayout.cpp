@@ -93,9 +93,10 @@ void frmLayout::onOK() {
         const int i = box->field - 1;
         QLineEdit* edit = box->textbox ? txtTextboxSize[i] : txtLabelSize[i];
         const QLabel* column = box->textbox ? lblCurrent : lblLabelSize;
-        main_.state().statusText = tr("%1 %2: '%3' is not a number")
-                                       .arg(lblField[i]->text(), column->text(), edit->text())
-                                       .toStdString();
+        main_.state().status = Outcome::about(Happened::NotANumber);
+        main_.state().status.detail = tr("%1 %2: '%3' is not a number")
+                                          .arg(lblField[i]->text(), column->text(), edit->text())
+                                          .toStdString();
         main_.render();
         edit->setFocus();
         edit->selectAll();

@@ -20,6 +20,7 @@
 #include "ui/frmsaveas.h"
 #include "ui/frmsearch.h"
 #include "ui/listtext.h"
+#include "ui/outcometext.h"
 #include "ui/qtext.h"
 #include "ui/shortened.h"
 #include "ui/statusline.h"
@@ -461,8 +462,8 @@ void frmMain::connectEvents() {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-    auto* box = watched == cmbName || watched == cmbAlias ? static_cast<QComboBox*>(watched)
-                                                           : nullptr;
+    auto* box =
+        watched == cmbName || watched == cmbAlias ? static_cast<QComboBox*>(watched) : nullptr;
     // The wheel over the Name or Alias' box changes its choice only when the box has the
     // focus; otherwise it would choose a name the user only passed over.
     if (box && event->type() == QEvent::Wheel) {
@@ -537,7 +538,7 @@ void frmMain::render() {
     menuRedo->setText(qs(history_.redoCaption()).insert(1, u'&')); // "R&edo Add Name"
     menuRedo->setEnabled(history_.canRedo());
 
-    statusLine->setText(qs(state_.statusText));
+    statusLine->setText(outcomeText(state_.status));
     statusLine->setToolTip(statusLine->text());
     showFieldsNotSaved();
 }
@@ -570,8 +571,7 @@ bool frmMain::mayClose(const std::function<UnsavedFieldsAnswer()>& ask) {
 void frmMain::closeEvent(QCloseEvent* event) {
     // A window closed as the desktop session ends answers Save without asking.
     if (mayClose([this] {
-            return qApp->isSavingSession() ? UnsavedFieldsAnswer::Save
-                                                      : askAboutUnsavedFields();
+            return qApp->isSavingSession() ? UnsavedFieldsAnswer::Save : askAboutUnsavedFields();
         }))
         CentredWindow::closeEvent(event);
     else
@@ -598,8 +598,7 @@ UnsavedFieldsAnswer frmMain::askAboutUnsavedFields() {
 // The commands. Each runs its core steps on the state and shows what they left.
 
 void frmMain::onNew() {
-    newList(state_, context_);
-    if (state_.statusText.empty()) {
+    if (newList(state_, context_)) {
         freshHistory();
         fieldsAsSaved();
     }
@@ -624,7 +623,7 @@ void frmMain::onSave() {
         fieldsAsSaved();
     } else if (saved == SaveOutcome::FieldsNotStored && savedFields_.differ(state_)) {
         // The list was written, but what was typed into the fields belongs to no name of it.
-        state_.statusText = tr("Fields not saved: no name of the list is chosen").toStdString();
+        state_.status = Outcome::about(Happened::FieldsNotStored);
     }
     render();
 }

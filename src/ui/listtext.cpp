@@ -41,11 +41,8 @@ std::optional<char32_t> uncarriableIn(const QString& text) {
 void sayRefused(QLineEdit* edit, char32_t c, bool pasted) {
     frmMain* main = mainWindowOf(edit);
     if (!main) return;
-    const QString shown = QString::fromUcs4(&c, 1);
-    const QString code = QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, u'0');
-    const QString line = pasted ? frmMain::tr("Not pasted: a list cannot keep \u201C%1\u201D (U+%2)")
-                                : frmMain::tr("Not typed: a list cannot keep \u201C%1\u201D (U+%2)");
-    main->state().statusText = line.arg(shown, code).toStdString();
+    main->state().status = Outcome::about(pasted ? Happened::NotPasted : Happened::NotTyped);
+    main->state().status.character = c;
     main->render();
 }
 

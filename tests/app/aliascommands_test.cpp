@@ -2,6 +2,7 @@
 #include "app/aliascommands.h"
 
 #include "listfixture.h"
+#include "support/outcomes.h"
 
 #include <functional>
 #include <memory>
@@ -19,6 +20,13 @@ enum class Command { Add, Delete, Rename };
 // A list is some 350 KB; the cases build theirs on the heap, one at a time.
 using Edit = std::function<void(ListData&)>;
 
+Outcome aliasesFull(std::string name, int count) {
+    Outcome o = Outcome::about(Happened::AliasesFull);
+    o.detail = std::move(name);
+    o.count = count;
+    return o;
+}
+
 struct AliasCase {
     const char* title;
     Edit before;
@@ -28,7 +36,7 @@ struct AliasCase {
     Edit change;          // what the command does to the file
     Items aliasItems;
     std::string aliasText;
-    std::string status = ""; // the status line after it
+    Outcome status = {}; // the status line after it
 };
 
 Items numbered(const char* prefix, int from, int to) {
@@ -68,8 +76,7 @@ const AliasCase kAliasCases[] = {
          d.slot(1).name = "Ann";
          fillAliases(d.slot(1), "a");
      },
-     "Ann", "new", Command::Add, "", kNothing, numbered("a", 1, 100), "",
-     "Ann has 100 aliases: no more can be added"},
+     "Ann", "new", Command::Add, "", kNothing, numbered("a", 1, 100), "", aliasesFull("Ann", 100)},
     {"Add goes to the next slot of the name when the first is full",
      [](ListData& d) {
          d.slot(4).name = d.slot(9).name = "Ann";
@@ -202,7 +209,7 @@ TEST_F(AliasCommands, Cases) {
         EXPECT_EQ(t.w.nameText(), c.name);
         EXPECT_EQ(t.w.field(1).text, "typed, not saved");
         t.expectFlags(true, !c.aliasText.empty());
-        EXPECT_EQ(t.w.statusText, c.status);
+        EXPECT_EQ(t.w.status, c.status);
     }
 }
 
@@ -276,7 +283,7 @@ TEST_F(AliasCommands, AFailedReadChangesOnlyTheStatusLine) {
             giveAliases(list->slot(1), {"a1"});
             t.show(*list, "Ann", "a1");
             t.w.addAliasItem("a1");
-            t.w.statusText = "earlier";
+            t.w.status = couldNotSave("/earlier.lst", EIO);
             if (missingDirDat)
                 std::filesystem::remove(t.dir / "dir.dat");
             else
@@ -284,13 +291,10 @@ TEST_F(AliasCommands, AFailedReadChangesOnlyTheStatusLine) {
             const std::string bytes = readBytes(t.file());
             MainWindowState before = t.w;
             command(t.w, t.ctx);
-            before.statusText = missingDirDat
-                                    ? "Could not read " + t.dir / t.listName +
-                                          ": the working directory file dir.dat "
-                                          "cannot be read"
-                                    : "Could not read " + t.file() + ": the file ends early";
+            before.status = missingDirDat
+                                ? couldNotRead(t.dir / t.listName, FaultKind::NoWorkDirFile)
+                                : couldNotRead(t.file(), FaultKind::EndsEarly);
             EXPECT_EQ(t.w, before);
-            EXPECT_EQ(t.w.statusText, before.statusText);
             EXPECT_EQ(readBytes(t.file()), bytes);
         }
     }
@@ -301,14 +305,14 @@ TEST_F(AliasCommands, AFailedWriteKeepsTheOldFileAndSaysWhy) {
     giveAliases(list->slot(1), {"a1"});
     show(*list, "Ann", "a2");
     writeProtect();
-    const std::string why = "Could not save " + file() + ": Permission denied";
+    const Outcome why = couldNotSave(file(), EACCES);
 
     // Add and Delete leave the alias box as it was when the write fails.
     addAlias(w, ctx);
     expectFile(*list);
     EXPECT_EQ(w.aliasItems(), Items{});
     EXPECT_EQ(w.aliasText(), "a2");
-    EXPECT_EQ(w.statusText, why);
+    EXPECT_EQ(w.status, why);
 
     w.addAliasItem("a1");
     w.chooseAlias("a1");
@@ -316,13 +320,13 @@ TEST_F(AliasCommands, AFailedWriteKeepsTheOldFileAndSaysWhy) {
     expectFile(*list);
     EXPECT_EQ(w.aliasItems(), Items{"a1"});
     EXPECT_EQ(w.aliasText(), "a1");
-    EXPECT_EQ(w.statusText, why);
+    EXPECT_EQ(w.status, why);
 
     // Rename writes first: the window stays as it was but for the status line.
     w.chooseAlias("a1");
-    w.statusText.clear();
+    w.status = {};
     MainWindowState want = w;
-    want.statusText = why;
+    want.status = why;
     EXPECT_EQ(renameAlias(w, ctx, "b1"), RenameOutcome::WriteFailed);
     EXPECT_EQ(w, want);
     expectFile(*list);

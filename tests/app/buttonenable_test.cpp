@@ -3,6 +3,7 @@
 #include "app/mainwindowstate.h"
 #include "core/workdir.h"
 
+#include "support/outcomes.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -119,10 +120,10 @@ TEST(CurrentList, ReadsDirDatAndTheListNameEachTime) {
 
 TEST(CurrentList, AFailedWriteIsReportedAndTheNextSuccessClearsIt) {
     MainWindowState w;
-    reportWrite(w, WriteResult{false, "/home/ann/List.lst", "Permission denied"});
-    EXPECT_EQ(w.statusText, "Could not save /home/ann/List.lst: Permission denied");
-    reportWrite(w, WriteResult{true, "/home/ann/List.lst", ""});
-    EXPECT_EQ(w.statusText, "");
+    reportWrite(w, WriteResult{false, "/home/ann/List.lst", Fault::system(EACCES)});
+    EXPECT_EQ(w.status, couldNotSave("/home/ann/List.lst", EACCES));
+    reportWrite(w, WriteResult{true, "/home/ann/List.lst", {}});
+    EXPECT_TRUE(w.status.none());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/listfile.h"
 #include "core/workdir.h"
 
+#include "support/outcomes.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -89,9 +90,8 @@ TEST(CommandLineArgs, EachVectorGetsItsAnswer) {
             EXPECT_TRUE(c.err.empty()) << shown;
             break;
         case Answer::Usage:
-            EXPECT_EQ(c.err,
-                      "quorlyn: " + k.error +
-                          "; usage: quorlyn [--help] [--version] [--desktop] [LIST]\n")
+            EXPECT_EQ(c.err, "quorlyn: " + k.error +
+                                 "; usage: quorlyn [--help] [--version] [--desktop] [LIST]\n")
                 << shown;
             EXPECT_TRUE(c.out.empty()) << shown;
             break;
@@ -152,8 +152,10 @@ TEST(CommandLineArgs, ToolkitOptionsAreHandedOn) {
 
 TEST(CommandLineArgs, HelpNamesTheToolkitOptionsAndWhereDirDatIs) {
     const std::vector<ToolkitOption> toolkit = {
-        {"display", true}, {"geometry", true}, {"platform", true}, {"platformpluginpath", true},
-        {"platformtheme", true}, {"qwindowgeometry", true}, {"reverse", false}, {"style", true},
+        {"display", true},       {"geometry", true},
+        {"platform", true},      {"platformpluginpath", true},
+        {"platformtheme", true}, {"qwindowgeometry", true},
+        {"reverse", false},      {"style", true},
         {"stylesheet", true}};
     const std::string help = parseCommandLine({"--help"}, toolkit).out;
     EXPECT_NE(help.find("\nQt's own options are passed on to it: -display, -geometry, -platform,\n"
@@ -223,7 +225,7 @@ TEST_F(ListAtStart, OpensTheListAsOpenDoesWithItsFolderInDirDat) {
         EXPECT_EQ(fresh.listName(), k.listName) << k.path;
         EXPECT_EQ(fresh.field(2).caption, "Years") << k.path;
         EXPECT_TRUE(fresh.enabled(Control::menuSave)) << k.path;
-        EXPECT_EQ(fresh.statusText, "") << k.path;
+        EXPECT_TRUE(fresh.status.none()) << k.path;
         EXPECT_EQ(dirDat(), "\"" + k.workDir + "\"\r\n") << k.path;
     }
 }
@@ -232,21 +234,22 @@ TEST_F(ListAtStart, AListThatCannotBeReadIsNamedOnTheStatusLine) {
     const std::string full = readBytes(folder + "/Friends.lst");
     writeBytes(folder + "/Short.lst", full.substr(0, full.size() / 3));
     struct Case {
-        std::string path, status;
+        std::string path;
+        Outcome status;
     };
     const std::vector<Case> cases = {
-        {"my lists/Missing.lst", folder + "/Missing.lst: No such file or directory"},
-        {"my lists/Friends", folder + "/Friends: No such file or directory"},
-        {"my lists/Short.lst", folder + "/Short.lst: the file ends early"},
-        {"my lists", dir.str() + "/my lists: Is a directory"},
-        {"my lists/", folder + "/: Is a directory"},
+        {"my lists/Missing.lst", couldNotRead(folder + "/Missing.lst", ENOENT)},
+        {"my lists/Friends", couldNotRead(folder + "/Friends", ENOENT)},
+        {"my lists/Short.lst", couldNotRead(folder + "/Short.lst", FaultKind::EndsEarly)},
+        {"my lists", couldNotRead(dir.str() + "/my lists", EISDIR)},
+        {"my lists/", couldNotRead(folder + "/", EISDIR)},
     };
     const MainWindowState before = w;
     for (const Case& k : cases) {
         MainWindowState shown = before;
         openListAtStart(shown, ctx, k.path);
-        EXPECT_EQ(shown.statusText, "Could not read " + k.status) << k.path;
-        shown.statusText.clear();
+        EXPECT_EQ(shown.status, k.status) << k.path;
+        shown.status = {};
         EXPECT_EQ(shown, before) << k.path;
         EXPECT_FALSE(testing::exists(dir / "dir.dat")) << k.path;
     }
@@ -263,8 +266,9 @@ TEST_F(ListAtStart, AListWhoseLookIsNoNumberIsShownInPartAndSaysSo) {
     EXPECT_EQ(w.nameItems(), std::vector<std::string>{"Ann"});
     EXPECT_EQ(w.listName(), "Wide.lst");
     EXPECT_EQ(dirDat(), "\"" + folder + "/\"\r\n");
-    EXPECT_EQ(w.statusText,
-              "Could not open " + folder + "/Wide.lst: line 11,002 is not a layout record");
+    Outcome stopped = Outcome::about(Happened::UnusableLayoutRecord, folder + "/Wide.lst");
+    stopped.count = 11002;
+    EXPECT_EQ(w.status, stopped);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/fieldsdialog.h"
 
-#include "formatfixture.h"
 #include "core/codepage.h"
+#include "formatfixture.h"
+#include "support/outcomes.h"
 
 #include <sys/stat.h>
 
@@ -59,7 +60,7 @@ TEST_F(Fields, OkStoresTheNamesAsTypedAndEverythingElseAsRead) {
     EXPECT_EQ(captions(), kTyped);
     EXPECT_EQ(w.field(3).text, "typed on the window");
     EXPECT_EQ(w.colors.back, 0x00FF00);
-    EXPECT_EQ(w.statusText, "");
+    EXPECT_TRUE(w.status.none());
 
     const std::vector<std::string> after = linesOf(readBytes(listPath()));
     ASSERT_EQ(after.size(), before.size());
@@ -116,7 +117,7 @@ TEST_F(Fields, OkChangesNothingWhenTheListCannotBeRead) {
     const std::string whole = readBytes(listPath());
     testing::writeBytes(listPath(), whole.substr(0, whole.size() / 2));
     EXPECT_EQ(d.ok(ctx, w), DialogEnd::StayOpen);
-    EXPECT_EQ(w.statusText, "Could not read " + listPath() + ": the file ends early");
+    EXPECT_EQ(w.status, couldNotRead(listPath(), FaultKind::EndsEarly));
     EXPECT_EQ(readBytes(listPath()), whole.substr(0, whole.size() / 2));
     EXPECT_EQ(captions(), kDefaults);
 }
@@ -131,12 +132,13 @@ TEST_F(Fields, AFailedWriteIsReportedAndKeepsTheDialogOpen) {
     EXPECT_EQ(d.ok(ctx, w), DialogEnd::StayOpen);
     EXPECT_EQ(captions(), shown); // as the file still has them
     EXPECT_EQ(readBytes(listPath()), before);
-    EXPECT_EQ(w.statusText.rfind("Could not save " + listPath() + ": ", 0), 0u) << w.statusText;
+    EXPECT_EQ(w.status.what, Happened::SaveFailed);
+    EXPECT_EQ(w.status.path, listPath());
 
     // Once the file can be written again, the next OK goes through and clears the line.
     ASSERT_EQ(::chmod(listPath().c_str(), 0644), 0);
     EXPECT_EQ(d.ok(ctx, w), DialogEnd::Close);
-    EXPECT_EQ(w.statusText, "");
+    EXPECT_TRUE(w.status.none());
 }
 
 } // namespace

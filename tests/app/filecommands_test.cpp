@@ -6,6 +6,7 @@
 #include "core/listfile.h"
 #include "core/workdir.h"
 
+#include "support/outcomes.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +105,7 @@ TEST_F(FileCommands, NewThenSaveWritesTheDocumentedEmptyList) {
         "854.379,3012.811,\"Chat Type\"", "-2147483633,-2147483630,16777215,16777215,-2147483630"};
     for (std::size_t i = 0; i < 10; ++i)
         EXPECT_EQ(lines[11000 + i], tail[i]);
-    EXPECT_EQ(w.statusText, "");
+    EXPECT_TRUE(w.status.none());
 }
 
 TEST_F(FileCommands, NewTwiceAndCloseThenNewGiveTheSameWindow) {
@@ -159,9 +160,9 @@ TEST_F(FileCommands, NewEndsWhenDirDatCannotBeWritten) {
     newList(w, ctx);
     ::chmod(dir.str().c_str(), 0755);
     EXPECT_EQ(w.listName(), "");
-    EXPECT_EQ(w.statusText, "Could not save " + (dir / "dir.dat") + ": Permission denied");
+    EXPECT_EQ(w.status, couldNotSave(dir / "dir.dat", EACCES));
     MainWindowState expected = before;
-    expected.statusText = w.statusText;
+    expected.status = w.status;
     EXPECT_EQ(w, expected);
 }
 
@@ -305,18 +306,17 @@ TEST_F(FileCommands, AnOpenThatCannotReadChangesOnlyTheStatusLine) {
     const std::string before = dirDat();
 
     MainWindowState shown = w;
-    const std::pair<const char*, std::string> cases[] = {
-        {"Missing.lst", "Could not read " + d + "Missing.lst: No such file or directory"},
-        {"Short.lst", "Could not read " + d + "Short.lst: the file ends early"},
-        {"", "Could not open: no list is named in the List box"},
-        {"Folder.lst", "Could not read " + d + "Folder.lst: Is a directory"},
-        {"Friends", "Could not read " + d + "Friends: No such file or directory"},
+    const std::pair<const char*, Outcome> cases[] = {
+        {"Missing.lst", couldNotRead(d + "Missing.lst", ENOENT)},
+        {"Short.lst", couldNotRead(d + "Short.lst", FaultKind::EndsEarly)},
+        {"", Outcome::about(Happened::NoListToOpen)},
+        {"Folder.lst", couldNotRead(d + "Folder.lst", EISDIR)},
+        {"Friends", couldNotRead(d + "Friends", ENOENT)},
     };
     for (const auto& [name, line] : cases) {
         EXPECT_EQ(openList(w, ctx, folder, name), OpenOutcome::NotRead) << name;
-        shown.statusText = line;
+        shown.status = line;
         EXPECT_EQ(w, shown) << name;
-        EXPECT_EQ(w.statusText, line);
         EXPECT_EQ(dirDat(), before) << name;
     }
 }
@@ -331,7 +331,7 @@ TEST_F(FileCommands, OpenEndsWhenDirDatCannotBeWritten) {
     EXPECT_EQ(outcome, OpenOutcome::Stopped);
     EXPECT_TRUE(w.nameItems().empty());
     EXPECT_EQ(w.listName(), "");
-    EXPECT_EQ(w.statusText, "Could not save " + (dir / "dir.dat") + ": Permission denied");
+    EXPECT_EQ(w.status, couldNotSave(dir / "dir.dat", EACCES));
 }
 
 TEST_F(FileCommands, AFolderWithADoubleQuoteIsNotStoredInDirDat) {
@@ -347,8 +347,9 @@ TEST_F(FileCommands, AFolderWithADoubleQuoteIsNotStoredInDirDat) {
     EXPECT_EQ(dirDat(), before);
     EXPECT_EQ(w.listName(), "Friends.lst");
     EXPECT_TRUE(w.nameItems().empty());
-    EXPECT_EQ(w.statusText, "Could not save " + (dir / "dir.dat") + ": the folder " + odd +
-                                " has a double quote in its name, which dir.dat cannot hold");
+    Outcome quote = couldNotSave(dir / "dir.dat", FaultKind::QuoteInFolder);
+    quote.fault.folder = odd;
+    EXPECT_EQ(w.status, quote);
 
     EXPECT_FALSE(saveListAs(w, ctx, odd, "Copy"));
     EXPECT_FALSE(testing::exists(odd + "/Copy.lst"));
@@ -393,7 +394,7 @@ TEST_F(FileCommands, SaveStoresTheWindowsLookAndTheSelectedNamesFields) {
     EXPECT_EQ(saved.colors.TextboxTextColor, StoredValue::real(5));
     // Save changes nothing in the window.
     EXPECT_EQ(w.field(1).text, "v1");
-    EXPECT_EQ(w.statusText, "");
+    EXPECT_TRUE(w.status.none());
 }
 
 TEST_F(FileCommands, SaveOfANameNotAddedStoresNoFields) {
@@ -424,13 +425,11 @@ TEST_F(FileCommands, SaveWritesOnlyOverAListItReadWhole) {
     struct Case {
         const char* title;
         std::function<void()> fault;
-        std::string status;
+        Outcome status;
     };
     const Case cases[] = {
-        {"cut short", [&] { writeBytes(path, cut); },
-         "Could not save " + path + ": the file ends early"},
-        {"deleted", [&] { std::filesystem::remove(path); },
-         "Could not save " + path + ": No such file or directory"},
+        {"cut short", [&] { writeBytes(path, cut); }, couldNotSave(path, FaultKind::EndsEarly)},
+        {"deleted", [&] { std::filesystem::remove(path); }, couldNotSave(path, ENOENT)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -444,7 +443,7 @@ TEST_F(FileCommands, SaveWritesOnlyOverAListItReadWhole) {
         const bool existed = testing::exists(path);
         const std::string bytes = existed ? readBytes(path) : "";
         EXPECT_EQ(saveCurrentList(w, ctx), SaveOutcome::NotSaved);
-        EXPECT_EQ(w.statusText, c.status);
+        EXPECT_EQ(w.status, c.status);
         EXPECT_EQ(testing::exists(path), existed);
         if (existed) {
             EXPECT_EQ(readBytes(path), bytes);
@@ -455,7 +454,7 @@ TEST_F(FileCommands, SaveWritesOnlyOverAListItReadWhole) {
     // A list name typed for a file not there yet is a list to be made: Save makes it.
     w.setListName("Fresh");
     EXPECT_EQ(saveCurrentList(w, ctx), SaveOutcome::FieldsNotStored);
-    EXPECT_EQ(w.statusText, "");
+    EXPECT_TRUE(w.status.none());
     EXPECT_EQ(linesOf(readBytes(d + "Fresh.lst")).size(), 11010u);
 }
 
@@ -473,7 +472,7 @@ TEST_F(FileCommands, SaveTriesOnceMoreAfterAFailedWriteOfACompleteList) {
     int failures = 1;
     auto flaky = [&](const FileContext& c, std::string_view path, const ListData& l) {
         attempts.push_back({std::string(path), l});
-        if (failures-- > 0) return WriteResult{false, c.resolve(path), "Disk full"};
+        if (failures-- > 0) return WriteResult{false, c.resolve(path), Fault::system(ENOSPC)};
         return saveList(c, path, l);
     };
     saveCurrentList(w, ctx, flaky);
@@ -481,14 +480,14 @@ TEST_F(FileCommands, SaveTriesOnceMoreAfterAFailedWriteOfACompleteList) {
     EXPECT_EQ(attempts[0].path, d + "Friends.lst");
     EXPECT_EQ(attempts[1].list, attempts[0].list);
     EXPECT_EQ(read(d + "Friends.lst").slot(2).field(1), "kept");
-    EXPECT_EQ(w.statusText, ""); // the second attempt succeeded
+    EXPECT_TRUE(w.status.none()); // the second attempt succeeded
 
     // Two failures: the second one is reported.
     attempts.clear();
     failures = 2;
     saveCurrentList(w, ctx, flaky);
     EXPECT_EQ(attempts.size(), 2u);
-    EXPECT_EQ(w.statusText, "Could not save " + d + "Friends.lst: Disk full");
+    EXPECT_EQ(w.status, couldNotSave(d + "Friends.lst", ENOSPC));
 
     // After a load that failed there is no second attempt.
     attempts.clear();
@@ -509,12 +508,12 @@ TEST_F(FileCommands, SaveIntoAReadOnlyFolderLeavesTheOldFileWhole) {
     saveCurrentList(w, ctx);
     ::chmod(folder.c_str(), 0755);
     EXPECT_EQ(readBytes(d + "Friends.lst"), before);
-    EXPECT_EQ(w.statusText, "Could not save " + d + "Friends.lst: Permission denied");
+    EXPECT_EQ(w.status, couldNotSave(d + "Friends.lst", EACCES));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 
     // The next command that succeeds clears the line.
     saveCurrentList(w, ctx);
-    EXPECT_EQ(w.statusText, "");
+    EXPECT_TRUE(w.status.none());
     EXPECT_EQ(read(d + "Friends.lst").slot(1).field(1), "changed");
 }
 
@@ -522,8 +521,7 @@ TEST_F(FileCommands, SaveWritesNothingWithoutDirDatOrOverAnUnreadableList) {
     w.setListName("List.lst");
     saveCurrentList(w, ctx);
     EXPECT_FALSE(testing::exists(dir / "List.lst"));
-    EXPECT_EQ(w.statusText, "Could not save " + (dir / "List.lst") +
-                                ": the working directory file dir.dat cannot be read");
+    EXPECT_EQ(w.status, couldNotSave(dir / "List.lst", FaultKind::NoWorkDirFile));
 
     // A list that is there but cannot be read is not replaced by an empty one.
     ListData list = withDefaultLook();
@@ -533,7 +531,7 @@ TEST_F(FileCommands, SaveWritesNothingWithoutDirDatOrOverAnUnreadableList) {
     ::chmod((d + "Friends.lst").c_str(), 0200);
     if (::geteuid() != 0) { // root reads it anyway
         saveCurrentList(w, ctx);
-        EXPECT_EQ(w.statusText, "Could not save " + d + "Friends.lst: Permission denied");
+        EXPECT_EQ(w.status, couldNotSave(d + "Friends.lst", EACCES));
     }
     ::chmod((d + "Friends.lst").c_str(), 0644);
     EXPECT_EQ(readBytes(d + "Friends.lst"), before);
@@ -542,7 +540,7 @@ TEST_F(FileCommands, SaveWritesNothingWithoutDirDatOrOverAnUnreadableList) {
     std::filesystem::create_directory(d + "Folder.lst");
     w.setListName("Folder.lst");
     saveCurrentList(w, ctx);
-    EXPECT_EQ(w.statusText, "Could not save " + d + "Folder.lst: Is a directory");
+    EXPECT_EQ(w.status, couldNotSave(d + "Folder.lst", EISDIR));
     EXPECT_TRUE(std::filesystem::is_directory(d + "Folder.lst"));
 }
 
@@ -631,7 +629,7 @@ TEST_F(FileCommands, SaveAsThatCannotWriteLeavesEverythingAsItWas) {
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(dirDat(), before);
     EXPECT_EQ(w.listName(), "Friends.lst");
-    EXPECT_EQ(w.statusText, "Could not save " + locked + "/Copy.lst: Permission denied");
+    EXPECT_EQ(w.status, couldNotSave(locked + "/Copy.lst", EACCES));
     EXPECT_FALSE(testing::exists(locked + "/Copy.lst"));
 }
 
@@ -722,31 +720,29 @@ TEST_F(FileCommands, ASelectionThatCannotReadChangesOnlyTheStatusLine) {
     w.addAliasItem("a");
     w.chooseAlias("a");
     w.setEnabled(Control::menuAddAlias, false); // buttonenable must not run
-    w.statusText = "Could not save somewhere: earlier";
+    w.status = couldNotSave("somewhere", EIO);
     const MainWindowState shown = w;
 
     struct Case {
         const char* what;
         std::function<void()> arrange;
-        std::string line;
+        Outcome line;
     };
     const Case cases[] = {
         {"missing list file", [&] { w.setListName("Nobody"); },
-         "Could not read " + d + "Nobody.lst: No such file or directory"},
+         couldNotRead(d + "Nobody.lst", ENOENT)},
         {"list cut short", [&] { w.setListName("Short.lst"); },
-         "Could not read " + d + "Short.lst: the file ends early"},
+         couldNotRead(d + "Short.lst", FaultKind::EndsEarly)},
         {"no dir.dat", [&] { std::filesystem::remove(dir / "dir.dat"); },
-         "Could not read " + dir / "Friends.lst" +
-             ": the working directory file dir.dat cannot be read"},
+         couldNotRead(dir / "Friends.lst", FaultKind::NoWorkDirFile)},
     };
     for (const Case& c : cases) {
         w = shown;
         c.arrange();
         MainWindowState before = w;
         selectName(w, ctx);
-        before.statusText = c.line;
+        before.status = c.line;
         EXPECT_EQ(w, before) << c.what;
-        EXPECT_EQ(w.statusText, c.line);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/mainwindowstate.h"
 #include "core/listfile.h"
 #include "core/workdir.h"
+#include "support/outcomes.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -87,9 +88,9 @@ class FormatTest : public ::testing::Test {
     // After a step that could not read the list: the window as it was but for the status
     // line, which says why.
     void expectOnlyToldOfTheRead(const MainWindowState& before) const {
-        EXPECT_TRUE(tellsOfFailedRead(w.statusText)) << w.statusText;
+        EXPECT_TRUE(w.status.failedRead());
         MainWindowState told = before;
-        told.statusText = w.statusText;
+        told.status = w.status;
         EXPECT_EQ(w, told);
     }
     ListData reload() const {

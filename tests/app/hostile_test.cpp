@@ -2,16 +2,17 @@
 // Files nobody should hand the program, and what it makes of them: the read fails or reads
 // what is there, never a crash, a hang or a change to any other file; and the next command
 // behaves as for any list it cannot read.
-#include "app/fieldsdialog.h"
-#include "app/layoutdialog.h"
 #include "app/aliascommands.h"
 #include "app/currentlist.h"
+#include "app/fieldsdialog.h"
 #include "app/filecommands.h"
+#include "app/layoutdialog.h"
 #include "app/namecommands.h"
+#include "app/textexport.h"
 #include "core/listfile.h"
 #include "core/workdir.h"
-#include "app/textexport.h"
 
+#include "support/outcomes.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -200,7 +201,7 @@ TEST(HostileFiles, EachListFileFailsOrReadsWhatIsThere) {
             Watchdog watchdog;
             r = loadList(ctx, path);
         }
-        EXPECT_EQ(r.complete(), c.expect == Expect::Reads) << r.reason;
+        EXPECT_EQ(r.complete(), c.expect == Expect::Reads) << r.fault.error;
         if (c.check) c.check(r.data);
         EXPECT_EQ(snapshot(dir.path()), before) << "reading changed a file";
         // Whatever was read is saved so that it reads back the same.
@@ -223,9 +224,9 @@ TEST(HostileFiles, EachListFileFailsOrReadsWhatIsThere) {
                 SCOPED_TRACE(command);
                 Watchdog watchdog;
                 run(w, ctx);
-                EXPECT_TRUE(w.statusText.starts_with("Could not read " + path + ": "))
-                    << w.statusText;
-                w.statusText.clear();
+                EXPECT_EQ(w.status.what, Happened::ReadFailed);
+                EXPECT_EQ(w.status.path, path);
+                w.status = {};
                 EXPECT_EQ(w, shown);
                 EXPECT_EQ(snapshot(dir.path()), before);
             }
@@ -234,7 +235,7 @@ TEST(HostileFiles, EachListFileFailsOrReadsWhatIsThere) {
                 Watchdog watchdog;
                 addName(w, ctx);
             }
-            EXPECT_EQ(w.statusText, "");
+            EXPECT_TRUE(w.status.none());
             const LoadResult added = loadList(ctx, path);
             ASSERT_TRUE(added.complete());
             ASSERT_FALSE(w.nameItems().empty());
@@ -244,7 +245,7 @@ TEST(HostileFiles, EachListFileFailsOrReadsWhatIsThere) {
         w.setListName("other.lst");
         w.setNameText("Zed");
         addName(w, ctx);
-        EXPECT_EQ(w.statusText, "");
+        EXPECT_TRUE(w.status.none());
         EXPECT_EQ(loadList(ctx, dir / "lists/other.lst").data.slot(3).name, "Zed");
     }
 }
@@ -290,8 +291,8 @@ TEST(HostileFiles, AWorkingDirectoryFileThatLeadsNowhere) {
         for (const auto& [command, run] : kCommandsOnTheList) {
             SCOPED_TRACE(command);
             run(w, ctx);
-            EXPECT_TRUE(w.statusText.starts_with("Could not read ")) << w.statusText;
-            w.statusText.clear();
+            EXPECT_EQ(w.status.what, Happened::ReadFailed);
+            w.status = {};
             EXPECT_EQ(w, shown);
             EXPECT_EQ(snapshot(dir.path()), before);
         }
@@ -317,7 +318,7 @@ TEST(FuzzFindings, ADirectoryNameWithAQuoteIsNotStoredInDirDat) {
         const WriteResult r = writeWorkingDirectory(ctx, bad);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.path, dir / "dir.dat");
-        EXPECT_FALSE(r.reason.empty());
+        EXPECT_NE(r.fault.kind, FaultKind::None);
         EXPECT_EQ(readWorkingDirectory(ctx), home);
     }
     // A line break is carried: the quoted item runs to its closing quote.

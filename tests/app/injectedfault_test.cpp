@@ -8,6 +8,7 @@
 #include "core/listfile.h"
 #include "core/workdir.h"
 
+#include "support/outcomes.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -169,11 +170,11 @@ TEST(InjectedFaults, SavesGoOnOrLeaveTheOldFileWhole) {
         sys.arm("", 0);
         EXPECT_EQ(names(), before) << "a temporary or a copy is left";
         if (row.saves) {
-            EXPECT_TRUE(r.ok) << r.reason;
+            EXPECT_TRUE(r.ok) << r.fault.error;
             EXPECT_EQ(back.data, listNamed("New"));
         } else {
             EXPECT_FALSE(r.ok);
-            EXPECT_EQ(r.reason, std::strerror(row.error));
+            EXPECT_EQ(r.fault, Fault::system(row.error));
             EXPECT_EQ(readBytes(file), old);
         }
         if (row.inPlace) {
@@ -204,8 +205,7 @@ TEST(InjectedFaults, TheReasonIsOnTheStatusLine) {
         sys.arm(row.call, row.error);
         saveCurrentList(w, ctx);
         sys.arm("", 0);
-        EXPECT_EQ(w.statusText,
-                  "Could not save " + (dir / "a.lst") + ": " + std::strerror(row.error));
+        EXPECT_EQ(w.status, couldNotSave(dir / "a.lst", row.error));
         EXPECT_EQ(readBytes(dir / "a.lst"), old);
     }
 }
@@ -248,7 +248,7 @@ TEST(InjectedFaults, DirectoryReading) {
     sys.arm("opendir", EACCES);
     const DirListing refused = readDirectory(ctx, dir.str());
     EXPECT_FALSE(refused.ok);
-    EXPECT_EQ(refused.reason, "Permission denied");
+    EXPECT_EQ(refused.error, EACCES);
     // An entry that cannot be looked at is left out, the rest still shown.
     sys.arm("stat", EIO, {1});
     const DirListing partial = readDirectory(ctx, dir.str());

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/layoutdialog.h"
 
-#include "formatfixture.h"
 #include "app/filecommands.h"
+#include "formatfixture.h"
+#include "support/outcomes.h"
 
 #include <sys/stat.h>
 
@@ -250,7 +251,7 @@ TEST_F(Layout, OkChangesNothingWhenTheListCannotBeRead) {
     EXPECT_EQ(d.ok(ctx, w), DialogEnd::StayOpen); // never saved
     EXPECT_EQ(d, typed) << "not even the out-of-limit boxes are corrected";
     expectOnlyToldOfTheRead(named);
-    EXPECT_EQ(w.statusText, "Could not read " + listPath() + ": No such file or directory");
+    EXPECT_EQ(w.status, couldNotRead(listPath(), ENOENT));
     EXPECT_EQ(before.field(1), w.field(1));
     EXPECT_FALSE(testing::exists(listPath()));
 }
@@ -265,7 +266,8 @@ TEST_F(Layout, AFailedWriteLeavesTheWindowsWidthsAndTheDialogOpen) {
     EXPECT_EQ(d.ok(ctx, w), DialogEnd::StayOpen);
     EXPECT_EQ(w.field(1).labelWidth, shown); // as the file still has it
     EXPECT_EQ(readBytes(listPath()), before);
-    EXPECT_EQ(w.statusText.rfind("Could not save " + listPath() + ": ", 0), 0u) << w.statusText;
+    EXPECT_EQ(w.status.what, Happened::SaveFailed);
+    EXPECT_EQ(w.status.path, listPath());
 }
 
 TEST_F(Layout, ALaterSaveWritesTheWidthsAsNumbersAgain) {

@@ -209,7 +209,7 @@ TEST(ListFile, AFileThatEndsEarlyGivesWhatWasRead) {
         return pos;
     }();
     const LoadResult r = decodeList(bytes.substr(0, lineStart));
-    EXPECT_EQ(r.outcome, LoadOutcome::LoadFailed);
+    EXPECT_FALSE(r.complete());
     for (int n = 1; n <= 36; ++n)
         EXPECT_EQ(r.data.slot(n), full.slot(n));
     EXPECT_EQ(r.data.slot(37).name, "name 37");
@@ -218,10 +218,10 @@ TEST(ListFile, AFileThatEndsEarlyGivesWhatWasRead) {
         EXPECT_EQ(r.data.slot(n), NameSlot{});
     EXPECT_EQ(r.data.layout(1), FieldLayout{});
 
-    EXPECT_EQ(decodeList("").outcome, LoadOutcome::LoadFailed);
+    EXPECT_FALSE(decodeList("").complete());
     EXPECT_EQ(decodeList("").data, ListData{});
     // A quote that never closes is a file that ended inside its item.
-    EXPECT_EQ(decodeList(emptySlots(100) + "1,2,\"Nick").outcome, LoadOutcome::LoadFailed);
+    EXPECT_FALSE(decodeList(emptySlots(100) + "1,2,\"Nick").complete());
     // The colors record may end the file without its line end, even on an empty item.
     EXPECT_TRUE(decodeList(fileWith(",,\"\"", ",,,,").substr(0, 44000 + 9 * 6 + 4)).complete());
 }
@@ -291,13 +291,13 @@ TEST(ListFile, ATextChangedAfterReadingIsWrittenInTheCodePage) {
 TEST(ListFile, MissingOrUnreadableFilesFail) {
     TempDir dir;
     const FileContext ctx(dir.str());
-    EXPECT_EQ(loadList(ctx, "missing.lst").outcome, LoadOutcome::LoadFailed);
+    EXPECT_FALSE(loadList(ctx, "missing.lst").complete());
     std::filesystem::create_directory(dir / "folder.lst");
     const LoadResult r = loadList(ctx, "folder.lst");
-    EXPECT_EQ(r.outcome, LoadOutcome::LoadFailed);
-    EXPECT_FALSE(r.reason.empty());
+    EXPECT_FALSE(r.complete());
+    EXPECT_EQ(r.fault, Fault::system(EISDIR));
     writeBytes(dir / "empty.lst", "");
-    EXPECT_EQ(loadList(ctx, "empty.lst").outcome, LoadOutcome::LoadFailed);
+    EXPECT_FALSE(loadList(ctx, "empty.lst").complete());
 }
 
 } // namespace

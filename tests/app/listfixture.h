@@ -7,6 +7,7 @@
 #include "core/listfile.h"
 #include "core/workdir.h"
 
+#include "support/outcomes.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/listhistory.h"
 
-#include "app/fieldsdialog.h"
-#include "app/layoutdialog.h"
 #include "app/aliascommands.h"
+#include "app/fieldsdialog.h"
 #include "app/filecommands.h"
+#include "app/layoutdialog.h"
 #include "app/namecommands.h"
 #include "app/savedfields.h"
 #include "core/systemcalls.h"
 
 #include "listfixture.h"
+#include "support/outcomes.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -192,7 +193,7 @@ TEST(ListHistory, SequencesLeaveTheFilesOfTheirSteps) {
             EXPECT_EQ(h.redoCaption(), e.redoCaption);
             EXPECT_EQ(h.canUndo(), std::string(e.undoCaption) != "Undo");
             EXPECT_EQ(h.canRedo(), std::string(e.redoCaption) != "Redo");
-            EXPECT_EQ(s.w.statusText, "");
+            EXPECT_TRUE(s.w.status.none());
         }
     }
 }
@@ -259,13 +260,13 @@ TEST(ListHistory, AFileChangedOutsideIsNeverWrittenOver) {
             writeBytes(s.file(), other);
             const MainWindowState shown = s.w;
 
-            EXPECT_FALSE(redoing ? untyped(h, s, &ListHistory::redo) : untyped(h, s, &ListHistory::undo));
+            EXPECT_FALSE(redoing ? untyped(h, s, &ListHistory::redo)
+                                 : untyped(h, s, &ListHistory::undo));
             EXPECT_TRUE(readBytes(s.file()) == other);
-            EXPECT_EQ(s.w.statusText, redoing
-                                          ? "Friends.lst was changed outside Quorlyn: not redone"
-                                          : "Friends.lst was changed outside Quorlyn: not undone");
+            EXPECT_EQ(s.w.status, Outcome::ofStep(Happened::StepChangedOutside, kDeleteBob.kind,
+                                                  redoing, s.ctx.resolve(s.file())));
             MainWindowState unchanged = s.w;
-            unchanged.statusText = shown.statusText;
+            unchanged.status = shown.status;
             EXPECT_EQ(unchanged, shown);
             EXPECT_EQ(h.canUndo(), !redoing);
             EXPECT_EQ(h.canRedo(), redoing);
@@ -291,11 +292,8 @@ TEST(ListHistory, AFailedWriteDuringUndoChangesNothing) {
 
     EXPECT_FALSE(untyped(h, s, &ListHistory::undo));
     EXPECT_TRUE(readBytes(s.file()) == deleted);
-    EXPECT_EQ(s.w.statusText.rfind("Could not undo Delete Name: could not save " +
-                                       s.ctx.resolve(s.file()) + ": ",
-                                   0),
-              0u)
-        << s.w.statusText;
+    EXPECT_EQ(s.w.status, Outcome::ofStep(Happened::StepNotSaved, ListStepKind::DeleteName, false,
+                                          s.ctx.resolve(s.file()), Fault::system(EACCES)));
     EXPECT_EQ(s.w.nameItems(), shown.nameItems());
     EXPECT_EQ(h.undoSteps(), 1u);
     EXPECT_EQ(h.redoSteps(), 0u);
@@ -304,7 +302,7 @@ TEST(ListHistory, AFailedWriteDuringUndoChangesNothing) {
     ::chmod(s.file().c_str(), 0644);
     EXPECT_TRUE(untyped(h, s, &ListHistory::undo));
     EXPECT_TRUE(readBytes(s.file()) == encodeList(startList()));
-    EXPECT_EQ(s.w.statusText, "");
+    EXPECT_TRUE(s.w.status.none());
 }
 
 // Reads of the list that come in short pieces, or fail, once armed.
@@ -331,8 +329,8 @@ TEST(ListHistory, TheCheckReadsAsTheFileComesAndSaysWhenItCannot) {
     reads.error = EIO;
     EXPECT_FALSE(untyped(h, s, &ListHistory::undo));
     EXPECT_TRUE(readBytes(s.file()) == deleted);
-    EXPECT_EQ(s.w.statusText, "Could not undo Delete Name: could not read " +
-                                  s.ctx.resolve(s.file()) + ": " + std::strerror(EIO));
+    EXPECT_EQ(s.w.status, Outcome::ofStep(Happened::StepUnreadable, ListStepKind::DeleteName, false,
+                                          s.ctx.resolve(s.file()), Fault::system(EIO)));
     EXPECT_TRUE(h.canUndo());
 
     reads.error = 0;
@@ -395,7 +393,7 @@ TEST(ListHistory, ACreatedOrUnwrittenFileIsNoStep) {
 
     s.writeProtect();
     runRecorded(s, h, kDeleteBob);
-    EXPECT_NE(s.w.statusText, "");
+    EXPECT_FALSE(s.w.status.none());
     EXPECT_FALSE(h.canUndo());
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/listfile.h"
 #include "core/workdir.h"
+#include "support/outcomes.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -466,7 +467,8 @@ TEST_F(PrintWindow, PrintSendsTheListingAndEmptiesThePreview) {
     boxes.field(1) = true;
     ASSERT_TRUE(refreshprint(boxes, ctx, w, preview));
     const auto shown = preview.runs();
-    w.statusText = "Could not print: the printer is out of paper";
+    w.status = Outcome::about(Happened::PrintFailed);
+    w.status.detail = "the printer is out of paper";
 
     FakePrinter printer;
     printer.setColor(Red);
@@ -474,26 +476,28 @@ TEST_F(PrintWindow, PrintSendsTheListingAndEmptiesThePreview) {
     EXPECT_EQ(printer.runs, shown); // the same listing, colors included
     EXPECT_EQ(printer.ended, 1);
     EXPECT_TRUE(preview.runs().empty());
-    EXPECT_EQ(w.statusText, "");
+    EXPECT_TRUE(w.status.none());
 
     // Other news on the status line is not a print's to take back.
-    w.statusText = "Could not save /x.lst: Permission denied";
+    w.status = couldNotSave("/x.lst", EACCES);
     FakePrinter again;
     EXPECT_TRUE(printListing(boxes, ctx, w, preview, &again));
-    EXPECT_EQ(w.statusText, "Could not save /x.lst: Permission denied");
+    EXPECT_EQ(w.status, couldNotSave("/x.lst", EACCES));
 }
 
 TEST_F(PrintWindow, PrintFailuresAreOnTheStatusLine) {
     save(friends());
     ASSERT_TRUE(refreshprint(boxes, ctx, w, preview));
     EXPECT_FALSE(printListing(boxes, ctx, w, preview, nullptr));
-    EXPECT_EQ(w.statusText, "Could not print: no printer is set up");
+    EXPECT_EQ(w.status, Outcome::about(Happened::NoPrinter));
     EXPECT_TRUE(preview.runs().empty());
 
     FakePrinter broken;
     broken.fail = true;
     EXPECT_FALSE(printListing(boxes, ctx, w, preview, &broken));
-    EXPECT_EQ(w.statusText, "Could not print: the printer is out of paper");
+    Outcome outOfPaper = Outcome::about(Happened::PrintFailed);
+    outOfPaper.detail = "the printer is out of paper";
+    EXPECT_EQ(w.status, outOfPaper);
 }
 
 TEST_F(PrintWindow, PrintOfAListThatCannotBeReadTouchesNothingButSaysWhy) {
@@ -507,10 +511,10 @@ TEST_F(PrintWindow, PrintOfAListThatCannotBeReadTouchesNothingButSaysWhy) {
     EXPECT_EQ(printer.ended, 0);
     EXPECT_EQ(preview.runs(), shown);
     // The main window's status line says why; the next step that reads the list takes it back.
-    EXPECT_EQ(w.statusText, "Could not read " + listPath() + ": No such file or directory");
+    EXPECT_EQ(w.status, couldNotRead(listPath(), ENOENT));
     save(friends());
     ASSERT_TRUE(refreshprint(boxes, ctx, w, preview));
-    EXPECT_EQ(w.statusText, "");
+    EXPECT_TRUE(w.status.none());
 }
 
 } // namespace

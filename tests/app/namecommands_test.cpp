@@ -2,6 +2,7 @@
 #include "app/namecommands.h"
 
 #include "listfixture.h"
+#include "support/outcomes.h"
 
 #include <functional>
 #include <memory>
@@ -13,6 +14,12 @@ using testing::giveAliases;
 using testing::Items;
 using testing::listOf;
 using testing::readBytes;
+
+Outcome listFull() {
+    Outcome o = Outcome::about(Happened::ListFull);
+    o.count = kSlotCount;
+    return o;
+}
 
 enum class Command { Add, Delete, Rename };
 
@@ -29,8 +36,8 @@ struct NameCase {
     Edit change;         // what the command does to the file
     Items nameItems;
     std::string nameText;
-    Items aliasItems; // a rename leaves the box as it was: {"shown"}
-    std::string status = ""; // the status line after it
+    Items aliasItems;    // a rename leaves the box as it was: {"shown"}
+    Outcome status = {}; // the status line after it
 };
 
 Items numbered(const char* prefix, int count) {
@@ -99,7 +106,7 @@ const NameCase kNameCases[] = {
      numbered("N", 100),
      "",
      numbered("a", 100),
-     "The list is full: it holds 100 names"},
+     listFull()},
     {"Delete frees every slot of the name in place",
      {"Ann", "Bob", "Ann", "Cy"},
      [](ListData& d) {
@@ -223,7 +230,7 @@ TEST_F(NameCommands, Cases) {
         // Add Name empties the field boxes; Delete and Rename leave them.
         EXPECT_EQ(t.w.field(1).text, c.command == Command::Add ? "" : "typed, not saved");
         t.expectFlags(!c.nameText.empty(), false);
-        EXPECT_EQ(t.w.statusText, c.status);
+        EXPECT_EQ(t.w.status, c.status);
     }
 }
 
@@ -270,21 +277,21 @@ TEST_F(NameCommands, AFailedReadChangesOnlyTheStatusLine) {
     struct Failure {
         const char* title;
         std::function<void(testing::CommandWindow&)> spoil;
-        const char* reason;              // after "Could not read PATH: "
+        Fault fault;                     // why PATH could not be read
         bool inCurrentDirectory = false; // PATH: the list name in the current directory
     };
     const Failure failures[] = {
         {"no dir.dat",
          [](testing::CommandWindow& t) { std::filesystem::remove(t.dir / "dir.dat"); },
-         "the working directory file dir.dat cannot be read", true},
+         Fault::of(FaultKind::NoWorkDirFile), true},
         {"no list file", [](testing::CommandWindow& t) { t.listName = "Other.lst"; },
-         "No such file or directory"},
+         Fault::system(ENOENT)},
         {"a list that ends early",
          [](testing::CommandWindow& t) {
              const std::string bytes = readBytes(t.file());
              testing::writeBytes(t.file(), bytes.substr(0, bytes.size() / 2));
          },
-         "the file ends early"},
+         Fault::of(FaultKind::EndsEarly)},
     };
     const std::function<void(MainWindowState&, const FileContext&)> commands[] = {
         addName, deleteName, [](MainWindowState& w, const FileContext& ctx) {
@@ -297,7 +304,7 @@ TEST_F(NameCommands, AFailedReadChangesOnlyTheStatusLine) {
             t.show(listOf({"Ann"}), "Ann");
             t.w.addNameItem("Ann");
             t.w.field(1).text = "typed";
-            t.w.statusText = "earlier";
+            t.w.status = couldNotSave("/earlier.lst", EIO);
             f.spoil(t);
             t.w.setListName(t.listName);
             const bool haveFile = testing::exists(t.file());
@@ -305,9 +312,8 @@ TEST_F(NameCommands, AFailedReadChangesOnlyTheStatusLine) {
             MainWindowState before = t.w;
             command(t.w, t.ctx);
             const std::string path = f.inCurrentDirectory ? t.dir / t.listName : t.file();
-            before.statusText = "Could not read " + path + ": " + f.reason;
+            before.status = Outcome::readFailed(path, f.fault);
             EXPECT_EQ(t.w, before);
-            EXPECT_EQ(t.w.statusText, before.statusText);
             if (haveFile)
                 EXPECT_EQ(readBytes(t.file()), bytes);
             else
@@ -327,19 +333,19 @@ TEST_F(NameCommands, AFailedWriteKeepsTheOldFileAndSaysWhy) {
     expectFile(list);
     EXPECT_EQ(w.nameItems(), Items{});
     EXPECT_EQ(w.nameText(), "Cy");
-    EXPECT_EQ(w.statusText, "Could not save " + file() + ": Permission denied");
+    EXPECT_EQ(w.status, couldNotSave(file(), EACCES));
 
     w.setNameText("Bob");
     deleteName(w, ctx);
     expectFile(list);
     EXPECT_EQ(w.nameText(), "Bob");
-    EXPECT_EQ(w.statusText, "Could not save " + file() + ": Permission denied");
+    EXPECT_EQ(w.status, couldNotSave(file(), EACCES));
 
     ::chmod(file().c_str(), 0644);
     w.setNameText("Bob");
     deleteName(w, ctx);
     expectFile(listOf({"Ann", ""}));
-    EXPECT_EQ(w.statusText, "");
+    EXPECT_TRUE(w.status.none());
 }
 
 // A rename whose write fails leaves the window as it was, but for the status line.
@@ -350,7 +356,7 @@ TEST_F(NameCommands, AFailedRenameWriteLeavesTheWindowAsItWas) {
     w.addNameItem("Bob");
     writeProtect();
     MainWindowState want = w;
-    want.statusText = "Could not save " + file() + ": Permission denied";
+    want.status = couldNotSave(file(), EACCES);
     want.listSeen = true; // it read the list whole
     EXPECT_EQ(renameName(w, ctx, "Anne"), RenameOutcome::WriteFailed);
     EXPECT_EQ(w, want);

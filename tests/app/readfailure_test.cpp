@@ -8,6 +8,7 @@
 #include "app/namecommands.h"
 
 #include "listfixture.h"
+#include "support/outcomes.h"
 
 #include <filesystem>
 #include <functional>
@@ -35,52 +36,51 @@ TEST(ReadFailures, EachCommandSaysWhyAndChangesNothingElse) {
     struct Case {
         const char* title;
         // Makes the list the window shows unreadable; gives the status line expected.
-        std::function<std::string(TempDir&, const FileContext&, MainWindowState&)> spoil;
+        std::function<Outcome(TempDir&, const FileContext&, MainWindowState&)> spoil;
     };
     const Case cases[] = {
         {"right after New: not saved yet",
          [](TempDir&, const FileContext& ctx, MainWindowState& w) {
              newList(w, ctx);
-             return std::string("List.lst is not saved yet: File, Save creates it");
+             return Outcome::about(Happened::NotSavedYet, "List.lst");
          }},
         {"a name typed after New: not saved yet either",
          [](TempDir&, const FileContext& ctx, MainWindowState& w) {
              newList(w, ctx);
              w.setListName("Family");
-             return std::string("Family.lst is not saved yet: File, Save creates it");
+             return Outcome::about(Happened::NotSavedYet, "Family.lst");
          }},
         {"deleted behind the program's back",
          [](TempDir& dir, const FileContext&, MainWindowState&) {
              std::filesystem::remove(dir / "lists/x.lst");
-             return "Could not read " + dir / "lists/x.lst" + ": No such file or directory";
+             return couldNotRead(dir / "lists/x.lst", ENOENT);
          }},
         {"cut short",
          [](TempDir& dir, const FileContext&, MainWindowState&) {
              const std::string bytes = readBytes(dir / "lists/x.lst");
              testing::writeBytes(dir / "lists/x.lst", bytes.substr(0, 9000));
-             return "Could not read " + dir / "lists/x.lst" + ": the file ends early";
+             return couldNotRead(dir / "lists/x.lst", FaultKind::EndsEarly);
          }},
         {"not a list at all",
          [](TempDir& dir, const FileContext&, MainWindowState&) {
              testing::writeBytes(dir / "lists/x.lst", "Dear Ann,\r\nthanks for the cake.\r\n");
-             return "Could not read " + dir / "lists/x.lst" + ": the file ends early";
+             return couldNotRead(dir / "lists/x.lst", FaultKind::EndsEarly);
          }},
         {"a folder in its place",
          [](TempDir& dir, const FileContext&, MainWindowState&) {
              std::filesystem::remove(dir / "lists/x.lst");
              std::filesystem::create_directory(dir / "lists/x.lst");
-             return "Could not read " + dir / "lists/x.lst" + ": Is a directory";
+             return couldNotRead(dir / "lists/x.lst", EISDIR);
          }},
         {"no dir.dat",
          [](TempDir& dir, const FileContext&, MainWindowState&) {
              std::filesystem::remove(dir / "dir.dat");
-             return "Could not read " + dir / "x.lst" +
-                    ": the working directory file dir.dat cannot be read";
+             return couldNotRead(dir / "x.lst", FaultKind::NoWorkDirFile);
          }},
         {"dir.dat names a folder that has gone",
          [](TempDir& dir, const FileContext&, MainWindowState&) {
              std::filesystem::rename(dir / "lists", dir / "moved");
-             return "Could not read " + dir / "lists/x.lst" + ": No such file or directory";
+             return couldNotRead(dir / "lists/x.lst", ENOENT);
          }},
     };
     for (const Case& c : cases) {
@@ -95,18 +95,17 @@ TEST(ReadFailures, EachCommandSaysWhyAndChangesNothingElse) {
             ASSERT_TRUE(saveList(ctx, dir / "lists/x.lst", list));
             MainWindowState w;
             w.setListName("x");
-            const std::string line = c.spoil(dir, ctx, w);
+            const Outcome line = c.spoil(dir, ctx, w);
             w.addNameItem("Ann");
             w.chooseName("Ann");
             w.chooseAlias("a1");
             w.field(1).text = "typed";
-            w.statusText = "Could not save somewhere: earlier";
+            w.status = couldNotSave("somewhere", EIO);
             const auto files = testing::snapshot(dir.path());
 
             MainWindowState expected = w;
             run(w, ctx);
-            expected.statusText = line;
-            EXPECT_EQ(w.statusText, line);
+            expected.status = line;
             EXPECT_EQ(w, expected);
             EXPECT_EQ(testing::snapshot(dir.path()), files);
         }
@@ -120,37 +119,37 @@ TEST(ReadFailures, TheNextCommandThatSucceedsTakesTheLineBack) {
     newList(w, ctx);
     w.setNameText("Ann");
     addName(w, ctx);
-    EXPECT_EQ(w.statusText, "List.lst is not saved yet: File, Save creates it");
+    EXPECT_EQ(w.status, Outcome::about(Happened::NotSavedYet, "List.lst"));
     EXPECT_FALSE(testing::exists(dir / "List.lst"));
 
     // Save creates it; from then on a missing file is one that has gone.
     saveCurrentList(w, ctx);
-    EXPECT_EQ(w.statusText, "");
+    EXPECT_TRUE(w.status.none());
     addName(w, ctx);
-    EXPECT_EQ(w.statusText, "");
+    EXPECT_TRUE(w.status.none());
     std::filesystem::remove(dir / "List.lst");
     w.setNameText("Bob");
     addName(w, ctx);
-    EXPECT_EQ(w.statusText, "Could not read " + dir / "List.lst" + ": No such file or directory");
+    EXPECT_EQ(w.status, couldNotRead(dir / "List.lst", ENOENT));
     const MainWindowState told = w;
 
     // Saved again (by another copy of the program, say): the next command goes through.
     ASSERT_TRUE(saveList(ctx, dir / "List.lst", listOf({"Ann"})));
     addName(w, ctx);
-    EXPECT_EQ(w.statusText, "");
+    EXPECT_TRUE(w.status.none());
     EXPECT_EQ(loadList(ctx, dir / "List.lst").data.slot(2).name, "Bob");
 
     // Choosing a name reads without writing, and takes the line back too.
     w = told;
     w.chooseName("Ann");
     selectName(w, ctx);
-    EXPECT_EQ(w.statusText, "");
+    EXPECT_TRUE(w.status.none());
 
     // A read that works leaves news of other kinds alone.
     CurrentList read = loadCurrentList(ctx, w, PathRule::ListFile);
-    w.statusText = "Could not save " + dir / "List.lst" + ": No space left on device";
+    w.status = couldNotSave(dir / "List.lst", ENOSPC);
     EXPECT_TRUE(reportRead(w, ctx, read));
-    EXPECT_EQ(w.statusText, "Could not save " + dir / "List.lst" + ": No space left on device");
+    EXPECT_EQ(w.status, couldNotSave(dir / "List.lst", ENOSPC));
 
     // Close forgets the list; New after it starts an unsaved one again.
     closeList(w);

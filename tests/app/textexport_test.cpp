@@ -2,6 +2,7 @@
 #include "app/textexport.h"
 
 #include "savedlist.h"
+#include "support/outcomes.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ class SaveAsText : public SavedList {
   public:
     std::string exported(const std::string& file = "Friends.txt") {
         const TextExportResult r = saveAsText(w, ctx);
-        EXPECT_EQ(r.outcome, TextExportOutcome::Written) << r.write.reason;
+        EXPECT_EQ(r.outcome, TextExportOutcome::Written) << r.write.fault.error;
         return readBytes(pathOf(file));
     }
 };
@@ -98,23 +99,23 @@ TEST_F(SaveAsText, AListThatCannotBeReadWritesNothingAndSaysWhy) {
     save(listWithDefaultCaptions());
     writeBytes(pathOf("Short.lst"), "\"Ann\"\r\n");
     writeBytes(pathOf("Old.txt"), "kept");
-    w.statusText = "earlier";
+    w.status = couldNotSave("/earlier.lst", EIO);
     struct Case {
         const char* listName;
         bool removeDirDat;
-        const char* why;
+        Fault why;
     };
     const Case cases[] = {
-        {"Unsaved", false, "No such file or directory"},
-        {"Short", false, "the file ends early"},
-        {"Old", false, "No such file or directory"},
-        {"Friends", true, "the working directory file dir.dat cannot be read"},
+        {"Unsaved", false, Fault::system(ENOENT)},
+        {"Short", false, Fault::of(FaultKind::EndsEarly)},
+        {"Old", false, Fault::system(ENOENT)},
+        {"Friends", true, Fault::of(FaultKind::NoWorkDirFile)},
     };
     for (const Case& c : cases) {
         w.setListName(c.listName);
         if (c.removeDirDat) std::filesystem::remove(dir / "dir.dat");
         EXPECT_EQ(saveAsText(w, ctx).outcome, TextExportOutcome::NotRead) << c.listName;
-        EXPECT_EQ(w.statusText, "Could not read " + (dir / c.listName) + ".lst: " + c.why);
+        EXPECT_EQ(w.status, Outcome::readFailed(dir / c.listName + ".lst", c.why));
     }
     EXPECT_FALSE(exists(pathOf("Unsaved.txt")));
     EXPECT_FALSE(exists(pathOf("Short.txt")));
@@ -128,12 +129,12 @@ TEST_F(SaveAsText, AFailedWriteIsReportedAndLeavesTheOldFile) {
     ::chmod(pathOf("Friends.txt").c_str(), 0444);
     const TextExportResult r = saveAsText(w, ctx);
     EXPECT_EQ(r.outcome, TextExportOutcome::WriteFailed);
-    EXPECT_EQ(w.statusText, "Could not save " + pathOf("Friends.txt") + ": Permission denied");
+    EXPECT_EQ(w.status, couldNotSave(pathOf("Friends.txt"), EACCES));
     EXPECT_EQ(readBytes(pathOf("Friends.txt")), "old");
 
     ::chmod(pathOf("Friends.txt").c_str(), 0644);
     exported();
-    EXPECT_EQ(w.statusText, ""); // a later success clears the report
+    EXPECT_TRUE(w.status.none()); // a later success clears the report
 }
 
 } // namespace

@@ -3,15 +3,16 @@
 // write-protected file, a full file system (a small tmpfs, mounted when the test runs as root)
 // and a folder that has gone. Each time the old file stays whole, the status line says why,
 // and once the fault is gone the same command goes through.
-#include "app/fieldsdialog.h"
-#include "app/layoutdialog.h"
 #include "app/aliascommands.h"
+#include "app/fieldsdialog.h"
 #include "app/filecommands.h"
+#include "app/layoutdialog.h"
 #include "app/namecommands.h"
+#include "app/textexport.h"
 #include "core/listfile.h"
 #include "core/workdir.h"
-#include "app/textexport.h"
 
+#include "support/outcomes.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -33,22 +34,22 @@ using testing::readBytes;
 using testing::TempDir;
 using testing::writeBytes;
 
-enum class Fault { ReadOnlyFolder, ReadOnlyFile, FullFileSystem, FolderGone };
+enum class Harm { ReadOnlyFolder, ReadOnlyFile, FullFileSystem, FolderGone };
 
 // How each fault reads in a failing test's trace, and its part of the test's name.
-struct FaultNames {
+struct HarmNames {
     const char* described;
     const char* testName;
 };
-FaultNames namesOf(Fault f) {
+HarmNames namesOf(Harm f) {
     switch (f) {
-    case Fault::ReadOnlyFolder:
+    case Harm::ReadOnlyFolder:
         return {"a write-protected folder", "ReadOnlyFolder"};
-    case Fault::ReadOnlyFile:
+    case Harm::ReadOnlyFile:
         return {"a write-protected file", "ReadOnlyFile"};
-    case Fault::FullFileSystem:
+    case Harm::FullFileSystem:
         return {"a full file system", "FullFileSystem"};
-    case Fault::FolderGone:
+    case Harm::FolderGone:
         return {"a folder that has gone", "FolderGone"};
     }
     return {"", ""};
@@ -129,7 +130,7 @@ const Command kCommands[] = {
     {"Save", [](const Scene& s) { return s.lists + "/Friends.lst"; },
      [](Scene& s) {
          saveCurrentList(s.w, s.ctx);
-         return s.w.statusText.empty();
+         return s.w.status.none();
      },
      false},
     {"Save As", [](const Scene& s) { return s.copies + "/Copy.lst"; },
@@ -160,42 +161,42 @@ const Command kCommands[] = {
      [](Scene& s) { return saveAsText(s.w, s.ctx).outcome == TextExportOutcome::Written; }, true},
 };
 
-class WriteFailure : public ::testing::TestWithParam<Fault> {};
+class WriteFailure : public ::testing::TestWithParam<Harm> {};
 
 TEST_P(WriteFailure, OldFileWholeReasonShownNextCommandWorks) {
-    const Fault fault = GetParam();
+    const Harm fault = GetParam();
     for (const Command& c : kCommands) {
         SCOPED_TRACE(std::string(c.name) + " with " + namesOf(fault).described);
         Scene s;
-        if (fault == Fault::FullFileSystem && !s.area.mounted)
+        if (fault == Harm::FullFileSystem && !s.area.mounted)
             GTEST_SKIP() << "mounting a small tmpfs needs root";
         const std::string target = c.target(s);
         const std::string folder = fs::path(target).parent_path().string();
         const std::string old = readBytes(target);
         const std::string dirDat = readBytes(s.root / "dir.dat");
 
-        const char* reason = "";
+        int reason = 0;
         std::function<void()> undo;
         switch (fault) {
-        case Fault::ReadOnlyFolder:
+        case Harm::ReadOnlyFolder:
             ::chmod(folder.c_str(), 0555);
             undo = [&] { ::chmod(folder.c_str(), 0755); };
-            reason = "Permission denied";
+            reason = EACCES;
             break;
-        case Fault::ReadOnlyFile:
+        case Harm::ReadOnlyFile:
             ::chmod(target.c_str(), 0444);
             undo = [&] { ::chmod(target.c_str(), 0644); };
-            reason = "Permission denied";
+            reason = EACCES;
             break;
-        case Fault::FullFileSystem:
+        case Harm::FullFileSystem:
             s.area.fill(s.area.at + "/filler");
             undo = [&] { fs::remove(s.area.at + "/filler"); };
-            reason = "No space left on device";
+            reason = ENOSPC;
             break;
-        case Fault::FolderGone:
+        case Harm::FolderGone:
             fs::rename(folder, folder + ".gone");
             undo = [&] { fs::rename(folder + ".gone", folder); };
-            reason = "No such file or directory";
+            reason = ENOENT;
             break;
         }
         const auto before = snapshot(s.root.path());
@@ -203,20 +204,20 @@ TEST_P(WriteFailure, OldFileWholeReasonShownNextCommandWorks) {
 
         EXPECT_FALSE(c.run(s));
         EXPECT_EQ(snapshot(s.root.path()), before) << "a file changed, or a temporary is left";
-        if (fault == Fault::FolderGone && c.readsFirst) {
+        if (fault == Harm::FolderGone && c.readsFirst) {
             // Nothing could be read, so nothing was done but for the status line, which says so.
             MainWindowState told = shown;
-            told.statusText = s.w.statusText;
+            told.status = s.w.status;
             EXPECT_EQ(s.w, told);
-            EXPECT_TRUE(s.w.statusText.starts_with("Could not read " + folder + "/"))
-                << s.w.statusText;
-            EXPECT_TRUE(s.w.statusText.ends_with(".lst: No such file or directory"))
-                << s.w.statusText;
+            EXPECT_EQ(s.w.status.what, Happened::ReadFailed);
+            EXPECT_TRUE(s.w.status.path.starts_with(folder + "/")) << s.w.status.path;
+            EXPECT_TRUE(s.w.status.path.ends_with(".lst")) << s.w.status.path;
+            EXPECT_EQ(s.w.status.fault, Fault::system(ENOENT));
         } else {
-            EXPECT_EQ(s.w.statusText, "Could not save " + target + ": " + reason);
+            EXPECT_EQ(s.w.status, couldNotSave(target, reason));
             // Apart from the status line, the window is as it was before the command.
             MainWindowState expected = shown;
-            expected.statusText = s.w.statusText;
+            expected.status = s.w.status;
             expected.listSeen = s.w.listSeen; // whether it read the list first
             EXPECT_EQ(s.w, expected);
         }
@@ -225,7 +226,7 @@ TEST_P(WriteFailure, OldFileWholeReasonShownNextCommandWorks) {
         undo();
         EXPECT_EQ(readBytes(target), old);
         EXPECT_TRUE(c.run(s));
-        EXPECT_EQ(s.w.statusText, "");
+        EXPECT_TRUE(s.w.status.none());
         EXPECT_NE(readBytes(target), old);
         if (target.ends_with(".lst")) {
             EXPECT_TRUE(loadList(s.ctx, target).complete());
@@ -237,8 +238,8 @@ TEST_P(WriteFailure, OldFileWholeReasonShownNextCommandWorks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, WriteFailure,
-                         ::testing::Values(Fault::ReadOnlyFolder, Fault::ReadOnlyFile,
-                                           Fault::FullFileSystem, Fault::FolderGone),
+                         ::testing::Values(Harm::ReadOnlyFolder, Harm::ReadOnlyFile,
+                                           Harm::FullFileSystem, Harm::FolderGone),
                          [](const auto& info) { return namesOf(info.param).testName; });
 
 // The commands that show their change before they write it, each with a write that fails:
@@ -294,8 +295,8 @@ TEST(WriteFailure, TheWindowStaysAsItWasBeforeTheCommand) {
         MainWindowState expected = s.w;
         c.run(s);
         EXPECT_EQ(readBytes(file), old);
-        EXPECT_EQ(s.w.statusText, "Could not save " + file + ": Permission denied");
-        expected.statusText = s.w.statusText;
+        EXPECT_EQ(s.w.status, couldNotSave(file, EACCES));
+        expected.status = s.w.status;
         EXPECT_EQ(s.w, expected);
     }
 }

@@ -66,7 +66,8 @@ TEST(WorkDir, TheStateFolderOfADesktopStart) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(stateWorkDirFile(c.xdgStateHome, c.home), c.file)
-            << (c.xdgStateHome ? c.xdgStateHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
+            << (c.xdgStateHome ? c.xdgStateHome : "(unset)") << " "
+            << (c.home ? c.home : "(unset)");
 }
 
 // A desktop start keeps dir.dat in the state folder, made on the first write; nothing of the
@@ -100,7 +101,7 @@ TEST(WorkDir, KeptInTheStateFolderMadeWhenFirstWritten) {
     const WriteResult r = writeWorkingDirectory(ctx, "");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.path, home / "blocked/quorlyn");
-    EXPECT_EQ(r.reason, "Not a directory");
+    EXPECT_EQ(r.fault, Fault::system(ENOTDIR));
 }
 
 TEST(WorkDir, WrittenAndReadBack) {
@@ -185,18 +186,18 @@ TEST_F(SafeSave, FailuresLeaveTheOldFileWhole) {
     std::filesystem::create_directory(dir / "folder.lst");
     struct Case {
         const char* path;
-        const char* reason;
+        int error;
     };
     const Case cases[] = {
-        {"ro.lst", "Permission denied"},
-        {"rodir/a.lst", "Permission denied"},
-        {"gone/a.lst", "No such file or directory"},
-        {"folder.lst", "Is a directory"},
+        {"ro.lst", EACCES},
+        {"rodir/a.lst", EACCES},
+        {"gone/a.lst", ENOENT},
+        {"folder.lst", EISDIR},
     };
     for (const Case& c : cases) {
         const WriteResult r = saveList(ctx, c.path, list);
         EXPECT_FALSE(r.ok) << c.path;
-        EXPECT_EQ(r.reason, c.reason) << c.path;
+        EXPECT_EQ(r.fault, Fault::system(c.error)) << c.path;
         EXPECT_EQ(r.path, dir / c.path);
     }
     EXPECT_EQ(readBytes(dir / "ro.lst"), "old");
@@ -220,7 +221,7 @@ TEST(ReadFile, GivesExactlyTheFileWithinTheLimit) {
         bytes += static_cast<char>('A' + (i * 7 + i / 4096) % 26);
     testing::writeBytes(dir / "f.lst", bytes);
     const ReadResult r = readFile(ctx, "f.lst", kMaxListFileBytes);
-    ASSERT_TRUE(r.ok) << r.reason;
+    ASSERT_TRUE(r.ok) << r.fault.error;
     EXPECT_TRUE(r.bytes == bytes);
     const ReadResult limited = readFile(ctx, "f.lst", 1000);
     EXPECT_FALSE(limited.ok);

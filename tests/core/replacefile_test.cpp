@@ -221,7 +221,7 @@ TEST(Temporaries, ConcurrentSavesOfOneList) {
         if (children[c] == 0) {
             for (int i = 0; i < 300; ++i)
                 if (const WriteResult w = saveList(ctx, "a.lst", lists[c]); !w) {
-                    std::cerr << "save " << i << ": " << w.reason << "\n";
+                    std::cerr << "save " << i << ": " << w.fault.error << "\n";
                     ::_exit(1);
                 }
             ::_exit(0);
@@ -251,7 +251,7 @@ TEST(SaveReasons, ReadOnlyFileSystemAndImmutableFile) {
                      (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
     if (immutable) {
         const WriteResult r = saveList(ctx, file, listNamed("New"));
-        EXPECT_EQ(r.reason, "Operation not permitted");
+        EXPECT_EQ(r.fault, Fault::system(EPERM));
         flags &= ~FS_IMMUTABLE_FL;
         ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
         EXPECT_EQ(readBytes(file), old);
@@ -269,9 +269,9 @@ TEST(SaveReasons, ReadOnlyFileSystemAndImmutableFile) {
     writeBytes(ro + "/a.lst", old);
     ::mount(nullptr, ro.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr);
     const WriteResult r = saveList(ctx, ro + "/a.lst", listNamed("New"));
-    EXPECT_EQ(r.reason, "Read-only file system");
+    EXPECT_EQ(r.fault, Fault::system(EROFS));
     const WriteResult fresh = saveList(ctx, ro + "/b.lst", listNamed("New"));
-    EXPECT_EQ(fresh.reason, "Read-only file system");
+    EXPECT_EQ(fresh.fault, Fault::system(EROFS));
     EXPECT_EQ(readBytes(ro + "/a.lst"), old);
     ::umount2(ro.c_str(), MNT_DETACH);
 }

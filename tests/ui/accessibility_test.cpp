@@ -4,10 +4,10 @@
 
 #include "app/helptopics.h"
 #include "app/mainwindowstate.h"
+#include "app/textsurface.h"
 #include "core/listfile.h"
 #include "core/workdir.h"
 #include "support/tempdir.h"
-#include "app/textsurface.h"
 #include "ui/frmabout.h"
 #include "ui/frmcolors.h"
 #include "ui/frmfields.h"
@@ -183,12 +183,14 @@ TEST_F(Accessibility, ControlsAreNamedByWhatStandsBesideThem) {
     EXPECT_EQ(accessible(w.cmbName)->text(QAccessible::Value).toStdString(), "Ann");
     EXPECT_EQ(nameOf(w.cmbAlias->lineEdit()).toStdString(), "Alias'");
     // The status line is read whole, also where it shows shortened, and follows each change.
-    const std::string status = "Could not save " + std::string(300, 'x') + ".lst: no room";
-    w.state().statusText = status;
+    const std::string status =
+        "Could not save " + std::string(300, 'x') + ".lst: No space left on device";
+    w.state().status = quorlyn::Outcome::saveFailed(std::string(300, 'x') + ".lst",
+                                                    quorlyn::Fault::system(ENOSPC));
     w.render();
     EXPECT_EQ(accessible(w.statusLine)->role(), QAccessible::StaticText);
     EXPECT_EQ(nameOf(w.statusLine).toStdString(), status);
-    w.state().statusText.clear();
+    w.state().status = {};
     w.render();
     EXPECT_EQ(nameOf(w.statusLine).toStdString(), "");
     // The Fields rows tell the default name too.

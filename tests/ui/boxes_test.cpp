@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's boxes as a user meets them: where the keyboard is after a command, what
 // the arrow keys, the wheel, Ctrl+A and a paste do, long texts, an enlarged window.
-#include "mainwindowtest.h"
 #include "core/listfile.h"
 #include "core/workdir.h"
+#include "mainwindowtest.h"
 #include "support/tempdir.h"
 #include "ui/frmmain.h"
 #include "ui/frmopen.h"
@@ -345,7 +345,7 @@ TEST_F(Boxes, APasteIsMendedOrRefusedWithAWord) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown.toStdString());
-        w.state().statusText.clear();
+        w.state().status = {};
         w.render();
         QApplication::clipboard()->setText(c.clipboard);
         c.box->setFocus();

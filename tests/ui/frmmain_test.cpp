@@ -136,8 +136,8 @@ TEST_F(MainWindow, ShortcutsWinOverTheTextBoxes) {
 TEST_F(MainWindow, ALongStatusLineNeverWidensTheWindow) {
     const QSize before = w.size();
     const int minimum = w.minimumSizeHint().width();
-    w.state().statusText =
-        "Could not save /" + std::string(300, 'x') + "/List.lst: Permission denied";
+    w.state().status = quorlyn::Outcome::saveFailed("/" + std::string(300, 'x') + "/List.lst",
+                                                    quorlyn::Fault::system(EACCES));
     w.render();
     QApplication::processEvents();
     EXPECT_EQ(w.size(), before);

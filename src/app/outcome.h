@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What a command came to, as a value: what happened, the file, and why (the system's errno or
+// the file's own fault). The status line shows the last one that has news; the windows word
+// it (src/ui/outcometext.cpp), so no sentence is made or read back here.
+#include "core/filecontext.h"
+
+#include <string>
+
+namespace quorlyn {
+
+// The commands that write the current list; each step of Undo and Redo comes from one.
+enum class ListStepKind {
+    AddName,
+    DeleteName,
+    RenameName,
+    AddAlias,
+    DeleteAlias,
+    RenameAlias,
+    Save,
+    Fields,
+    Layout,
+};
+
+enum class Happened {
+    Nothing,              // no news: the status line is empty
+    ReadFailed,           // the list at path (or dir.dat) could not be read completely: fault
+    NotSavedYet,          // path is the list New started, not written yet
+    SaveFailed,           // path could not be written: fault
+    NoListToOpen,         // Open with nothing in the List box
+    UnusableLayoutRecord, // Open of path stopped at line count: a width there is no number
+    UnusableColorRecord,  // Open of path stopped at line count: a color there is no number
+    ListFull,             // Add Name: the list holds count names, none of them free
+    AliasesFull,          // Add Alias: the name detail has count aliases, none of them free
+    FieldsNotStored,      // Save wrote the list, but no name of it is chosen for the fields
+    TypedFieldsFirst,     // Undo or Redo would throw away field texts typed and not saved
+    NoPrinter,            // Print with no printer set up
+    NoDefaultPrinter,     // Print with printers set up but none of them the default
+    PrintFailed,          // the printer failed; detail is its own reason ("" when it gave none)
+    StepUnreadable,       // Undo or Redo of step: path could not be read: fault
+    StepChangedOutside,   // Undo or Redo of step: path holds what another program wrote
+    StepNotSaved,         // Undo or Redo of step: path could not be written: fault
+    NotPasted,            // a paste held character, which a list cannot keep
+    NotTyped,             // a key or an input method would type character, which a list cannot keep
+    NotANumber,           // a box of a window holds no number; detail is the window's own words
+};
+
+struct Outcome {
+    Happened what = Happened::Nothing;
+    std::string path; // resolved
+    Fault fault;
+    ListStepKind step = ListStepKind::Save; // the Step... outcomes
+    bool redo = false;                      // the Step... outcomes: Redo rather than Undo
+    char32_t character = 0;                 // NotPasted, NotTyped
+    std::string detail;                     // PrintFailed, AliasesFull, NotANumber
+    int count = 0;                          // a line, or how many
+
+    bool none() const { return what == Happened::Nothing; }
+    // Whether it tells of a list that could not be read (a read that works takes it back).
+    bool failedRead() const {
+        return what == Happened::ReadFailed || what == Happened::NotSavedYet;
+    }
+    bool operator==(const Outcome&) const = default;
+
+    static Outcome about(Happened what, std::string path = {}) {
+        Outcome o;
+        o.what = what;
+        o.path = std::move(path);
+        return o;
+    }
+    static Outcome readFailed(std::string path, Fault fault) {
+        Outcome o = about(Happened::ReadFailed, std::move(path));
+        o.fault = std::move(fault);
+        return o;
+    }
+    static Outcome saveFailed(std::string path, Fault fault) {
+        Outcome o = about(Happened::SaveFailed, std::move(path));
+        o.fault = std::move(fault);
+        return o;
+    }
+    // A write: no news when it went through.
+    static Outcome of(const WriteResult& written) {
+        return written.ok ? Outcome{} : saveFailed(written.path, written.fault);
+    }
+    static Outcome ofStep(Happened what, ListStepKind step, bool redo, std::string path,
+                          Fault fault = {}) {
+        Outcome o = about(what, std::move(path));
+        o.fault = std::move(fault);
+        o.step = step;
+        o.redo = redo;
+        return o;
+    }
+};
+
+} // namespace quorlyn

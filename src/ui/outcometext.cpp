@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/outcometext.h"
+
+#include "core/workdir.h"
+#include "ui/qtext.h"
+
+#include <QCoreApplication>
+
+#include <cstring>
+
+namespace quorlyn::ui {
+namespace {
+
+// The translation context of every status line text.
+struct StatusText {
+    Q_DECLARE_TR_FUNCTIONS(StatusText)
+};
+
+QString fileNameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return qs(slash == std::string::npos ? path : path.substr(slash + 1));
+}
+
+// A whole number with a comma between each three digits: 11,010.
+QString grouped(int n) {
+    QString digits = QString::number(n);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, u',');
+    return digits;
+}
+
+// What a fault that carries another one says of that other one.
+Fault causeOf(const Fault& fault) {
+    Fault cause = fault;
+    cause.kind = fault.cause;
+    cause.cause = FaultKind::None;
+    return cause;
+}
+
+} // namespace
+
+QString faultText(const Fault& fault) {
+    switch (fault.kind) {
+    case FaultKind::None:
+        return {};
+    case FaultKind::System:
+        return QString::fromLocal8Bit(std::strerror(fault.error));
+    case FaultKind::NotRegularFile:
+        return StatusText::tr("Not a regular file");
+    case FaultKind::EndsEarly:
+        return StatusText::tr("the file ends early");
+    case FaultKind::NoWorkDirFile: {
+        const QString text =
+            StatusText::tr("the working directory file %1 cannot be read").arg(qs(kWorkDirFile));
+        if (fault.cause == FaultKind::None) return text;
+        return QStringLiteral("%1 (%2)").arg(text, faultText(causeOf(fault)));
+    }
+    case FaultKind::UncarriableDirectory:
+        return StatusText::tr("the directory name holds a character %1 cannot carry")
+            .arg(qs(kWorkDirFile));
+    case FaultKind::QuoteInFolder:
+        return StatusText::tr("the folder %1 has a double quote in its name, which %2 cannot hold")
+            .arg(qs(fault.folder), qs(kWorkDirFile));
+    case FaultKind::LinkElsewhere:
+        return StatusText::tr("The list has another name in another folder, which a save cut off "
+                              "here could leave damaged; Save As saves it under a name of its own");
+    }
+    return {};
+}
+
+QString stepName(ListStepKind step) {
+    switch (step) {
+    case ListStepKind::AddName:
+        return StatusText::tr("Add Name");
+    case ListStepKind::DeleteName:
+        return StatusText::tr("Delete Name");
+    case ListStepKind::RenameName:
+        return StatusText::tr("Rename Name");
+    case ListStepKind::AddAlias:
+        return StatusText::tr("Add Alias");
+    case ListStepKind::DeleteAlias:
+        return StatusText::tr("Delete Alias");
+    case ListStepKind::RenameAlias:
+        return StatusText::tr("Rename Alias");
+    case ListStepKind::Save:
+        return StatusText::tr("Save");
+    case ListStepKind::Fields:
+        return StatusText::tr("Fields");
+    case ListStepKind::Layout:
+        return StatusText::tr("Layout");
+    }
+    return {};
+}
+
+QString outcomeText(const Outcome& o) {
+    const QString path = qs(o.path);
+    const QString why = faultText(o.fault);
+    switch (o.what) {
+    case Happened::Nothing:
+        return {};
+    case Happened::ReadFailed:
+        return StatusText::tr("Could not read %1: %2").arg(path, why);
+    case Happened::NotSavedYet:
+        return StatusText::tr("%1 is not saved yet: File, Save creates it").arg(path);
+    case Happened::SaveFailed:
+        return StatusText::tr("Could not save %1: %2").arg(path, why);
+    case Happened::NoListToOpen:
+        return StatusText::tr("Could not open: no list is named in the List box");
+    case Happened::UnusableLayoutRecord:
+        return StatusText::tr("Could not open %1: line %2 is not a layout record")
+            .arg(path, grouped(o.count));
+    case Happened::UnusableColorRecord:
+        return StatusText::tr("Could not open %1: line %2 is not a color record")
+            .arg(path, grouped(o.count));
+    case Happened::ListFull:
+        return StatusText::tr("The list is full: it holds %1 names").arg(o.count);
+    case Happened::AliasesFull:
+        return StatusText::tr("%1 has %2 aliases: no more can be added")
+            .arg(qs(o.detail), QString::number(o.count));
+    case Happened::FieldsNotStored:
+        return StatusText::tr("Fields not saved: no name of the list is chosen");
+    case Happened::TypedFieldsFirst:
+        return StatusText::tr("Save or clear the typed fields first");
+    case Happened::NoPrinter:
+        return StatusText::tr("Could not print: no printer is set up");
+    case Happened::NoDefaultPrinter:
+        return StatusText::tr("Could not print: no default printer is set");
+    case Happened::PrintFailed:
+        return StatusText::tr("Could not print: %1")
+            .arg(o.detail.empty() ? StatusText::tr("the printer failed") : qs(o.detail));
+    case Happened::StepUnreadable:
+        return (o.redo ? StatusText::tr("Could not redo %1: could not read %2: %3")
+                       : StatusText::tr("Could not undo %1: could not read %2: %3"))
+            .arg(stepName(o.step), path, why);
+    case Happened::StepChangedOutside:
+        return (o.redo ? StatusText::tr("%1 was changed outside Quorlyn: not redone")
+                       : StatusText::tr("%1 was changed outside Quorlyn: not undone"))
+            .arg(fileNameOf(o.path));
+    case Happened::StepNotSaved:
+        return (o.redo ? StatusText::tr("Could not redo %1: could not save %2: %3")
+                       : StatusText::tr("Could not undo %1: could not save %2: %3"))
+            .arg(stepName(o.step), path, why);
+    case Happened::NotPasted:
+    case Happened::NotTyped: {
+        const char32_t c = o.character;
+        const QString code =
+            QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, u'0');
+        return (o.what == Happened::NotPasted
+                    ? StatusText::tr("Not pasted: a list cannot keep \u201C%1\u201D (U+%2)")
+                    : StatusText::tr("Not typed: a list cannot keep \u201C%1\u201D (U+%2)"))
+            .arg(QString::fromUcs4(&c, 1), code);
+    }
+    case Happened::NotANumber:
+        return qs(o.detail);
+    }
+    return {};
+}
+
+} // namespace quorlyn::ui

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The status line's words for each outcome a command can come to.
+#include "support/outcomes.h"
+#include "ui/outcometext.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+namespace quorlyn::ui {
+namespace {
+
+Outcome withFolder(Outcome o, std::string folder) {
+    o.fault.folder = std::move(folder);
+    return o;
+}
+
+Fault unreadableDirDat(int error) {
+    Fault f = Fault::of(FaultKind::NoWorkDirFile);
+    f.cause = FaultKind::System;
+    f.error = error;
+    return f;
+}
+
+Outcome refused(Happened what, char32_t c) {
+    Outcome o = Outcome::about(what);
+    o.character = c;
+    return o;
+}
+
+Outcome counted(Outcome o, int count) {
+    o.count = count;
+    return o;
+}
+
+Outcome said(Happened what, std::string detail) {
+    Outcome o = Outcome::about(what);
+    o.detail = std::move(detail);
+    return o;
+}
+
+Outcome printFailed(std::string why) {
+    return said(Happened::PrintFailed, std::move(why));
+}
+
+Outcome aliasesFull(std::string name, int count) {
+    return counted(said(Happened::AliasesFull, std::move(name)), count);
+}
+
+TEST(OutcomeText, EachOutcomeInWords) {
+    struct Case {
+        Outcome outcome;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {{}, ""},
+        {couldNotRead("/l/Missing.lst", ENOENT),
+         "Could not read /l/Missing.lst: No such file or directory"},
+        {couldNotRead("/l/Short.lst", FaultKind::EndsEarly),
+         "Could not read /l/Short.lst: the file ends early"},
+        {couldNotRead("/l/fifo.lst", FaultKind::NotRegularFile),
+         "Could not read /l/fifo.lst: Not a regular file"},
+        {couldNotRead("/x/Friends.lst", FaultKind::NoWorkDirFile),
+         "Could not read /x/Friends.lst: the working directory file dir.dat cannot be read"},
+        {Outcome::readFailed("/x/Friends.lst", unreadableDirDat(EACCES)),
+         "Could not read /x/Friends.lst: the working directory file dir.dat cannot be read "
+         "(Permission denied)"},
+        {couldNotSave("/l/Friends.lst", FaultKind::LinkElsewhere),
+         "Could not save /l/Friends.lst: The list has another name in another folder, which a "
+         "save cut off here could leave damaged; Save As saves it under a name of its own"},
+        {Outcome::about(Happened::NotSavedYet, "List.lst"),
+         "List.lst is not saved yet: File, Save creates it"},
+        {couldNotSave("/l/Friends.lst", EACCES),
+         "Could not save /l/Friends.lst: Permission denied"},
+        {couldNotSave("/x/dir.dat", FaultKind::UncarriableDirectory),
+         "Could not save /x/dir.dat: the directory name holds a character dir.dat cannot carry"},
+        {withFolder(couldNotSave("/x/dir.dat", FaultKind::QuoteInFolder), "/x/say \"hi\""),
+         "Could not save /x/dir.dat: the folder /x/say \"hi\" has a double quote in its name, "
+         "which dir.dat cannot hold"},
+        {Outcome::about(Happened::NoListToOpen),
+         "Could not open: no list is named in the List box"},
+        {counted(Outcome::about(Happened::UnusableLayoutRecord, "/l/Wide.lst"), 11002),
+         "Could not open /l/Wide.lst: line 11,002 is not a layout record"},
+        {counted(Outcome::about(Happened::UnusableColorRecord, "/l/Odd.lst"), 11010),
+         "Could not open /l/Odd.lst: line 11,010 is not a color record"},
+        {counted(Outcome::about(Happened::ListFull), 100), "The list is full: it holds 100 names"},
+        {aliasesFull("Ann", 100), "Ann has 100 aliases: no more can be added"},
+        {Outcome::about(Happened::FieldsNotStored),
+         "Fields not saved: no name of the list is chosen"},
+        {Outcome::about(Happened::TypedFieldsFirst), "Save or clear the typed fields first"},
+        {Outcome::about(Happened::NoPrinter), "Could not print: no printer is set up"},
+        {Outcome::about(Happened::NoDefaultPrinter), "Could not print: no default printer is set"},
+        {printFailed("the printer is out of paper"),
+         "Could not print: the printer is out of paper"},
+        {printFailed(""), "Could not print: the printer failed"},
+        {Outcome::ofStep(Happened::StepUnreadable, ListStepKind::DeleteName, false,
+                         "/l/Friends.lst", Fault::system(EIO)),
+         "Could not undo Delete Name: could not read /l/Friends.lst: Input/output error"},
+        {Outcome::ofStep(Happened::StepNotSaved, ListStepKind::AddAlias, true, "/l/Friends.lst",
+                         Fault::system(EACCES)),
+         "Could not redo Add Alias: could not save /l/Friends.lst: Permission denied"},
+        {Outcome::ofStep(Happened::StepChangedOutside, ListStepKind::Layout, false,
+                         "/l/Friends.lst"),
+         "Friends.lst was changed outside Quorlyn: not undone"},
+        {Outcome::ofStep(Happened::StepChangedOutside, ListStepKind::Save, true, "/l/Friends.lst"),
+         "Friends.lst was changed outside Quorlyn: not redone"},
+        {refused(Happened::NotPasted, U'\u65e5'),
+         "Not pasted: a list cannot keep \u201C\u65e5\u201D (U+65E5)"},
+        {refused(Happened::NotTyped, U'\u00a0'),
+         "Not typed: a list cannot keep \u201C\u00a0\u201D (U+00A0)"},
+        {said(Happened::NotANumber, "Nickname Label Size: 'x' is not a number"),
+         "Nickname Label Size: 'x' is not a number"},
+        // A path that holds what looks like a place for a word stays as it is.
+        {couldNotSave("/l/100%1 %2.lst", ENOSPC),
+         "Could not save /l/100%1 %2.lst: No space left on device"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(outcomeText(c.outcome).toStdString(), c.text);
+}
+
+} // namespace
+} // namespace quorlyn::ui
