@@ -4,6 +4,7 @@
 #include "ui/frmmain.h"
 #include "ui/qtext.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -31,6 +32,21 @@ class IndentDelegate : public QStyledItemDelegate {
         QSize s = QStyledItemDelegate::sizeHint(option, index);
         s.rwidth() += index.data(kDepthRole).toInt() * kIndentPixels;
         return s;
+    }
+};
+
+// While the file list has the focus and no file is current, its first row shows the focus
+// frame without being chosen: the first Down arrow chooses it, as before.
+class FirstRowFocusDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const auto* view = qobject_cast<const QAbstractItemView*>(option->widget);
+        if (view && view->hasFocus() && !view->currentIndex().isValid() && index.row() == 0)
+            option->state |= QStyle::State_HasFocus;
     }
 };
 
@@ -87,6 +103,7 @@ FileDialog::FileDialog(frmMain& main, const WindowDesign& design, const QString&
     dirDirectory = lists.get<QListWidget>("dirDirectory");
     filFile = lists.get<QListWidget>("filFile");
     dirDirectory->setItemDelegate(new IndentDelegate(dirDirectory));
+    filFile->setItemDelegate(new FirstRowFocusDelegate(filFile));
     dirDirectory->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     // Cancel, Escape and the frame close the dialog and change nothing else.

@@ -11,11 +11,13 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QImage>
 #include <QListWidget>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <cerrno>
+#include <functional>
 #include <cstring>
 
 #include <sys/stat.h>
@@ -97,6 +99,12 @@ class FileWindows : public ::testing::Test {
         }
         return d;
     }
+    // Tab from where the focus is round to the file list, as a user does.
+    static void tabToFiles(FileDialog* d) {
+        for (int i = 0; i < 10 && QApplication::focusWidget() != d->filFile; ++i)
+            press(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), d->filFile);
+    }
     // Lets a closed dialog be deleted.
     static void settle() {
         QApplication::processEvents();
@@ -174,12 +182,6 @@ TEST_F(FileWindows, TabbingIntoTheFileListChoosesNoFile) {
     ASSERT_TRUE(writeWorkingDirectory(FileContext(dir.str()), folder + "/"));
     const std::string friends = readBytes(folder + "/Friends.lst");
     const std::string work = readBytes(folder + "/Work.lst");
-    // Tab from the name box round to the file list, as a user does.
-    const auto tabToFiles = [](FileDialog* d) {
-        for (int i = 0; i < 10 && QApplication::focusWidget() != d->filFile; ++i)
-            press(QApplication::focusWidget(), Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), d->filFile);
-    };
 
     // Save As: the typed name is the one saved; the first list of the folder stays as it was.
     w.state().setListName("Friends.lst");
@@ -232,6 +234,48 @@ TEST_F(FileWindows, TabbingIntoTheFileListChoosesNoFile) {
     EXPECT_EQ(w.txtListName->text(), "Friends.lst");
     EXPECT_EQ(w.cmbName->count(), 3);
     EXPECT_EQ(readBytes(folder + "/Friends.lst"), friends);
+}
+
+// Tabbed into while no file is current, the file list shows the focus on its first row and
+// chooses nothing; tabbed out of, it looks as before.
+TEST_F(FileWindows, TheFileListShowsItsFocusOnTheFirstRow) {
+    w.state().setListName("Friends.lst");
+    w.render();
+    const struct {
+        const char* window;
+        std::function<FileDialog*()> open;
+    } dialogs[] = {{"Open", [&] { return shown<frmOpen>(w.menuOpen, Qt::Key_O); }},
+                   {"Save As", [&] { return shown<frmSaveAs>(w.menuSaveAs, Qt::Key_A); }}};
+    for (const auto& dialog : dialogs) {
+        QApplication::setActiveWindow(&w);
+        FileDialog* d = dialog.open();
+        ASSERT_NE(d, nullptr);
+        QApplication::setActiveWindow(d);
+        walkTo(d->dirDirectory, dir.str(), folder);
+        ASSERT_EQ(d->filFile->count(), 2);
+        d->txtList->setFocus(Qt::TabFocusReason);
+        const QString typed = d->txtList->text();
+        const QImage away = d->filFile->grab().toImage();
+        tabToFiles(d);
+        const QImage focused = d->filFile->grab().toImage();
+        renderToPng(d, QStringLiteral("fileListFocus_%1").arg(dialog.window));
+        EXPECT_EQ(d->filFile->currentRow(), -1) << dialog.window;
+        EXPECT_EQ(d->txtList->text(), typed) << dialog.window;
+        // What changed lies on the first row.
+        QRect changed;
+        for (int y = 0; y < away.height(); ++y)
+            for (int x = 0; x < away.width(); ++x)
+                if (away.pixel(x, y) != focused.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+        EXPECT_FALSE(changed.isEmpty()) << dialog.window << ": the focus does not show";
+        const QRect first = d->filFile->visualItemRect(d->filFile->item(0))
+                                .translated(d->filFile->viewport()->pos());
+        EXPECT_TRUE(first.adjusted(-2, -2, 2, 2).contains(changed))
+            << dialog.window << ": the focus is not on the first row";
+        press(d->filFile, Qt::Key_Tab);
+        EXPECT_EQ(d->filFile->grab().toImage(), away) << dialog.window;
+        d->close();
+        settle();
+    }
 }
 
 TEST_F(FileWindows, OpenDialogAsDesigned) {
