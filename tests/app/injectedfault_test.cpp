@@ -232,9 +232,10 @@ TEST(InjectedFaults, ADirDatThatCannotBeReadSaysWhy) {
         MainWindowState w;
         w.setListName("a");
         saveCurrentList(w, ctx);
-        EXPECT_EQ(w.statusText, "Could not save " + (dir / "a.lst") +
-                                    ": the working directory file dir.dat cannot be read (" +
-                                    std::strerror(error) + ")");
+        Fault unreadable = Fault::of(FaultKind::NoWorkDirFile);
+        unreadable.cause = FaultKind::System;
+        unreadable.error = error;
+        EXPECT_EQ(w.status, Outcome::saveFailed(dir / "a.lst", unreadable));
         EXPECT_FALSE(testing::exists(dir / "a.lst"));
     }
 }

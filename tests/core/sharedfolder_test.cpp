@@ -109,7 +109,7 @@ TEST(SharedFolder, ALinkTheSystemRefusesToFollowRefusesTheSave) {
                                   ? writeWorkingDirectory(ctx, "/somewhere/")
                                   : saveList(ctx, dir / name, listNamed("Theirs"));
         EXPECT_FALSE(w.ok);
-        EXPECT_EQ(w.reason, "Permission denied");
+        EXPECT_EQ(w.fault, Fault::system(EACCES));
         EXPECT_EQ(readBytes(mine), before);
         EXPECT_TRUE(fs::is_symlink(dir / name));
     }
@@ -132,8 +132,8 @@ TEST(SharedFolder, AnotherUsersLinkInAStickyFolderIsNotFollowed) {
                ::symlink(mine.c_str(), (shared + "/b.lst").c_str()) == 0;
     }));
     const FileContext ctx(shared);
-    EXPECT_EQ(writeWorkingDirectory(ctx, "/somewhere/").reason, "Permission denied");
-    EXPECT_EQ(saveList(ctx, shared + "/b.lst", listNamed("Theirs")).reason, "Permission denied");
+    EXPECT_EQ(writeWorkingDirectory(ctx, "/somewhere/").fault, Fault::system(EACCES));
+    EXPECT_EQ(saveList(ctx, shared + "/b.lst", listNamed("Theirs")).fault, Fault::system(EACCES));
     EXPECT_FALSE(loadList(ctx, shared + "/b.lst").complete());
     EXPECT_EQ(readBytes(mine), before);
 }
@@ -600,9 +600,9 @@ TEST(SharedFolder, WithoutLocksSavesGoThroughAndFailuresLeaveNothing) {
             sys.call = c.call;
             const WriteResult w = saveList(ctx, list, listNamed("New"));
             sys.call = "";
-            EXPECT_EQ(w.ok, c.saves) << w.reason;
+            EXPECT_EQ(w.ok, c.saves) << w.fault.error;
             if (!c.saves) {
-                EXPECT_EQ(w.reason, "Input/output error");
+                EXPECT_EQ(w.fault, Fault::system(EIO));
             }
             EXPECT_EQ(namesIn(dir.path()), before);
             EXPECT_EQ(loadList(ctx, list).data, listNamed(c.saves ? "New" : "Old"));
