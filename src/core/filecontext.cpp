@@ -75,6 +75,13 @@ ReadResult readWhole(const FileContext& ctx, std::string_view path, std::size_t 
         err);
     if (!read) return failedRead(r, err);
     if (tooLarge) return failedRead(r, EFBIG);
+    // With no lock to keep a save in place out, a change while this read went on shows in the
+    // file's change time or size; what was read is then taken as torn.
+    struct stat after {};
+    if (unlocked && (sys.fstat(fd.get(), &after) != 0 || after.st_size != st.st_size ||
+                     after.st_ctim.tv_sec != st.st_ctim.tv_sec ||
+                     after.st_ctim.tv_nsec != st.st_ctim.tv_nsec))
+        bytes.clear();
     r.bytes = std::move(bytes);
     r.ok = true;
     return r;

@@ -89,7 +89,8 @@ bool sameAttributes(SystemCalls& sys, int from, int to);
 bool saveInPlace(SystemCalls& sys, const Target& t, std::string_view bytes, Failure& why);
 
 // Reads a whole regular file as readFile does, under a shared lock on it, which a save in
-// place holds exclusively while it writes. UNLOCKED tells that the file system keeps no locks.
+// place holds exclusively while it writes. UNLOCKED tells that the file system keeps no locks;
+// a file that changed while it was read then comes back empty, as torn.
 ReadResult readLocked(const FileContext& ctx, std::string_view path, std::size_t maxBytes,
                       bool& unlocked);
 

@@ -470,9 +470,10 @@ TEST(SharedFolder, AfterAMembersCutOffSaveTheOwnersSaveLands) {
 TEST(SharedFolder, LeftoverCopiesGoWithTheNextSave) {
     TempDir dir;
     const FileContext ctx(dir.str());
+    for (const char* name : {"whole.lst", "gone.lst", "torn.lst", "theirs.lst"})
+        ASSERT_TRUE(saveList(ctx, dir / name, listNamed("Old")));
     const auto copyFor = [&](const std::string& name) {
         const std::string file = dir / name;
-        EXPECT_TRUE(saveList(ctx, file, listNamed("Old")));
         const std::string copy = dir / copyNameOf(file);
         writeBytes(copy, readBytes(file));
         ::chmod(copy.c_str(), 0600);
@@ -480,11 +481,12 @@ TEST(SharedFolder, LeftoverCopiesGoWithTheNextSave) {
     };
     const std::string whole = copyFor("whole.lst");
     const std::string gone = copyFor("gone.lst");
-    fs::remove(dir / "gone.lst");
     const std::string needed = copyFor("torn.lst");
-    fs::resize_file(dir / "torn.lst", 0);
     const std::string theirs = copyFor("theirs.lst");
+    // Only now, so that no file made above takes an inode set free here.
+    fs::remove(dir / "gone.lst");
     fs::remove(dir / "theirs.lst");
+    fs::resize_file(dir / "torn.lst", 0);
     const bool root = ::geteuid() == 0;
     if (root) {
         EXPECT_EQ(::chown(theirs.c_str(), kAttacker, kAttackerGroup), 0);
