@@ -28,6 +28,7 @@
 #include "ui/frmprint.h"
 #include "ui/frmsearch.h"
 #include "ui/printersurface.h"
+#include "ui/startlist.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -46,6 +47,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <random>
@@ -53,6 +55,8 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
+#include <time.h>
 
 namespace quorlyn::bench {
 namespace {
@@ -305,7 +309,8 @@ struct Scene {
     ui::frmMain w{FileContext(dir.str())};
     BareMain bare{w};
 
-    explicit Scene(int names) : list(searchedList(names)), bytes(encodeList(list)) {
+    explicit Scene(int names) : Scene(searchedList(names)) {}
+    explicit Scene(ListData l) : list(std::move(l)), bytes(encodeList(list)) {
         writeWorkingDirectory(ctx, withSeparator(dir.str()));
         restore();
         w.state().setListName("big");
@@ -379,6 +384,189 @@ Pair mainWindowPair(Scene& s, const std::string& name, const std::function<void(
     return {a, b};
 }
 
+// The searched list with a name of `bytes` bytes in slot 1, which starts as the short one
+// there does.
+ListData withLongName(int names, std::size_t bytes) {
+    ListData list = searchedList(names);
+    list.slot(1).name = sampleText(static_cast<int>(bytes), 1);
+    return list;
+}
+
+// The CPU time this process has used, in milliseconds.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The same action with a long name and with a short one: choosing it, Save while it shows,
+// a Search that lists it and the Print preview of it. The short name's is the baseline.
+std::vector<Pair> longNamePairs(Scene& longer, Scene& shorter, const std::string& label,
+                                double mostMs, double mostTimes) {
+    std::vector<Pair> out;
+    auto both = [&](const std::string& what, const std::function<void(Scene&)>& prepare,
+                    const std::function<void(Scene&)>& act) {
+        // Each once, to see that it does what it should without a word on the status line.
+        for (Scene* sc : {&longer, &shorter}) {
+            prepare(*sc);
+            const ino_t file = fileId(sc->path());
+            act(*sc);
+            settle();
+            if (what == "Save" && fileId(sc->path()) == file) {
+                std::fprintf(stderr, "Save, %s: the list was not written\n", label.c_str());
+                std::exit(2);
+            }
+            if (!sc->w.state().status.none()) {
+                std::fprintf(stderr, "%s, %s: a word on the status line (%s)\n", what.c_str(),
+                             label.c_str(), sc->w.state().status.path.c_str());
+                std::exit(2);
+            }
+        }
+        Pair p{{what + ", " + label, [&longer, prepare] { prepare(longer); },
+                [&longer, act] { act(longer); }, {}},
+               {what + ", " + label + " (baseline: short name)",
+                [&shorter, prepare] { prepare(shorter); }, [&shorter, act] { act(shorter); }, {}},
+               mostMs,
+               mostTimes};
+        out.push_back(p);
+    };
+    // The main window alone, as the user has it for the keys to go to it.
+    auto mainAlone = [](Scene& sc) {
+        delete sc.w.openWindow<ui::frmSearch>();
+        delete sc.w.openWindow<ui::frmPrint>();
+        settle();
+        sc.firstNameChosen();
+    };
+    both(
+        "choose a name",
+        [mainAlone](Scene& sc) {
+            mainAlone(sc);
+            sc.w.onNameChosen(1);
+            settle();
+            sc.w.cmbName->setFocus();
+        },
+        [](Scene& sc) { QTest::keyClick(sc.w.cmbName, Qt::Key_Up); });
+    both(
+        "Save",
+        [mainAlone](Scene& sc) {
+            mainAlone(sc);
+            sc.w.txtField[0]->setFocus();
+        },
+        [](Scene& sc) { QTest::keyClick(sc.w.txtField[0], Qt::Key_S, Qt::ControlModifier); });
+    both(
+        "Search",
+        [](Scene& sc) {
+            sc.firstNameChosen();
+            sc.w.menuSearch->trigger();
+            auto* search = sc.w.openWindow<ui::frmSearch>();
+            exposed(search);
+            search->txtSearch->setFocus();
+            search->txtSearch->setText(QString::fromStdString(kSought));
+            search->surface->clear();
+            settle();
+        },
+        [](Scene& sc) {
+            QTest::keyClick(sc.w.openWindow<ui::frmSearch>()->txtSearch, Qt::Key_Return);
+        });
+    both(
+        "Print preview",
+        [](Scene& sc) {
+            sc.firstNameChosen();
+            sc.w.menuPrint->trigger();
+            auto* print = sc.w.openWindow<ui::frmPrint>();
+            exposed(print);
+            print->ckbAlias->setChecked(true);
+            for (QCheckBox* c : print->ckbField)
+                c->setChecked(true);
+            print->preview->clear();
+            settle();
+        },
+        [](Scene& sc) {
+            auto* print = sc.w.openWindow<ui::frmPrint>();
+            QTest::mouseClick(print->preview, Qt::LeftButton, {},
+                              QPoint(print->preview->width() / 2, print->preview->height() - 4));
+        });
+    return out;
+}
+
+// The most memory this process has held, in kilobytes.
+long peakKb() {
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return 0;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmHWM: %ld", &kb) == 1) break;
+    std::fclose(status);
+    return kb;
+}
+
+// The program's start in a process of its own (`--start LIST`): the toolkit, the main window,
+// the list opened, the window shown and repainted; then it ends. `--bare-start LIST` is the
+// baseline: the toolkit, one plain read and decoding of the list, a bare window of the same
+// widgets with its names in the name box, shown and repainted.
+int startChild(int argc, char** argv) {
+    const bool bare = std::string(argv[1]) == "--bare-start";
+    const std::string path = argv[2];
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    if (!bare) {
+        ui::setUpApplication(app);
+        ui::frmMain w{FileContext::ofProcess()};
+        ui::openListAtStart(w, path);
+        w.show();
+        exposed(&w);
+        settle();
+        std::printf("%ld\n", peakKb());
+        return 0;
+    }
+    QWidget w;
+    w.resize(ui::twipsRect(0, 0, 4320, 5325).size());
+    const LoadResult list = loadList(FileContext::ofProcess(), path);
+    auto* listName = new QLineEdit(QString::fromStdString(path), &w);
+    listName->setGeometry(ui::twipsRect(1200, 120, 3015, 285));
+    for (int b = 0; b < 2; ++b) {
+        auto* box = new QComboBox(&w);
+        box->setEditable(true);
+        static_cast<QListView*>(box->view())->setUniformItemSizes(true);
+        box->setGeometry(ui::twipsRect(1200, 600 + 720 * b, 3015, 315));
+        (new QLabel(b == 0 ? "Name" : "Alias'", &w))->setGeometry(ui::twipsRect(120, 600 + 720 * b, 4095, 615));
+        if (b == 0) {
+            QStringList names;
+            for (int n = 1; n <= kSlotCount; ++n)
+                if (!list.data.slot(n).name.empty())
+                    names.append(QString::fromStdString(list.data.slot(n).name));
+            box->addItems(names);
+            box->setEditText(QString());
+        }
+        for (int c = 0; c < 3; ++c)
+            (new QPushButton("Button", &w))->setGeometry(ui::twipsRect(240 + 1320 * c, 960 + 720 * b, 1215, 255));
+    }
+    for (int k = 0; k < kFieldCount; ++k) {
+        (new QLabel(QString::fromStdString(list.data.layout(k + 1).fieldName), &w))
+            ->setGeometry(ui::twipsRect(120, 2040 + 360 * k, 855, 255));
+        (new QLineEdit(&w))->setGeometry(ui::twipsRect(1200, 2040 + 360 * k, 3015, 285));
+    }
+    w.show();
+    exposed(&w);
+    settle();
+    std::printf("%ld\n", peakKb());
+    return 0;
+}
+
+// Runs one start in a process of its own in `folder` and waits for it; the most memory it
+// held, in kilobytes, as it tells it (0: it failed).
+long runStart(const char* how, const std::string& path, const std::string& folder) {
+    static const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command =
+        "cd '" + folder + "' && exec '" + self + "' " + how + " '" + path + "' 2>/dev/null";
+    FILE* out = popen(command.c_str(), "r");
+    if (!out) return 0;
+    long kb = 0;
+    if (std::fscanf(out, "%ld", &kb) != 1) kb = 0;
+    return pclose(out) == 0 ? kb : 0;
+}
+
 } // namespace
 } // namespace quorlyn::bench
 
@@ -386,6 +574,8 @@ int main(int argc, char** argv) {
     using namespace quorlyn;
     using namespace quorlyn::bench;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 3 && (std::string(argv[1]) == "--start" || std::string(argv[1]) == "--bare-start"))
+        return startChild(argc, argv);
     QApplication app(argc, argv);
     ui::setUpApplication(app);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
@@ -661,6 +851,43 @@ int main(int argc, char** argv) {
                           {}}});
     }
 
+    // The start with the list given on the command line, as a process: from its start until
+    // its window first shows, and the most memory it held meanwhile, against a bare Qt program
+    // that reads the same list and shows its names in a window of the same widgets.
+    std::vector<long> startKb, bareStartKb;
+    {
+        const std::string path = s.path();
+        const std::string folder = s.dir.str();
+        auto run = [path, folder](const char* how, std::vector<long>& kb) {
+            return [path, folder, how, &kb] { kb.push_back(runStart(how, path, folder)); };
+        };
+        if (runStart("--start", path, folder) <= 0 || runStart("--bare-start", path, folder) <= 0) {
+            std::fprintf(stderr, "a start did not show its window\n");
+            return 2;
+        }
+        pairs.push_back({{"start with a list", [] {}, run("--start", startKb), {}},
+                         {"start with a list (baseline)", [] {}, run("--bare-start", bareStartKb), {}},
+                         200.0,
+                         1.3});
+    }
+
+    // Long names: 1 MB and 16 MB (and any sizes in megabytes given after the number of names),
+    // each against the same actions with a short name. With 1 MB every action is within twice
+    // its short-name time; choosing any of them within a second.
+    std::vector<std::size_t> longSizes = {1u << 20, 16u << 20};
+    for (int a = 3; a < argc; ++a)
+        longSizes.push_back(static_cast<std::size_t>(std::max(1, std::atoi(argv[a]))) << 20);
+    // The short name's scene is a window of its own: these close its tool windows.
+    Scene shortName(searchedList(names));
+    std::vector<std::unique_ptr<Scene>> longScenes;
+    for (const std::size_t bytes : longSizes) {
+        longScenes.push_back(std::make_unique<Scene>(withLongName(names, bytes)));
+        const std::string label = std::to_string(bytes >> 20) + " MB name";
+        for (Pair& p : longNamePairs(*longScenes.back(), shortName, label, 1000.0,
+                                     bytes <= (1u << 20) ? 2.0 : 0.0))
+            pairs.push_back(p);
+    }
+
     for (Pair& p : pairs)
         for (const char* reads :
              {"choose a name", "Add Name", "Delete Alias", "Save", "Print window: box click",
@@ -694,11 +921,46 @@ int main(int argc, char** argv) {
     for (const Pair& p : pairs) {
         const double a = median(p.action.ms);
         const double b = median(p.baseline.ms);
-        const bool bad = a > p.mostMs || a > p.mostTimes * b;
+        const bool bad = a > p.mostMs || (p.mostTimes > 0 && a > p.mostTimes * b);
         over = over || bad;
         std::printf("%-30s %12.2f %14.2f %7.2f %6.0f ms %4.1fx%s\n", p.action.name.c_str(), a, b,
                     a / b, p.mostMs, p.mostTimes, bad ? "  OVER" : "");
     }
+
+    // Memory at start: the most each start held, medians in kilobytes.
+    auto medianKb = [](const std::vector<long>& kb) {
+        return median(std::vector<double>(kb.begin(), kb.end()));
+    };
+    const double startMemory = medianKb(startKb) / medianKb(bareStartKb);
+    const bool startOver = startMemory > 1.3;
+    over = over || startOver;
+    std::printf("%-30s %9.0f KB %11.0f KB %7.2f %15s%s\n", "start with a list: memory",
+                medianKb(startKb), medianKb(bareStartKb), startMemory, "1.3x",
+                startOver ? "  OVER" : "");
+
+    // An idle window costs nothing, whatever its texts: the CPU time over 2 s with the long
+    // name chosen and the keyboard in its box (where the caret blinks), against the short one.
+    std::printf("\n%-30s %12s %14s %15s\n", "idle for 2 s", "CPU (ms)", "short name (ms)",
+                "limit");
+    auto idle = [](Scene& sc) {
+        sc.firstNameChosen();
+        sc.w.cmbName->setFocus();
+        settle();
+        const double before = cpuMs();
+        QTest::qWait(2000);
+        return cpuMs() - before;
+    };
+    const double idleShort = idle(shortName);
+    for (std::size_t i = 0; i < longScenes.size(); ++i) {
+        const double used = idle(*longScenes[i]);
+        // A caret's blinks cost a few milliseconds at most over 2 s; 1% of a core is 20 ms.
+        const bool bad = used > 20.0;
+        over = over || bad;
+        std::printf("%-30s %12.2f %14.2f %12.0f ms%s\n",
+                    (std::to_string(longSizes[i] >> 20) + " MB name shown").c_str(), used,
+                    idleShort, 20.0, bad ? "  OVER" : "");
+    }
+    longScenes.clear();
     delete help;
     delete search;
     delete print;

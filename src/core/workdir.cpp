@@ -102,6 +102,15 @@ WriteResult writeWorkingDirectory(const FileContext& ctx, std::string_view direc
     }
     std::string out;
     WriteRecord(out, {quotedItem(directory)});
+    // A dir.dat that already holds these bytes is left as it is: no write, no flush to wait
+    // for, every time a list of the same folder is opened.
+    const ReadResult now = readSavedFile(ctx, ctx.workDirFile(), kMaxWorkDirBytes);
+    if (now.ok && now.bytes == out) {
+        WriteResult same;
+        same.ok = true;
+        same.path = ctx.resolve(ctx.workDirFile());
+        return same;
+    }
     return replaceFile(ctx, ctx.workDirFile(), out);
 }
 

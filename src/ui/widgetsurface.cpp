@@ -38,13 +38,6 @@ std::string_view firstCharacters(std::string_view text, std::size_t n) {
     return text.substr(0, i);
 }
 
-std::size_t characters(std::string_view text) {
-    std::size_t n = 0;
-    for (const unsigned char c : text)
-        n += (c & 0xC0) != 0x80;
-    return n;
-}
-
 } // namespace
 
 std::string_view WidgetSurface::shownPart(std::string_view text) const {
@@ -61,11 +54,11 @@ std::string_view WidgetSurface::shownPart(std::string_view text) const {
 }
 
 double WidgetSurface::widthOf(std::string_view text) const {
-    // Past the right edge nothing more shows on the line: the rest moves the position one
-    // column a character, as text that starts beyond the edge does.
+    // Past the right edge nothing more shows on the line: the rest moves the position on by
+    // its length, without a look at it.
     const std::string_view part = shownPart(text);
     return QFontMetricsF(font()).horizontalAdvance(qs(part)) / columnWidth_ +
-           static_cast<double>(characters(text.substr(part.size())));
+           static_cast<double>(text.size() - part.size());
 }
 
 bool WidgetSurface::shows(int line, double column) const {

@@ -104,6 +104,27 @@ TEST(WorkDir, KeptInTheStateFolderMadeWhenFirstWritten) {
     EXPECT_EQ(r.fault, Fault::system(ENOTDIR));
 }
 
+// Opening another list of the same folder finds dir.dat holding it already: the file is left
+// alone (the same file, not a new one put in its place); another folder replaces it.
+TEST(WorkDir, AFolderItHoldsAlreadyIsNotWrittenAgain) {
+    TempDir dir;
+    const FileContext ctx(dir.str());
+    const auto fileId = [&dir] {
+        struct stat st {};
+        return ::stat((dir / "dir.dat").c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    ASSERT_TRUE(writeWorkingDirectory(ctx, "/lists/"));
+    const ino_t first = fileId();
+    ASSERT_NE(first, 0u);
+    const WriteResult same = writeWorkingDirectory(ctx, "/lists/");
+    EXPECT_TRUE(same.ok);
+    EXPECT_EQ(same.path, dir / "dir.dat");
+    EXPECT_EQ(fileId(), first);
+    ASSERT_TRUE(writeWorkingDirectory(ctx, "/other/"));
+    EXPECT_NE(fileId(), first);
+    EXPECT_EQ(readBytes(dir / "dir.dat"), "\"/other/\"\r\n");
+}
+
 TEST(WorkDir, WrittenAndReadBack) {
     TempDir dir;
     const FileContext ctx(dir.str());
