@@ -41,8 +41,8 @@ int main(int argc, char* argv[]) {
     // place for it); nothing is read at start unless a list was named.
     quorlyn::FileContext context = quorlyn::FileContext::ofProcess();
     if (commandLine.desktop)
-        if (const auto file = quorlyn::stateWorkDirFile(std::getenv("XDG_STATE_HOME"),
-                                                        std::getenv("HOME")))
+        if (const auto file =
+                quorlyn::stateWorkDirFile(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")))
             context.keepWorkDirFileAt(*file);
     quorlyn::ui::LastWindowWatcher lastWindow;
     QObject::connect(&lastWindow, &quorlyn::ui::LastWindowWatcher::allClosed, &app,

@@ -27,8 +27,8 @@ struct CommandLine {
     // run: the toolkit's options in the order given, each as "-name" and then its value, for
     // the toolkit to read after the program's name.
     std::vector<std::string> toolkitArgs;
-    std::string out;                 // for standard output
-    std::string err;                 // for standard error
+    std::string out; // for standard output
+    std::string err; // for standard error
     int exitCode = 0;
 };
 

@@ -10,13 +10,17 @@ namespace quorlyn::ui {
 
 namespace {
 constexpr ToolkitOption kToolkitOptions[] = {
-    {"display", true},    {"geometry", true},        {"platform", true},
-    {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true},
-    {"icon", true},       {"title", true},           {"name", true},
-    {"reverse", false},   {"session", true},         {"style", true},
-    {"stylesheet", true}, {"visual", true},          {"widgetcount", false},
-    {"testability", false}, {"dograb", false},       {"nograb", false},
+    {"display", true},         {"geometry", true},
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"icon", true},
+    {"title", true},           {"name", true},
+    {"reverse", false},        {"session", true},
+    {"style", true},           {"stylesheet", true},
+    {"visual", true},          {"widgetcount", false},
+    {"testability", false},    {"dograb", false},
+    {"nograb", false},
 };
 } // namespace
 

@@ -123,10 +123,10 @@ TEST_F(CloseQuestion, EachWayOfClosingAsksAndDoesWhatTheAnswerSays) {
         {"Exit, Save", How::Exit, click(QMessageBox::Save), true, "Nan"},
         {"Exit, Discard", How::Exit, click(QMessageBox::Discard), true, "annie"},
         {"Exit, Cancel", How::Exit, click(QMessageBox::Cancel), false, "annie"},
-        {"Exit, Escape", How::Exit,
-         [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, false, "annie"},
-        {"Exit, Enter", How::Exit,
-         [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, true, "Nan"},
+        {"Exit, Escape", How::Exit, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); },
+         false, "annie"},
+        {"Exit, Enter", How::Exit, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); },
+         true, "Nan"},
         {"close button, Save", How::FrameClose, click(QMessageBox::Save), true, "Nan"},
         {"close button, Discard", How::FrameClose, click(QMessageBox::Discard), true, "annie"},
         {"close button, Cancel", How::FrameClose, click(QMessageBox::Cancel), false, "annie"},
@@ -154,8 +154,7 @@ TEST_F(CloseQuestion, EachWayOfClosingAsksAndDoesWhatTheAnswerSays) {
             EXPECT_TRUE(w->lblFieldsNotSaved->isVisible()) << c.what;
         }
         // Exit closes every window once the main one may; the close button the main one alone.
-        EXPECT_EQ(!help.isNull() && help->isVisible(), !(c.closes && c.how == How::Exit))
-            << c.what;
+        EXPECT_EQ(!help.isNull() && help->isVisible(), !(c.closes && c.how == How::Exit)) << c.what;
         reopen();
     }
 }
