@@ -449,15 +449,13 @@ void frmMain::connectEvents() {
         box->installEventFilter(undoKeys);
     for (auto* t : txtField)
         t->installEventFilter(undoKeys);
-    // The end of the desktop session saves the fields, as Save in the question would. Only
-    // when that save fails, and the session lets the program ask, is the user asked; Cancel
-    // then asks the session not to end.
+    // Permission to ask is asked of the session only when the question comes, and given
+    // back after it.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
-        if (mayClose([] { return UnsavedFieldsAnswer::Save; })) return;
-        if (manager.allowsInteraction()) {
-            if (!mayClose([this] { return askAboutUnsavedFields(); })) manager.cancel();
-            manager.release();
-        }
+        bool interacting = false;
+        if (endOfSession([&] { return interacting = manager.allowsInteraction(); }))
+            manager.cancel();
+        if (interacting) manager.release();
     });
 }
 
@@ -576,6 +574,11 @@ void frmMain::closeEvent(QCloseEvent* event) {
         CentredWindow::closeEvent(event);
     else
         event->ignore();
+}
+
+bool frmMain::endOfSession(const std::function<bool()>& mayAsk) {
+    if (mayClose([] { return UnsavedFieldsAnswer::Save; })) return false;
+    return mayAsk() && !mayClose([this] { return askAboutUnsavedFields(); });
 }
 
 UnsavedFieldsAnswer frmMain::askAboutUnsavedFields() {

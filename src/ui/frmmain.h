@@ -85,6 +85,10 @@ class frmMain : public CentredWindow<QMainWindow> {
     void freshHistory() { history_.clear(); }
     // The field boxes show what the list file holds for the chosen name.
     void fieldsAsSaved() { savedFields_.take(state_); }
+    // The desktop session ends: unsaved fields are saved without asking. Only when that save
+    // fails, and the session lets the program ask (MAYASK, called only then), is the user
+    // asked; true when the answer was Cancel, and the session should not end.
+    bool endOfSession(const std::function<bool()>& mayAsk);
 
     // The open window of a kind, or null.
     template <typename Window, typename... Args> Window* openWindow(const Args&... args) const {

@@ -189,6 +189,41 @@ TEST_F(CloseQuestion, ASaveThatFailsKeepsTheWindowOpen) {
     }
 }
 
+// The end of the desktop session saves without asking; only a save that fails, where the
+// session lets the program ask, brings the question, and its Cancel keeps the session.
+TEST_F(CloseQuestion, TheEndOfTheSessionAnswersSave) {
+    struct Case {
+        const char* what;
+        bool saveFails;
+        bool mayAsk;
+        std::function<void(QMessageBox&)> act; // null: not to be asked
+        bool keepsSession;
+        std::string stored;
+    };
+    const std::vector<Case> cases = {
+        {"saved", false, true, nullptr, false, "Nan"},
+        {"save fails, no asking", true, false, nullptr, false, "annie"},
+        {"save fails, Cancel", true, true, click(QMessageBox::Cancel), true, "annie"},
+        {"save fails, Discard", true, true, click(QMessageBox::Discard), false, "annie"},
+    };
+    for (const Case& c : cases) {
+        typeIntoNickname(QStringLiteral("Nan"));
+        if (c.saveFails) std::filesystem::remove(dir / "dir.dat");
+        Reply reply{c.act ? c.act : click(QMessageBox::Cancel)};
+        Answerer answerer(reply);
+        int asksForPermission = 0;
+        const bool keeps = w->endOfSession([&] {
+            ++asksForPermission;
+            return c.mayAsk;
+        });
+        EXPECT_EQ(reply.shown, c.act != nullptr) << c.what;
+        EXPECT_EQ(asksForPermission, c.saveFails ? 1 : 0) << c.what;
+        EXPECT_EQ(keeps, c.keepsSession) << c.what;
+        EXPECT_EQ(storedNickname(), c.stored) << c.what;
+        reopen();
+    }
+}
+
 TEST_F(CloseQuestion, NothingUnsavedClosesAtOnce) {
     // The field shows what the file holds; a text typed and typed back is saved too.
     typeIntoNickname(QStringLiteral("Nan"));
