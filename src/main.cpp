@@ -7,8 +7,10 @@
 #include "ui/frmmain.h"
 #include "ui/lastwindow.h"
 #include "ui/startlist.h"
+#include "ui/translation.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +18,8 @@
 #include <vector>
 
 int main(int argc, char* argv[]) {
+    // In the desktop's language from the first word on, --help and a usage message too.
+    quorlyn::ui::programTranslation().load(QLocale::system().uiLanguages());
     // Read before the window system is asked for anything, so that --help works without one.
     const quorlyn::CommandLine commandLine =
         quorlyn::parseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc),

@@ -2,16 +2,21 @@
 #pragma once
 // The captions of the About window, and what the program says of its version and licence
 // (the About window, --version, --help).
+#include "app/translate.h"
+
 #include <string_view>
 
 namespace quorlyn {
 
-inline constexpr std::string_view kAboutCaption = "About...";
+// The window's texts in English, shown translated in kAboutContext; the title is the program's
+// name, the same in every language.
+inline constexpr const char* kAboutContext = "About";
+inline constexpr const char* kAboutCaption = QT_TRANSLATE_NOOP("About", "About...");
 inline constexpr std::string_view kAboutTitle = "Quorlyn";
-inline constexpr std::string_view kAboutVersion = "Version 2.1";
+inline constexpr const char* kAboutVersion = QT_TRANSLATE_NOOP("About", "Version 2.1");
 // Three lines, broken where they read best.
-inline constexpr std::string_view kAboutLicence =
-    "Free software under the\nGNU General Public License,\nversion 3 or later";
+inline constexpr const char* kAboutLicence = QT_TRANSLATE_NOOP(
+    "About", "Free software under the\nGNU General Public License,\nversion 3 or later");
 
 inline constexpr std::string_view kProgramName = "quorlyn";
 inline constexpr std::string_view kProgramVersion = "2.1";

@@ -5,6 +5,7 @@
 #include "app/currentlist.h"
 #include "app/dirbrowser.h"
 #include "app/filecommands.h"
+#include "app/translate.h"
 #include "core/listfile.h"
 #include "core/workdir.h"
 
@@ -16,7 +17,7 @@ constexpr std::string_view kOptions[] = {"--help", "--version", "--desktop"};
 // The toolkit's options for --help, in lines of fewer than 80 columns.
 std::string toolkitLines(std::span<const ToolkitOption> toolkit) {
     if (toolkit.empty()) return {};
-    std::string t = "Qt's own options are passed on to it:";
+    std::string t = translate("CommandLine", "Qt's own options are passed on to it:");
     std::size_t lineStart = 0;
     for (std::size_t i = 0; i < toolkit.size(); ++i) {
         const std::string word =
@@ -33,28 +34,32 @@ std::string toolkitLines(std::span<const ToolkitOption> toolkit) {
 }
 
 std::string helpText(std::span<const ToolkitOption> toolkit) {
-    std::string t;
-    t += "Usage: " + std::string(kProgramName) + " [OPTION]... [LIST]\n";
-    t += "Keep lists of people who go by several names.\n"
-         "\n"
-         "With LIST, start with that list file open, just as File, Open would open it;\n"
-         "a relative LIST is taken from the current directory.  A list that cannot be\n"
-         "read is named on the status line, and the program starts without it.\n"
-         "\n"
-         "      --desktop  keep dir.dat in the program's state folder, as the desktop\n"
-         "                 entry starts it\n"
-         "      --help     display this help and exit\n"
-         "      --version  output version information and exit\n"
-         "\n";
+    std::string t =
+        replaceArg(translate("CommandLine", "Usage: %1 [OPTION]... [LIST]\n"), kProgramName);
+    t += translate("CommandLine", "Keep lists of people who go by several names.\n");
+    t += "\n";
+    t += translate("CommandLine",
+                   "With LIST, start with that list file open, just as File, Open would open it;\n"
+                   "a relative LIST is taken from the current directory.  A list that cannot be\n"
+                   "read is named on the status line, and the program starts without it.\n");
+    t += "\n";
+    t += translate("CommandLine",
+                   "      --desktop  keep dir.dat in the program's state folder, as the desktop\n"
+                   "                 entry starts it\n"
+                   "      --help     display this help and exit\n"
+                   "      --version  output version information and exit\n");
+    t += "\n";
     t += toolkitLines(toolkit);
-    t += "The folder of the list opened or saved last is kept in the file dir.dat: in\n"
-         "the current directory, or with --desktop in $XDG_STATE_HOME/quorlyn\n"
-         "(~/.local/state/quorlyn when XDG_STATE_HOME is not set).\n"
-         "\n"
-         "Exit status is 0, or 2 if the command line could not be understood.\n"
-         "\n";
-    t += "Report bugs to: " + std::string(kBugAddress) + "\n";
-    t += "Quorlyn home page: <" + std::string(kHomePage) + ">\n";
+    t += translate("CommandLine",
+                   "The folder of the list opened or saved last is kept in the file dir.dat: in\n"
+                   "the current directory, or with --desktop in $XDG_STATE_HOME/quorlyn\n"
+                   "(~/.local/state/quorlyn when XDG_STATE_HOME is not set).\n");
+    t += "\n";
+    t += translate("CommandLine",
+                   "Exit status is 0, or 2 if the command line could not be understood.\n");
+    t += "\n";
+    t += replaceArg(translate("CommandLine", "Report bugs to: %1\n"), kBugAddress);
+    t += replaceArg(translate("CommandLine", "Quorlyn home page: <%1>\n"), kHomePage);
     return t;
 }
 
@@ -62,9 +67,11 @@ std::string versionText() {
     std::string t;
     t += std::string(kProgramName) + " " + std::string(kProgramVersion) + "\n";
     t += std::string(kCopyright) + "\n";
-    t += "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-         "This is free software: you are free to change and redistribute it.\n"
-         "There is NO WARRANTY, to the extent permitted by law.\n";
+    t += translate(
+        "CommandLine",
+        "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+        "This is free software: you are free to change and redistribute it.\n"
+        "There is NO WARRANTY, to the extent permitted by law.\n");
     return t;
 }
 
@@ -79,8 +86,11 @@ CommandLine usageError(const std::string& what) {
     CommandLine c;
     c.run = false;
     c.exitCode = 2;
-    c.err = std::string(kProgramName) + ": " + what + "; usage: " + std::string(kProgramName) +
-            " [--help] [--version] [--desktop] [LIST]\n";
+    c.err =
+        std::string(kProgramName) + ": " + what + "; " +
+        replaceArg(translate("CommandLine", "usage: %1 [--help] [--version] [--desktop] [LIST]"),
+                   kProgramName) +
+        "\n";
     return c;
 }
 
@@ -126,30 +136,36 @@ CommandLine parseCommandLine(const std::vector<std::string>& args,
             toolkitArgs.push_back(shown);
             if (!o->takesValue) {
                 if (eq != std::string::npos)
-                    return usageError("option '" + shown + "' doesn't allow an argument");
+                    return usageError(replaceArg(
+                        translate("CommandLine", "option '%1' doesn't allow an argument"), shown));
             } else if (eq != std::string::npos) {
                 toolkitArgs.push_back(a.substr(eq + 1));
             } else if (i + 1 < args.size()) {
                 toolkitArgs.push_back(args[++i]);
             } else {
-                return usageError("option '" + shown + "' requires an argument");
+                return usageError(replaceArg(
+                    translate("CommandLine", "option '%1' requires an argument"), shown));
             }
             continue;
         }
-        if (a[1] != '-') return usageError("invalid option -- '" + a.substr(1, 1) + "'");
+        if (a[1] != '-')
+            return usageError(
+                replaceArg(translate("CommandLine", "invalid option -- '%1'"), a.substr(1, 1)));
         const auto eq = a.find('=');
         const std::string_view name = std::string_view(a).substr(0, eq);
         const std::vector<std::string_view> found = optionsStartingWith(name);
-        if (found.size() != 1) return usageError("unrecognized option '" + a + "'");
+        if (found.size() != 1)
+            return usageError(replaceArg(translate("CommandLine", "unrecognized option '%1'"), a));
         if (eq != std::string::npos)
-            return usageError("option '" + std::string(found[0]) + "' doesn't allow an argument");
+            return usageError(replaceArg(
+                translate("CommandLine", "option '%1' doesn't allow an argument"), found[0]));
         if (found[0] == "--desktop") {
             desktop = true;
             continue;
         }
         return answer(found[0] == "--help" ? helpText(toolkit) : versionText());
     }
-    if (lists.size() > 1) return usageError("more than one list given");
+    if (lists.size() > 1) return usageError(translate("CommandLine", "more than one list given"));
     CommandLine c;
     if (!lists.empty()) c.list = lists.front();
     c.desktop = desktop;

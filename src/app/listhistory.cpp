@@ -85,23 +85,23 @@ bool changesLook(ListStepKind kind) {
 const char* stepCaption(ListStepKind kind) {
     switch (kind) {
     case ListStepKind::AddName:
-        return "Add Name";
+        return QT_TRANSLATE_NOOP("Undo", "Add Name");
     case ListStepKind::DeleteName:
-        return "Delete Name";
+        return QT_TRANSLATE_NOOP("Undo", "Delete Name");
     case ListStepKind::RenameName:
-        return "Rename Name";
+        return QT_TRANSLATE_NOOP("Undo", "Rename Name");
     case ListStepKind::AddAlias:
-        return "Add Alias";
+        return QT_TRANSLATE_NOOP("Undo", "Add Alias");
     case ListStepKind::DeleteAlias:
-        return "Delete Alias";
+        return QT_TRANSLATE_NOOP("Undo", "Delete Alias");
     case ListStepKind::RenameAlias:
-        return "Rename Alias";
+        return QT_TRANSLATE_NOOP("Undo", "Rename Alias");
     case ListStepKind::Save:
-        return "Save";
+        return QT_TRANSLATE_NOOP("Undo", "Save");
     case ListStepKind::Fields:
-        return "Fields";
+        return QT_TRANSLATE_NOOP("Undo", "Fields");
     case ListStepKind::Layout:
-        return "Layout";
+        return QT_TRANSLATE_NOOP("Undo", "Layout");
     }
     return "";
 }

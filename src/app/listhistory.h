@@ -5,6 +5,7 @@
 // second, each only while the file still holds what the program last wrote there.
 #include "app/mainwindowstate.h"
 #include "app/savedfields.h"
+#include "app/translate.h"
 #include "core/filecontext.h"
 
 #include <cstddef>
@@ -16,7 +17,9 @@
 
 namespace quorlyn {
 
-const char* stepCaption(ListStepKind kind); // "Delete Name"
+// "Delete Name", in English; the Edit menu shows it translated in kUndoContext.
+const char* stepCaption(ListStepKind kind);
+inline constexpr const char* kUndoContext = "Undo";
 
 // What the current list file holds just before a command that may write it.
 struct ListSnapshot {
@@ -43,6 +46,9 @@ class ListHistory {
 
     bool canUndo() const { return !done_.empty(); }
     bool canRedo() const { return !undone_.empty(); }
+    // The step Undo or Redo would take (only when it can).
+    ListStepKind undoStep() const { return done_.back().kind; }
+    ListStepKind redoStep() const { return undone_.back().kind; }
     // "Undo Delete Name", or "Undo" when there is nothing to undo; Redo alike.
     std::string undoCaption() const;
     std::string redoCaption() const;

@@ -2,6 +2,7 @@
 #include "app/listing.h"
 
 #include "app/currentlist.h"
+#include "app/translate.h"
 
 #include <algorithm>
 #include <vector>
@@ -142,11 +143,12 @@ PrintWindowState::PrintWindowState() {
 void writeListing(TextSurface& surface, std::string_view path, const ListData& list,
                   const PrintWindowState& boxes) {
     ListingWriter s(surface);
-    s.write(std::string("List Name = ").append(path));
+    s.write(translate("Listing", "List Name = ").append(path));
     s.newLine();
 
-    // Both caption lines show all nine captions, checked or not.
-    s.write("Name");
+    // Both caption lines show all nine captions, checked or not; the first column is the
+    // program's, the nine are the list's own.
+    s.write(translate("Listing", "Name"));
     for (int k = 1; k <= 5; ++k) {
         s.tabTo(kListingColumns[k - 1]);
         s.write(list.layout(k).fieldName);

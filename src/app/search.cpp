@@ -2,6 +2,7 @@
 #include "app/search.h"
 
 #include "app/currentlist.h"
+#include "app/translate.h"
 
 namespace quorlyn {
 
@@ -9,7 +10,7 @@ namespace {
 
 void hitOnName(TextSurface& out, const std::string& name) {
     out.setColor(textcolor::Black);
-    out.write("Name=");
+    out.write(translate("Search", "Name="));
     out.setColor(textcolor::Blue);
     out.write(name);
     out.newLine();
@@ -19,7 +20,7 @@ void hitOnName(TextSurface& out, const std::string& name) {
 void hitBeside(TextSurface& out, const std::string& name, std::string_view caption,
                std::string_view equals, std::string_view value) {
     out.setColor(textcolor::Black);
-    out.write("Name=");
+    out.write(translate("Search", "Name="));
     out.write(name);
     out.tabTo(kSearchCaptionColumn);
     out.write(caption);
@@ -40,7 +41,8 @@ void writeSearchHits(const ListData& list, std::string_view text, TextSurface& s
             if (slot.field(k) == text)
                 hitBeside(surface, slot.name, list.layout(k).fieldName, "=", slot.field(k));
         for (int j = 1; j <= kAliasCount; ++j)
-            if (slot.alias(j) == text) hitBeside(surface, slot.name, "Alias=", "", slot.alias(j));
+            if (slot.alias(j) == text)
+                hitBeside(surface, slot.name, translate("Search", "Alias="), "", slot.alias(j));
     }
 }
 

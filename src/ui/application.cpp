@@ -3,8 +3,10 @@
 
 #include "ui/accessibility.h"
 #include "ui/artwork.h"
+#include "ui/translation.h"
 
 #include <QFont>
+#include <QLocale>
 
 namespace quorlyn::ui {
 
@@ -34,6 +36,11 @@ void setUpApplication(QApplication& app) {
     QApplication::setOrganizationName(QStringLiteral("Quorlyn"));
     // The desktop entry the desktop matches the windows with (packaging/).
     QApplication::setDesktopFileName(QStringLiteral("org.quorlyn.quorlyn"));
+    // The windows, the help and the status lines in the desktop's language, the toolkit's
+    // own texts too; English where the program has no translation for it.
+    Translation& translation = programTranslation();
+    translation.load(QLocale::system().uiLanguages());
+    translation.install();
     // The designed controls are 17 to 21 pixels high; a 7.5 point font fits them and their
     // captions.
     QFont font = QApplication::font();

@@ -8,7 +8,7 @@
 
 namespace quorlyn::ui {
 
-// What every run of the program sets up once: names, the font, the window icon.
+// What every run of the program sets up once: names, the language, the font, the window icon.
 void setUpApplication(QApplication& app);
 
 // The command-line options Qt reads itself (its application, its widgets and its X11

@@ -32,7 +32,8 @@ constexpr ControlDesign kControls[] = {
 
 } // namespace
 
-frmAbout::frmAbout(frmMain& main) : Window(&main, kDesign, qs(kAboutCaption)) {
+frmAbout::frmAbout(frmMain& main)
+    : Window(&main, kDesign, QCoreApplication::translate(kAboutContext, kAboutCaption)) {
     const Controls c = buildControls(this, kControls, staticMetaObject.className());
     lblTitle = c.get<QLabel>("lblTitle");
     lblTitle->setText(qs(kAboutTitle));
@@ -40,9 +41,9 @@ frmAbout::frmAbout(frmMain& main) : Window(&main, kDesign, qs(kAboutCaption)) {
     bold.setBold(true);
     lblTitle->setFont(bold);
     lblVersion = c.get<QLabel>("lblVersion");
-    lblVersion->setText(qs(kAboutVersion));
+    lblVersion->setText(QCoreApplication::translate(kAboutContext, kAboutVersion));
     lblLicence = c.get<QLabel>("lblLicence");
-    lblLicence->setText(qs(kAboutLicence));
+    lblLicence->setText(QCoreApplication::translate(kAboutContext, kAboutLicence));
     picLogo = c.get<QLabel>("picLogo");
     picLogo->setPixmap(logoPicture(picLogo->size(), devicePixelRatio()));
     cmdOK = c.get<QPushButton>("cmdOK");

@@ -24,11 +24,12 @@ QFont topicFont() {
     int lines = 0;
     for (int n = 1; n <= kHelpTopicCount; ++n) {
         const HelpTopic& t = helpTopic(n);
-        texts << qs(t.heading);
+        texts << qs(helpText(t.heading));
         for (const HelpSection& s : t.sections) {
-            texts << qs(s.heading);
-            for (const HelpLine& l : s.lines)
-                texts << QString(kHelpIndent, u' ') + qs(l.text);
+            texts << qs(helpText(s.heading));
+            for (const HelpParagraph& p : s.paragraphs)
+                for (const std::string& l : paragraphLines(p))
+                    texts << QString(kHelpIndent, u' ') + qs(l);
         }
         lines = std::max(lines, helpTopicLineCount(n));
     }
@@ -56,7 +57,7 @@ constexpr ControlDesign kControls[] = {
 
 } // namespace
 
-frmHelp::frmHelp(frmMain& main) : Window(&main, kDesign, qs(kHelpCaption)) {
+frmHelp::frmHelp(frmMain& main) : Window(&main, kDesign, qs(helpText(kHelpCaption))) {
     const Controls c = buildControls(this, kControls, staticMetaObject.className());
     surface = c.get<WidgetSurface>("surface");
     // The topic is drawn from the window's corner, inset so that no letter touches the frame.
@@ -66,7 +67,7 @@ frmHelp::frmHelp(frmMain& main) : Window(&main, kDesign, qs(kHelpCaption)) {
                                                                &cmdHelp4, &cmdHelp5};
     for (int n = 1; n <= kHelpTopicCount; ++n) {
         QPushButton* b = *topics[n - 1] = c.get<QPushButton>("cmdHelp", n);
-        b->setText(qs(helpTopic(n).button));
+        b->setText(qs(helpText(helpTopic(n).button)));
         connect(b, &QPushButton::clicked, this, [this, n] { drawHelpTopic(*surface, n); });
     }
     cmdExit = c.get<QPushButton>("cmdExit");

@@ -531,9 +531,13 @@ void frmMain::render() {
         if (f.widget) f.widget->setEnabled(state_.enabled(f.flag));
     }
 
-    menuUndo->setText(u'&' + qs(history_.undoCaption()));
+    // "&Undo Delete Name": the item and its access key as the language has them, the step's name.
+    auto step = [](ListStepKind kind) { return qs(translate(kUndoContext, stepCaption(kind))); };
+    menuUndo->setText(history_.canUndo() ? tr("&Undo %1").arg(step(history_.undoStep()))
+                                         : tr("&Undo"));
     menuUndo->setEnabled(history_.canUndo());
-    menuRedo->setText(qs(history_.redoCaption()).insert(1, u'&')); // "R&edo Add Name"
+    menuRedo->setText(history_.canRedo() ? tr("R&edo %1").arg(step(history_.redoStep()))
+                                         : tr("R&edo"));
     menuRedo->setEnabled(history_.canRedo());
 
     statusLine->setText(outcomeText(state_.status));

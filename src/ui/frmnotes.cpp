@@ -13,6 +13,10 @@ namespace {
 
 constexpr int kLabelWidthTwips = 4455;
 
+QString note(const char* text) {
+    return QCoreApplication::translate(kNotesContext, text);
+}
+
 // The texts are the notes' own; the labels keep the leading spaces of a continued line.
 // clang-format off
 constexpr ControlDesign kControls[] = {
@@ -29,20 +33,20 @@ constexpr ControlDesign kControls[] = {
 
 } // namespace
 
-frmNotes::frmNotes(frmMain& main) : Window(&main, kDesign, qs(kNotesCaption)) {
+frmNotes::frmNotes(frmMain& main) : Window(&main, kDesign, note(kNotesCaption)) {
     const Controls c = buildControls(this, kControls, staticMetaObject.className());
     lblNotesTitle = c.get<QLabel>("lblNotesTitle");
-    lblNotesTitle->setText(qs(kNotesTitle));
+    lblNotesTitle->setText(note(kNotesTitle));
     for (int k = 0; k < static_cast<int>(lblNotes.size()); ++k) {
         lblNotes[k] = c.get<QLabel>("lblNotes", k);
-        lblNotes[k]->setText(qs(kNotesLines[k]));
+        lblNotes[k]->setText(note(kNotesLines[k]));
     }
 
     // The longest note is as wide as its label, and the labels stand 240 twips apart; the
     // captions get smaller only if a font would cut one off or let two overlap.
-    QStringList texts{qs(kNotesTitle)};
-    for (std::string_view t : kNotesLines)
-        texts << qs(t);
+    QStringList texts{note(kNotesTitle)};
+    for (const char* t : kNotesLines)
+        texts << note(t);
     const QFont f = fittingFont(QApplication::font(), texts, twipsToPixels(kLabelWidthTwips) - 1, 1,
                                 twipsToPixels(240));
     lblNotesTitle->setFont(f);

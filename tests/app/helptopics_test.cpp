@@ -135,9 +135,34 @@ TEST(HelpTopics, ButtonsCarryTheirTopicsNames) {
     const char* captions[] = {"List File Usage", "Editing List Data", "List Formatting",
                               "Using the Tools", "Terms"};
     for (int n = 1; n <= kHelpTopicCount; ++n)
-        EXPECT_EQ(helpTopic(n).button, captions[n - 1]);
+        EXPECT_EQ(std::string_view(helpTopic(n).button), captions[n - 1]);
     EXPECT_THROW(helpTopic(0), std::out_of_range);
     EXPECT_THROW(helpTopic(kHelpTopicCount + 1), std::out_of_range);
+}
+
+// A translation breaks its paragraphs into lines of its own: the topic is drawn and counted
+// with the translation's lines, however many there are.
+TEST(HelpTopics, ATranslationBreaksItsOwnLines) {
+    setTranslator([](const char*, const char* text) {
+        const std::string t(text);
+        return t == "Choose New from the File menu. It clears the window and\n"
+                    "gives the new list the default name List.lst."
+                   ? std::string("one\ntwo\nthree")
+                   : t;
+    });
+    RecordingSurface s;
+    drawHelpTopic(s, 1);
+    const int lines = helpTopicLineCount(1);
+    setTranslator(nullptr);
+
+    EXPECT_EQ(lines, helpTopicLineCount(1) + 1);
+    EXPECT_EQ(static_cast<int>(s.lines().size()), lines);
+    std::vector<std::string> body;
+    for (const TextRun& r : s.runs())
+        if (r.line >= 3 && r.line <= 6) body.push_back(r.text);
+    EXPECT_EQ(body,
+              (std::vector<std::string>{"one", "two", "three",
+                                        "The file won't technically exist until you save it."}));
 }
 
 } // namespace

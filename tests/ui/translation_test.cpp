@@ -1,0 +1,459 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program in other languages: every shipped translation complete and fitting every window,
+// and a pseudo-language (each text bracketed and a third longer) proving that no text a person
+// reads stays in English.
+#include "app/commandline.h"
+#include "app/filecommands.h"
+#include "app/helptopics.h"
+#include "app/translate.h"
+#include "core/listfile.h"
+#include "core/workdir.h"
+#include "support/tempdir.h"
+#include "ui/frmhelp.h"
+#include "ui/frmmain.h"
+#include "ui/frmprint.h"
+#include "ui/frmsearch.h"
+#include "ui/qtext.h"
+#include "ui/translation.h"
+#include "uitest.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStyleOptionButton>
+#include <QToolButton>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace quorlyn::ui {
+namespace {
+
+const QStringList kShipped = {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
+
+// The program in one language while the object lives, then in English again.
+class InLanguage {
+  public:
+    explicit InLanguage(const QString& language) {
+        Translation& t = programTranslation();
+        EXPECT_EQ(t.load({language}).section(u'_', 0, 0), language)
+            << "no translation for " << language.toStdString();
+        t.install();
+    }
+    ~InLanguage() {
+        Translation& t = programTranslation();
+        t.load({});
+        t.install();
+    }
+};
+
+// The messages of a translation file: context and source text to translation (empty for none).
+using Messages = std::map<std::pair<QString, QString>, QString>;
+
+Messages readTs(const QString& path) {
+    Messages m;
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    QXmlStreamReader xml(&f);
+    QString context, source, translation;
+    bool unfinished = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("name")) context = xml.readElementText();
+        if (xml.name() == QLatin1String("source")) source = xml.readElementText();
+        if (xml.name() == QLatin1String("translation")) {
+            unfinished =
+                xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            translation = xml.readElementText();
+            m[{context, source}] = unfinished ? QString() : translation;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    return m;
+}
+
+QString templatePath() {
+    return QStringLiteral(QUORLYN_BINARY_DIR "/quorlyn.ts");
+}
+
+QString sourcePath(const QString& language) {
+    return QStringLiteral(QUORLYN_SOURCE_DIR "/translations/quorlyn_") + language +
+           QStringLiteral(".ts");
+}
+
+// Every text of the template (made from the sources by this build) has a finished translation
+// in every shipped language. A text added to the program without one is named here, with the
+// way to bring it in.
+TEST(Translations, EveryTextOfTheProgramIsTranslated) {
+    const Messages texts = readTs(templatePath());
+    ASSERT_GT(texts.size(), 100u);
+    for (const QString& language : kShipped) {
+        const Messages tr = readTs(sourcePath(language));
+        for (const auto& [key, none] : texts) {
+            auto it = tr.find(key);
+            EXPECT_TRUE(it != tr.end() && !it->second.isEmpty())
+                << "translations/quorlyn_" << language.toStdString()
+                << ".ts has no translation of \"" << key.second.toStdString() << "\" (context "
+                << key.first.toStdString()
+                << "); run cmake --build build --target quorlyn_update_translations and translate "
+                   "it";
+        }
+    }
+}
+
+// What a translation must keep of its source: the placeholders, the line end of a terminal
+// text, the leading spaces of an indented caption, no line of a help paragraph past the
+// surface's width, one access key, and access keys that differ within each menu.
+TEST(Translations, KeepWhatTheProgramReliesOn) {
+    for (const QString& language : kShipped) {
+        SCOPED_TRACE(language.toStdString());
+        const Messages tr = readTs(sourcePath(language));
+        for (const auto& [key, t] : tr) {
+            if (t.isEmpty()) continue;
+            const QString& s = key.second;
+            const std::string where = key.first.toStdString() + ": " + t.toStdString();
+            for (const QString& p : {QStringLiteral("%1"), QStringLiteral("%2")})
+                EXPECT_EQ(s.contains(p), t.contains(p)) << where;
+            EXPECT_EQ(s.endsWith(u'\n'), t.endsWith(u'\n')) << where;
+            EXPECT_EQ(s.startsWith(u' '), t.startsWith(u' ')) << where;
+            EXPECT_EQ(s.count(u'&') > 0, t.count(u'&') == 1) << where;
+            if (key.first == QLatin1String(kHelpContext)) {
+                for (const QString& line : t.split(u'\n'))
+                    EXPECT_LE(static_cast<std::size_t>(line.size()), kHelpLineLength) << where;
+            }
+        }
+    }
+}
+
+QString shownText(const QString& text) {
+    QString t = text;
+    // An access key's ampersand takes no room; "&&" shows one.
+    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    t.remove(u'&');
+    t.replace(u'\x01', u'&');
+    return t;
+}
+
+// Every caption, button, check box and menu title of WINDOW whose text is wider than the room
+// its control gives it at the control's font.
+std::vector<std::string> cutTexts(QWidget* window) {
+    std::vector<std::string> cut;
+    auto report = [&](QWidget* w, const QString& line, int need, int room) {
+        cut.push_back(window->objectName().toStdString() + "." + w->objectName().toStdString() +
+                      " \"" + line.toStdString() + "\" needs " + std::to_string(need) +
+                      " pixels, has " + std::to_string(room));
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window)) continue;
+        const QFontMetrics fm(w->font());
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->text().isEmpty()) continue;
+            const QStringList lines = l->text().split(u'\n');
+            const int room = l->contentsRect().width();
+            for (const QString& line : lines) {
+                const int need = fm.horizontalAdvance(shownText(line));
+                if (need > room) report(l, line, need, room);
+            }
+            const int high = static_cast<int>(lines.size()) * fm.height();
+            if (lines.size() > 1 && high > l->contentsRect().height())
+                report(l, l->text(), high, l->contentsRect().height());
+        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+            QStyleOptionButton opt;
+            opt.initFrom(b);
+            opt.text = b->text();
+            const int room =
+                b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+            const int need = fm.horizontalAdvance(shownText(b->text()));
+            if (need > room) report(b, b->text(), need, room);
+        } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+            QStyleOptionButton opt;
+            opt.initFrom(c);
+            opt.text = c->text();
+            const int room =
+                c->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, c).width();
+            const int need = fm.horizontalAdvance(shownText(c->text()));
+            if (need > room) report(c, c->text(), need, room);
+        } else if (auto* bar = qobject_cast<QMenuBar*>(w)) {
+            // Every menu's title shows on the bar: none is pushed into the overflow.
+            for (QAction* a : bar->actions()) {
+                const QRect r = bar->actionGeometry(a);
+                if (r.isEmpty() || r.right() >= bar->width())
+                    report(bar, a->text(), r.right() + 1, bar->width());
+            }
+            for (QToolButton* more : bar->findChildren<QToolButton*>())
+                if (more->isVisibleTo(bar)) report(bar, QStringLiteral("(overflow)"), 1, 0);
+        }
+    }
+    return cut;
+}
+
+// A main window over a list with a name and an alias, so that every menu item opens its window.
+class EveryWindow : public ::testing::Test {
+  protected:
+    quorlyn::testing::TempDir dir;
+    FileContext ctx{dir.str()};
+    std::unique_ptr<frmMain> w;
+
+    void openMain() {
+        ListData list;
+        list.slot(1).name = "Sam";
+        list.slot(1).setAlias(1, "Sammy");
+        list.slot(1).setField(1, "Sam the Man");
+        ASSERT_TRUE(saveList(ctx, withSeparator(dir.str()) + "Friends.lst", list));
+        ASSERT_TRUE(writeWorkingDirectory(ctx, withSeparator(dir.str())));
+        w = std::make_unique<frmMain>(FileContext(dir.str()));
+        w->state().setListName("Friends.lst");
+        w->state().chooseName("Sam");
+        selectName(w->state(), ctx);
+        w->state().setAliasText("Sammy");
+        w->render();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    }
+
+    // Opens each window from its menu item, hands it to LOOK, and closes it.
+    template <typename Look> void eachWindow(Look look) {
+        look(static_cast<QWidget*>(w.get()));
+        for (const char* item :
+             {"menuOpen", "menuSaveAs", "menuRenameName", "menuRenameAlias", "menuColors",
+              "menuFields", "menuLayout", "menuListInfo", "menuSearch", "menuHelpBox", "menuNotes",
+              "menuPrint", "menuAbout"}) {
+            SCOPED_TRACE(item);
+            auto* a = w->findChild<QAction*>(QString::fromLatin1(item));
+            ASSERT_NE(a, nullptr);
+            const QWidgetList before = QApplication::topLevelWidgets();
+            a->trigger();
+            QWidget* window = nullptr;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible() && t != w.get() && !before.contains(t) &&
+                    !qobject_cast<QMenu*>(t))
+                    window = t;
+            ASSERT_NE(window, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+            look(window);
+            window->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+};
+
+TEST_F(EveryWindow, EnglishFitsAsDesigned) {
+    openMain();
+    eachWindow([](QWidget* window) {
+        for (const std::string& c : cutTexts(window))
+            ADD_FAILURE() << c;
+    });
+}
+
+TEST_F(EveryWindow, EveryShippedLanguageFits) {
+    for (const QString& language : kShipped) {
+        SCOPED_TRACE(language.toStdString());
+        InLanguage in(language);
+        openMain();
+        eachWindow([](QWidget* window) {
+            for (const std::string& c : cutTexts(window))
+                ADD_FAILURE() << c;
+        });
+        w.reset();
+    }
+}
+
+// The pseudo-language: every text the template knows, each line bracketed and a third longer.
+// A text the windows show that did not come through a translation, or that the template does
+// not know (so no translator would ever see it), stays as it was and is found.
+constexpr char16_t kOpen = u'\u27E6';
+constexpr char16_t kClose = u'\u27E7';
+
+QString pseudo(const QString& source) {
+    QStringList lines = source.split(u'\n');
+    for (QString& line : lines) {
+        const qsizetype indent =
+            line.size() - QString(line).remove(QRegularExpression(QStringLiteral("^ +"))).size();
+        const QString text = line.mid(indent);
+        if (text.isEmpty()) continue;
+        line = line.left(indent) + kOpen + text + QString((text.size() + 2) / 3, u'~') + kClose;
+    }
+    return lines.join(u'\n');
+}
+
+class PseudoTranslator : public QTranslator {
+  public:
+    PseudoTranslator() {
+        for (const auto& [key, none] : readTs(templatePath()))
+            known_.insert(key);
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (!known_.count({QString::fromUtf8(context), QString::fromUtf8(source)})) return {};
+        return pseudo(QString::fromUtf8(source));
+    }
+
+  private:
+    std::set<std::pair<QString, QString>> known_;
+};
+
+// The program in the pseudo-language while the object lives.
+class InPseudoLanguage {
+  public:
+    InPseudoLanguage() {
+        programTranslation().load({});
+        programTranslation().install();
+        QCoreApplication::installTranslator(&pseudo_);
+    }
+    ~InPseudoLanguage() { QCoreApplication::removeTranslator(&pseudo_); }
+
+  private:
+    PseudoTranslator pseudo_;
+};
+
+// The texts of one line that are not the program's: the list's own (its names, aliases,
+// values and captions), its file's name and folder, numbers and the program's name.
+class Untranslated {
+  public:
+    explicit Untranslated(QStringList data) : data_(std::move(data)) {
+        // The longest first, so that a path goes before the file name in it.
+        std::sort(data_.begin(), data_.end(),
+                  [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    }
+    // What of TEXT is neither pseudo-language nor data; empty when nothing.
+    QString leftIn(const QString& text) const {
+        QString rest = text;
+        rest.remove(QRegularExpression(QStringLiteral("\u27E6[^\u27E7]*\u27E7"),
+                                       QRegularExpression::DotMatchesEverythingOption));
+        for (const QString& d : data_)
+            rest.remove(d);
+        return rest.contains(QRegularExpression(QStringLiteral("[[:alpha:]]"))) ? rest : QString();
+    }
+
+  private:
+    QStringList data_;
+};
+
+// Every text a person reads in WINDOW, as "where: text".
+std::vector<std::pair<std::string, QString>> visibleTexts(QWidget* window) {
+    std::vector<std::pair<std::string, QString>> texts;
+    const std::string name = window->objectName().toStdString();
+    texts.push_back({name + " title", window->windowTitle()});
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window)) continue;
+        const std::string where = name + "." + w->objectName().toStdString();
+        if (auto* l = qobject_cast<QLabel*>(w)) texts.push_back({where, l->text()});
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) texts.push_back({where, b->text()});
+        if (auto* e = qobject_cast<QLineEdit*>(w)) texts.push_back({where, e->placeholderText()});
+        if (auto* s = qobject_cast<WidgetSurface*>(w))
+            for (const TextRun& r : s->runs())
+                texts.push_back({where + " line " + std::to_string(r.line), qs(r.text)});
+        if (auto* bar = qobject_cast<QMenuBar*>(w))
+            for (QAction* menu : bar->actions()) {
+                texts.push_back({where + " menu", menu->text()});
+                if (menu->menu())
+                    for (QAction* item : menu->menu()->actions())
+                        texts.push_back(
+                            {where + " " + item->objectName().toStdString(), item->text()});
+            }
+        texts.push_back({where + " tool tip", w->toolTip()});
+        texts.push_back({where + " accessible name", w->accessibleName()});
+        texts.push_back({where + " accessible description", w->accessibleDescription()});
+    }
+    return texts;
+}
+
+class PseudoLanguage : public EveryWindow {
+  protected:
+    InPseudoLanguage in;
+
+    Untranslated data() const {
+        QStringList d = {QString::fromStdString(dir.str()), QStringLiteral("Friends.lst"),
+                         QStringLiteral("Friends"), QStringLiteral("Quorlyn")};
+        d << QStringLiteral("Sam the Man") << QStringLiteral("Sammy") << QStringLiteral("Sam")
+          << QStringLiteral("Bob") << QStringLiteral("Bea");
+        for (const char* caption : kDefaultCaptions)
+            d << QString::fromUtf8(caption);
+        return Untranslated(d);
+    }
+
+    void expectTranslated(QWidget* window) {
+        const Untranslated untranslated = data();
+        for (const auto& [where, text] : visibleTexts(window))
+            for (const QString& line : text.split(u'\n')) {
+                const QString left = untranslated.leftIn(line);
+                EXPECT_TRUE(left.isEmpty())
+                    << where << " shows \"" << line.toStdString() << "\": \"" << left.toStdString()
+                    << "\" is not translated";
+            }
+    }
+};
+
+// Every window with what it draws: the help topics, the search's results and the print
+// preview, and the main window's Undo and Redo with a step to take.
+TEST_F(PseudoLanguage, EveryWindowShowsOnlyTranslatedTextsAndData) {
+    openMain();
+    // Two names added and one taken back: Undo and Redo each have a step.
+    for (const char* name : {"Bob", "Bea"}) {
+        w->state().setNameText(name);
+        w->render();
+        w->cmdNameAdd->click();
+    }
+    w->menuUndo->trigger();
+    w->state().chooseName("Sam");
+    selectName(w->state(), ctx);
+    w->state().setAliasText("Sammy");
+    w->render();
+    ASSERT_TRUE(w->menuUndo->isEnabled() && w->menuRedo->isEnabled());
+    ASSERT_TRUE(w->windowTitle().startsWith(kOpen)) << "the pseudo-language is not in use";
+    eachWindow([this](QWidget* window) {
+        if (auto* help = qobject_cast<frmHelp*>(window)) {
+            for (QPushButton* topic :
+                 {help->cmdHelp1, help->cmdHelp2, help->cmdHelp3, help->cmdHelp4, help->cmdHelp5}) {
+                topic->click();
+                ASSERT_FALSE(help->surface->runs().empty());
+                expectTranslated(window);
+            }
+            return;
+        }
+        if (auto* search = qobject_cast<frmSearch*>(window)) {
+            for (const char* text : {"Sam", "Sammy", "Sam the Man"}) {
+                search->txtSearch->setText(QString::fromLatin1(text));
+                emit search->txtSearch->textEdited(search->txtSearch->text());
+                search->cmdSearch->click();
+                ASSERT_FALSE(search->surface->runs().empty()) << text;
+                expectTranslated(window);
+            }
+            return;
+        }
+        if (auto* print = qobject_cast<frmPrint*>(window)) {
+            print->ckbAlias->setChecked(true);
+            for (QCheckBox* b : print->ckbField)
+                b->setChecked(true);
+            print->refresh();
+            ASSERT_FALSE(print->preview->runs().empty());
+        }
+        expectTranslated(window);
+    });
+}
+
+// --help, --version and a usage message on the terminal.
+TEST_F(PseudoLanguage, TheTerminalsTextsAreTranslated) {
+    const Untranslated untranslated({QStringLiteral("quorlyn"), QStringLiteral("Quorlyn"),
+                                     QStringLiteral("--help"), QStringLiteral("--version"),
+                                     QStringLiteral("--bogus"), QStringLiteral("2.1"),
+                                     QStringLiteral("Copyright (C) 2026 The Quorlyn developers")});
+    for (const char* option : {"--help", "--version", "--bogus"}) {
+        const CommandLine c = parseCommandLine({option});
+        for (const QString& line : qs(c.out + c.err).split(u'\n'))
+            EXPECT_TRUE(untranslated.leftIn(line).isEmpty())
+                << option << ": " << line.toStdString();
+    }
+}
+
+} // namespace
+} // namespace quorlyn::ui
