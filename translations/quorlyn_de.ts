@@ -46,22 +46,6 @@ und das Programm startet ohne sie.
 </translation>
         </message>
         <message>
-            <source>      --help     display this help and exit
-      --version  output version information and exit
-</source>
-            <translation>      --help     diese Hilfe anzeigen und beenden
-      --version  Versionsinformation anzeigen und beenden
-</translation>
-        </message>
-        <message>
-            <source>The folder of the list opened or saved last is kept in the file dir.dat in the
-current directory.
-</source>
-            <translation>Der Ordner der zuletzt geöffneten oder gespeicherten Liste steht in der Datei
-dir.dat im aktuellen Ordner.
-</translation>
-        </message>
-        <message>
             <source>Exit status is 0, or 2 if the command line could not be understood.
 </source>
             <translation>Der Rückgabewert ist 0, oder 2, wenn die Befehlszeile nicht verstanden wurde.
@@ -91,10 +75,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 </translation>
         </message>
         <message>
-            <source>usage: %1 [--help] [--version] [LIST]</source>
-            <translation>Aufruf: %1 [--help] [--version] [LISTE]</translation>
-        </message>
-        <message>
             <source>invalid option -- '%1'</source>
             <translation>ungültige Option -- „%1“</translation>
         </message>
@@ -109,6 +89,40 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <message>
             <source>more than one list given</source>
             <translation>mehr als eine Liste angegeben</translation>
+        </message>
+        <message>
+            <source>Qt's own options are passed on to it:</source>
+            <translation>Die eigenen Optionen von Qt werden an Qt weitergegeben:</translation>
+        </message>
+        <message>
+            <source>      --desktop  keep dir.dat in the program's state folder, as the desktop
+                 entry starts it
+      --help     display this help and exit
+      --version  output version information and exit
+</source>
+            <translation>      --desktop  dir.dat im Zustandsordner des Programms führen, wie der
+                 Desktop-Eintrag es startet
+      --help     diese Hilfe anzeigen und beenden
+      --version  Versionsinformation anzeigen und beenden
+</translation>
+        </message>
+        <message>
+            <source>The folder of the list opened or saved last is kept in the file dir.dat: in
+the current directory, or with --desktop in $XDG_STATE_HOME/quorlyn
+(~/.local/state/quorlyn when XDG_STATE_HOME is not set).
+</source>
+            <translation>Der Ordner der zuletzt geöffneten oder gespeicherten Liste steht in der Datei
+dir.dat: im aktuellen Ordner, mit --desktop in $XDG_STATE_HOME/quorlyn
+(~/.local/state/quorlyn, wenn XDG_STATE_HOME nicht gesetzt ist).
+</translation>
+        </message>
+        <message>
+            <source>usage: %1 [--help] [--version] [--desktop] [LIST]</source>
+            <translation>Aufruf: %1 [--help] [--version] [--desktop] [LISTE]</translation>
+        </message>
+        <message>
+            <source>option '%1' requires an argument</source>
+            <translation>Option „%1“ verlangt ein Argument</translation>
         </message>
     </context>
     <context>
@@ -942,6 +956,14 @@ eingibt.</translation>
         <message>
             <source>Not pasted: a list cannot keep “%1” (U+%2)</source>
             <translation>Nicht eingefügt: eine Liste kann „%1“ (U+%2) nicht aufnehmen</translation>
+        </message>
+        <message>
+            <source>The fields are not saved.</source>
+            <translation>Die Felder sind nicht gespeichert.</translation>
+        </message>
+        <message>
+            <source>Save them before closing?</source>
+            <translation>Vor dem Schließen speichern?</translation>
         </message>
     </context>
     <context>

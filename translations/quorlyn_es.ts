@@ -45,22 +45,6 @@ puede leer se nombra en la barra de estado, y el programa empieza sin ella.
 </translation>
         </message>
         <message>
-            <source>      --help     display this help and exit
-      --version  output version information and exit
-</source>
-            <translation>      --help     muestra esta ayuda y termina
-      --version  muestra la versión y termina
-</translation>
-        </message>
-        <message>
-            <source>The folder of the list opened or saved last is kept in the file dir.dat in the
-current directory.
-</source>
-            <translation>La carpeta de la última lista abierta o guardada se anota en el archivo dir.dat
-de la carpeta actual.
-</translation>
-        </message>
-        <message>
             <source>Exit status is 0, or 2 if the command line could not be understood.
 </source>
             <translation>El estado de salida es 0, o 2 si no se entendió la línea de órdenes.
@@ -90,10 +74,6 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
 </translation>
         </message>
         <message>
-            <source>usage: %1 [--help] [--version] [LIST]</source>
-            <translation>uso: %1 [--help] [--version] [LISTA]</translation>
-        </message>
-        <message>
             <source>invalid option -- '%1'</source>
             <translation>opción no válida -- «%1»</translation>
         </message>
@@ -108,6 +88,40 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <message>
             <source>more than one list given</source>
             <translation>se dio más de una lista</translation>
+        </message>
+        <message>
+            <source>Qt's own options are passed on to it:</source>
+            <translation>Las opciones propias de Qt se le pasan a Qt:</translation>
+        </message>
+        <message>
+            <source>      --desktop  keep dir.dat in the program's state folder, as the desktop
+                 entry starts it
+      --help     display this help and exit
+      --version  output version information and exit
+</source>
+            <translation>      --desktop  guarda dir.dat en la carpeta de estado del programa, como lo
+                 inicia la entrada del escritorio
+      --help     muestra esta ayuda y termina
+      --version  muestra la versión y termina
+</translation>
+        </message>
+        <message>
+            <source>The folder of the list opened or saved last is kept in the file dir.dat: in
+the current directory, or with --desktop in $XDG_STATE_HOME/quorlyn
+(~/.local/state/quorlyn when XDG_STATE_HOME is not set).
+</source>
+            <translation>La carpeta de la última lista abierta o guardada se anota en el archivo dir.dat:
+en la carpeta actual o, con --desktop, en $XDG_STATE_HOME/quorlyn
+(~/.local/state/quorlyn si XDG_STATE_HOME no está definida).
+</translation>
+        </message>
+        <message>
+            <source>usage: %1 [--help] [--version] [--desktop] [LIST]</source>
+            <translation>uso: %1 [--help] [--version] [--desktop] [LISTA]</translation>
+        </message>
+        <message>
+            <source>option '%1' requires an argument</source>
+            <translation>la opción «%1» requiere un argumento</translation>
         </message>
     </context>
     <context>
@@ -939,6 +953,14 @@ datos.</translation>
         <message>
             <source>Not pasted: a list cannot keep “%1” (U+%2)</source>
             <translation>No se pegó: una lista no puede guardar «%1» (U+%2)</translation>
+        </message>
+        <message>
+            <source>The fields are not saved.</source>
+            <translation>Los campos no están guardados.</translation>
+        </message>
+        <message>
+            <source>Save them before closing?</source>
+            <translation>¿Guardarlos antes de cerrar?</translation>
         </message>
     </context>
     <context>

@@ -46,22 +46,6 @@ sans elle.
 </translation>
         </message>
         <message>
-            <source>      --help     display this help and exit
-      --version  output version information and exit
-</source>
-            <translation>      --help     afficher cette aide et quitter
-      --version  afficher la version et quitter
-</translation>
-        </message>
-        <message>
-            <source>The folder of the list opened or saved last is kept in the file dir.dat in the
-current directory.
-</source>
-            <translation>Le dossier de la dernière liste ouverte ou enregistrée est gardé dans le
-fichier dir.dat du dossier en cours.
-</translation>
-        </message>
-        <message>
             <source>Exit status is 0, or 2 if the command line could not be understood.
 </source>
             <translation>Le code de sortie est 0, ou 2 si la ligne de commande n'a pas été comprise.
@@ -91,10 +75,6 @@ Il n'y a AUCUNE GARANTIE, dans la mesure permise par la loi.
 </translation>
         </message>
         <message>
-            <source>usage: %1 [--help] [--version] [LIST]</source>
-            <translation>utilisation : %1 [--help] [--version] [LISTE]</translation>
-        </message>
-        <message>
             <source>invalid option -- '%1'</source>
             <translation>option invalide -- « %1 »</translation>
         </message>
@@ -109,6 +89,41 @@ Il n'y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <message>
             <source>more than one list given</source>
             <translation>plus d'une liste donnée</translation>
+        </message>
+        <message>
+            <source>Qt's own options are passed on to it:</source>
+            <translation>Les options propres à Qt lui sont transmises :</translation>
+        </message>
+        <message>
+            <source>      --desktop  keep dir.dat in the program's state folder, as the desktop
+                 entry starts it
+      --help     display this help and exit
+      --version  output version information and exit
+</source>
+            <translation>      --desktop  garder dir.dat dans le dossier d'état du programme, comme le
+                 lance l'entrée du bureau
+      --help     afficher cette aide et quitter
+      --version  afficher la version et quitter
+</translation>
+        </message>
+        <message>
+            <source>The folder of the list opened or saved last is kept in the file dir.dat: in
+the current directory, or with --desktop in $XDG_STATE_HOME/quorlyn
+(~/.local/state/quorlyn when XDG_STATE_HOME is not set).
+</source>
+            <translation>Le dossier de la dernière liste ouverte ou enregistrée est gardé dans le
+fichier dir.dat : dans le dossier en cours, ou avec --desktop dans
+$XDG_STATE_HOME/quorlyn (~/.local/state/quorlyn si XDG_STATE_HOME n'est
+pas défini).
+</translation>
+        </message>
+        <message>
+            <source>usage: %1 [--help] [--version] [--desktop] [LIST]</source>
+            <translation>utilisation : %1 [--help] [--version] [--desktop] [LISTE]</translation>
+        </message>
+        <message>
+            <source>option '%1' requires an argument</source>
+            <translation>l'option « %1 » demande un argument</translation>
         </message>
     </context>
     <context>
@@ -943,6 +958,14 @@ des données.</translation>
         <message>
             <source>Not pasted: a list cannot keep “%1” (U+%2)</source>
             <translation>Non collé : une liste ne peut pas garder « %1 » (U+%2)</translation>
+        </message>
+        <message>
+            <source>The fields are not saved.</source>
+            <translation>Les champs ne sont pas enregistrés.</translation>
+        </message>
+        <message>
+            <source>Save them before closing?</source>
+            <translation>Les enregistrer avant de fermer ?</translation>
         </message>
     </context>
     <context>
