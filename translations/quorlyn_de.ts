@@ -1,1063 +1,1063 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
-    <context>
-        <name>About</name>
-        <message>
-            <source>About...</source>
-            <translation>Über...</translation>
-        </message>
-        <message>
-            <source>Version 2.1</source>
-            <translation>Version 2.1</translation>
-        </message>
-        <message>
-            <source>Free software under the
+<context>
+    <name>About</name>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>Version 2.1</source>
+        <translation>Version 2.1</translation>
+    </message>
+    <message>
+        <source>Free software under the
 GNU General Public License,
 version 3 or later</source>
-            <translation>Freie Software unter der
+        <translation>Freie Software unter der
 GNU General Public License,
 Version 3 oder später</translation>
-        </message>
-    </context>
-    <context>
-        <name>CommandLine</name>
-        <message>
-            <source>Usage: %1 [OPTION]... [LIST]
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [OPTION]... [LIST]
 </source>
-            <translation>Aufruf: %1 [OPTION]... [LISTE]
+        <translation>Aufruf: %1 [OPTION]... [LISTE]
 </translation>
-        </message>
-        <message>
-            <source>Keep lists of people who go by several names.
+    </message>
+    <message>
+        <source>Keep lists of people who go by several names.
 </source>
-            <translation>Listen von Personen führen, die unter mehreren Namen auftreten.
+        <translation>Listen von Personen führen, die unter mehreren Namen auftreten.
 </translation>
-        </message>
-        <message>
-            <source>With LIST, start with that list file open, just as File, Open would open it;
+    </message>
+    <message>
+        <source>With LIST, start with that list file open, just as File, Open would open it;
 a relative LIST is taken from the current directory.  A list that cannot be
 read is named on the status line, and the program starts without it.
 </source>
-            <translation>Mit LISTE startet das Programm mit dieser Listendatei geöffnet, so wie Datei,
+        <translation>Mit LISTE startet das Programm mit dieser Listendatei geöffnet, so wie Datei,
 Öffnen sie öffnen würde; eine relative LISTE gilt ab dem aktuellen Ordner.
 Eine Liste, die nicht gelesen werden kann, wird in der Statuszeile genannt,
 und das Programm startet ohne sie.
 </translation>
-        </message>
-        <message>
-            <source>Exit status is 0, or 2 if the command line could not be understood.
+    </message>
+    <message>
+        <source>Exit status is 0, or 2 if the command line could not be understood.
 </source>
-            <translation>Der Rückgabewert ist 0, oder 2, wenn die Befehlszeile nicht verstanden wurde.
+        <translation>Der Rückgabewert ist 0, oder 2, wenn die Befehlszeile nicht verstanden wurde.
 </translation>
-        </message>
-        <message>
-            <source>Report bugs to: %1
+    </message>
+    <message>
+        <source>Report bugs to: %1
 </source>
-            <translation>Fehler melden an: %1
+        <translation>Fehler melden an: %1
 </translation>
-        </message>
-        <message>
-            <source>Quorlyn home page: &lt;%1&gt;
+    </message>
+    <message>
+        <source>Quorlyn home page: &lt;%1&gt;
 </source>
-            <translation>Quorlyn-Homepage: &lt;%1&gt;
+        <translation>Quorlyn-Homepage: &lt;%1&gt;
 </translation>
-        </message>
-        <message>
-            <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
-            <translation>Lizenz GPLv3+: GNU GPL Version 3 oder später
+        <translation>Lizenz GPLv3+: GNU GPL Version 3 oder später
 &lt;https://gnu.org/licenses/gpl.html&gt;.
 Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
 Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 </translation>
-        </message>
-        <message>
-            <source>invalid option -- '%1'</source>
-            <translation>ungültige Option -- „%1“</translation>
-        </message>
-        <message>
-            <source>unrecognized option '%1'</source>
-            <translation>unbekannte Option „%1“</translation>
-        </message>
-        <message>
-            <source>option '%1' doesn't allow an argument</source>
-            <translation>Option „%1“ erlaubt kein Argument</translation>
-        </message>
-        <message>
-            <source>more than one list given</source>
-            <translation>mehr als eine Liste angegeben</translation>
-        </message>
-        <message>
-            <source>Qt's own options are passed on to it:</source>
-            <translation>Die eigenen Optionen von Qt werden an Qt weitergegeben:</translation>
-        </message>
-        <message>
-            <source>      --desktop  keep dir.dat in the program's state folder, as the desktop
+    </message>
+    <message>
+        <source>invalid option -- &apos;%1&apos;</source>
+        <translation>ungültige Option -- „%1“</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; doesn&apos;t allow an argument</source>
+        <translation>Option „%1“ erlaubt kein Argument</translation>
+    </message>
+    <message>
+        <source>more than one list given</source>
+        <translation>mehr als eine Liste angegeben</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options are passed on to it:</source>
+        <translation>Die eigenen Optionen von Qt werden an Qt weitergegeben:</translation>
+    </message>
+    <message>
+        <source>      --desktop  keep dir.dat in the program&apos;s state folder, as the desktop
                  entry starts it
       --help     display this help and exit
       --version  output version information and exit
 </source>
-            <translation>      --desktop  dir.dat im Zustandsordner des Programms führen, wie der
+        <translation>      --desktop  dir.dat im Zustandsordner des Programms führen, wie der
                  Desktop-Eintrag es startet
       --help     diese Hilfe anzeigen und beenden
       --version  Versionsinformation anzeigen und beenden
 </translation>
-        </message>
-        <message>
-            <source>The folder of the list opened or saved last is kept in the file dir.dat: in
+    </message>
+    <message>
+        <source>The folder of the list opened or saved last is kept in the file dir.dat: in
 the current directory, or with --desktop in $XDG_STATE_HOME/quorlyn
 (~/.local/state/quorlyn when XDG_STATE_HOME is not set).
 </source>
-            <translation>Der Ordner der zuletzt geöffneten oder gespeicherten Liste steht in der Datei
+        <translation>Der Ordner der zuletzt geöffneten oder gespeicherten Liste steht in der Datei
 dir.dat: im aktuellen Ordner, mit --desktop in $XDG_STATE_HOME/quorlyn
 (~/.local/state/quorlyn, wenn XDG_STATE_HOME nicht gesetzt ist).
 </translation>
-        </message>
-        <message>
-            <source>usage: %1 [--help] [--version] [--desktop] [LIST]</source>
-            <translation>Aufruf: %1 [--help] [--version] [--desktop] [LISTE]</translation>
-        </message>
-        <message>
-            <source>option '%1' requires an argument</source>
-            <translation>Option „%1“ verlangt ein Argument</translation>
-        </message>
-    </context>
-    <context>
-        <name>Help</name>
-        <message>
-            <source>List File Usage</source>
-            <translation>Listendateien</translation>
-        </message>
-        <message>
-            <source>LIST FILE USAGE:</source>
-            <translation>LISTENDATEIEN:</translation>
-        </message>
-        <message>
-            <source>Creating a New File:</source>
-            <translation>Eine neue Datei anlegen:</translation>
-        </message>
-        <message>
-            <source>Choose New from the File menu. It clears the window and
+    </message>
+    <message>
+        <source>usage: %1 [--help] [--version] [--desktop] [LIST]</source>
+        <translation>Aufruf: %1 [--help] [--version] [--desktop] [LISTE]</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>Option „%1“ verlangt ein Argument</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>List File Usage</source>
+        <translation>Listendateien</translation>
+    </message>
+    <message>
+        <source>LIST FILE USAGE:</source>
+        <translation>LISTENDATEIEN:</translation>
+    </message>
+    <message>
+        <source>Creating a New File:</source>
+        <translation>Eine neue Datei anlegen:</translation>
+    </message>
+    <message>
+        <source>Choose New from the File menu. It clears the window and
 gives the new list the default name List.lst.</source>
-            <translation>Wählen Sie Neu im Menü Datei. Das Fenster wird geleert,
+        <translation>Wählen Sie Neu im Menü Datei. Das Fenster wird geleert,
 und die neue Liste erhält den Standardnamen List.lst.</translation>
-        </message>
-        <message>
-            <source>The file won't technically exist until you save it.</source>
-            <translation>Die Datei entsteht erst, wenn Sie sie speichern.</translation>
-        </message>
-        <message>
-            <source>Opening a File:</source>
-            <translation>Eine Datei öffnen:</translation>
-        </message>
-        <message>
-            <source>Choose Open from the File menu. Pick the drive and the
+    </message>
+    <message>
+        <source>The file won&apos;t technically exist until you save it.</source>
+        <translation>Die Datei entsteht erst, wenn Sie sie speichern.</translation>
+    </message>
+    <message>
+        <source>Opening a File:</source>
+        <translation>Eine Datei öffnen:</translation>
+    </message>
+    <message>
+        <source>Choose Open from the File menu. Pick the drive and the
 directory, click the file so that its name goes into the
 text box, then press Open. Lists made by versions 1.0,
 1.1 and 1.2 cannot be loaded.</source>
-            <translation>Wählen Sie Öffnen im Menü Datei. Wählen Sie Laufwerk und
+        <translation>Wählen Sie Öffnen im Menü Datei. Wählen Sie Laufwerk und
 Ordner, klicken Sie die Datei an, damit ihr Name in das
 Textfeld kommt, und drücken Sie Öffnen. Listen der
 Versionen 1.0, 1.1 und 1.2 können nicht geladen werden.</translation>
-        </message>
-        <message>
-            <source>Clearing the list form:</source>
-            <translation>Das Listenfenster leeren:</translation>
-        </message>
-        <message>
-            <source>Choose Close from the File menu. It closes the current
+    </message>
+    <message>
+        <source>Clearing the list form:</source>
+        <translation>Das Listenfenster leeren:</translation>
+    </message>
+    <message>
+        <source>Choose Close from the File menu. It closes the current
 list and leaves a blank window.</source>
-            <translation>Wählen Sie Schließen im Menü Datei. Die aktuelle Liste
+        <translation>Wählen Sie Schließen im Menü Datei. Die aktuelle Liste
 wird geschlossen, das Fenster bleibt leer.</translation>
-        </message>
-        <message>
-            <source>Saving a File:</source>
-            <translation>Eine Datei speichern:</translation>
-        </message>
-        <message>
-            <source>Choose Save from the File menu. The list is saved in the
-current directory, always with the extension ".lst".
+    </message>
+    <message>
+        <source>Saving a File:</source>
+        <translation>Eine Datei speichern:</translation>
+    </message>
+    <message>
+        <source>Choose Save from the File menu. The list is saved in the
+current directory, always with the extension &quot;.lst&quot;.
 Save As saves it in another place or under another name.</source>
-            <translation>Wählen Sie Speichern im Menü Datei. Die Liste wird im
-aktuellen Ordner gespeichert, immer mit der Endung ".lst".
+        <translation>Wählen Sie Speichern im Menü Datei. Die Liste wird im
+aktuellen Ordner gespeichert, immer mit der Endung &quot;.lst&quot;.
 Speichern unter speichert sie an einem anderen Ort oder
 unter einem anderen Namen.</translation>
-        </message>
-        <message>
-            <source>Be sure to save the file each time after you change
+    </message>
+    <message>
+        <source>Be sure to save the file each time after you change
 any data in the fields.</source>
-            <translation>Speichern Sie die Datei jedes Mal, nachdem Sie Daten
+        <translation>Speichern Sie die Datei jedes Mal, nachdem Sie Daten
 in den Feldern geändert haben.</translation>
-        </message>
-        <message>
-            <source>Saving a File as Text:</source>
-            <translation>Eine Datei als Text speichern:</translation>
-        </message>
-        <message>
-            <source>Choose Save as Text from the File menu. The current list
+    </message>
+    <message>
+        <source>Saving a File as Text:</source>
+        <translation>Eine Datei als Text speichern:</translation>
+    </message>
+    <message>
+        <source>Choose Save as Text from the File menu. The current list
 is saved as a text file.</source>
-            <translation>Wählen Sie Als Text speichern im Menü Datei. Die aktuelle
+        <translation>Wählen Sie Als Text speichern im Menü Datei. Die aktuelle
 Liste wird als Textdatei gespeichert.</translation>
-        </message>
-        <message>
-            <source>Printing a File:</source>
-            <translation>Eine Datei drucken:</translation>
-        </message>
-        <message>
-            <source>Choose Print from the File menu to open the printing
+    </message>
+    <message>
+        <source>Printing a File:</source>
+        <translation>Eine Datei drucken:</translation>
+    </message>
+    <message>
+        <source>Choose Print from the File menu to open the printing
 window. Check the fields to print on the right, then
 click Print.</source>
-            <translation>Wählen Sie Drucken im Menü Datei, um das Druckfenster zu
+        <translation>Wählen Sie Drucken im Menü Datei, um das Druckfenster zu
 öffnen. Kreuzen Sie rechts die Felder an, die gedruckt
 werden sollen, und klicken Sie auf Drucken.</translation>
-        </message>
-        <message>
-            <source>Editing List Data</source>
-            <translation>Listendaten</translation>
-        </message>
-        <message>
-            <source>EDITING LIST DATA:</source>
-            <translation>LISTENDATEN BEARBEITEN:</translation>
-        </message>
-        <message>
-            <source>Modifing Field Data:</source>
-            <translation>Felddaten ändern:</translation>
-        </message>
-        <message>
-            <source>Select the person's name and type into the nine fields,
+    </message>
+    <message>
+        <source>Editing List Data</source>
+        <translation>Listendaten</translation>
+    </message>
+    <message>
+        <source>EDITING LIST DATA:</source>
+        <translation>LISTENDATEN BEARBEITEN:</translation>
+    </message>
+    <message>
+        <source>Modifing Field Data:</source>
+        <translation>Felddaten ändern:</translation>
+    </message>
+    <message>
+        <source>Select the person&apos;s name and type into the nine fields,
 then save the list with Save from the File menu.</source>
-            <translation>Wählen Sie den Namen der Person, schreiben Sie in die neun
+        <translation>Wählen Sie den Namen der Person, schreiben Sie in die neun
 Felder und speichern Sie die Liste mit Speichern im Menü
 Datei.</translation>
-        </message>
-        <message>
-            <source>Adding a Name:</source>
-            <translation>Einen Namen hinzufügen:</translation>
-        </message>
-        <message>
-            <source>Type the name into the name box, then press the Add
+    </message>
+    <message>
+        <source>Adding a Name:</source>
+        <translation>Einen Namen hinzufügen:</translation>
+    </message>
+    <message>
+        <source>Type the name into the name box, then press the Add
 button by the name, press F2, or choose Add Name from the
 Edit menu.</source>
-            <translation>Geben Sie den Namen in das Namensfeld ein und drücken Sie
+        <translation>Geben Sie den Namen in das Namensfeld ein und drücken Sie
 die Schaltfläche Hinzufügen beim Namen, drücken Sie F2
 oder wählen Sie Name hinzufügen im Menü Bearbeiten.</translation>
-        </message>
-        <message>
-            <source>Adding duplicate names may cause list problems.</source>
-            <translation>Doppelte Namen können die Liste stören.</translation>
-        </message>
-        <message>
-            <source>Deleting a Name:</source>
-            <translation>Einen Namen löschen:</translation>
-        </message>
-        <message>
-            <source>Select the name from the list of the name box or type
+    </message>
+    <message>
+        <source>Adding duplicate names may cause list problems.</source>
+        <translation>Doppelte Namen können die Liste stören.</translation>
+    </message>
+    <message>
+        <source>Deleting a Name:</source>
+        <translation>Einen Namen löschen:</translation>
+    </message>
+    <message>
+        <source>Select the name from the list of the name box or type
 it, then press the Delete button by the name, press F3,
 or choose Delete Name from the Edit menu.</source>
-            <translation>Wählen Sie den Namen in der Liste des Namensfelds oder
+        <translation>Wählen Sie den Namen in der Liste des Namensfelds oder
 geben Sie ihn ein, dann drücken Sie die Schaltfläche
 Löschen beim Namen, drücken Sie F3 oder wählen Sie Name
 löschen im Menü Bearbeiten.</translation>
-        </message>
-        <message>
-            <source>Renaming a Name:</source>
-            <translation>Einen Namen umbenennen:</translation>
-        </message>
-        <message>
-            <source>With a name selected, press the Rename button, press F4
+    </message>
+    <message>
+        <source>Renaming a Name:</source>
+        <translation>Einen Namen umbenennen:</translation>
+    </message>
+    <message>
+        <source>With a name selected, press the Rename button, press F4
 or choose Rename Name from the Edit menu. Type the new
 name in the window that opens and press its Change
 button.</source>
-            <translation>Ist ein Name gewählt, drücken Sie die Schaltfläche
+        <translation>Ist ein Name gewählt, drücken Sie die Schaltfläche
 Umbenennen, drücken Sie F4 oder wählen Sie Name
 umbenennen im Menü Bearbeiten. Geben Sie im Fenster, das
 sich öffnet, den neuen Namen ein und drücken Sie Ändern.</translation>
-        </message>
-        <message>
-            <source>Changing Alias':</source>
-            <translation>Aliase ändern:</translation>
-        </message>
-        <message>
-            <source>With a name selected, use the Add, Delete and Rename
+    </message>
+    <message>
+        <source>Changing Alias&apos;:</source>
+        <translation>Aliase ändern:</translation>
+    </message>
+    <message>
+        <source>With a name selected, use the Add, Delete and Rename
 buttons under the alias box.</source>
-            <translation>Ist ein Name gewählt, benutzen Sie die Schaltflächen
+        <translation>Ist ein Name gewählt, benutzen Sie die Schaltflächen
 Hinzufügen, Löschen und Umbenennen unter dem Aliasfeld.</translation>
-        </message>
-        <message>
-            <source>Undoing a Change:</source>
-            <translation>Eine Änderung rückgängig machen:</translation>
-        </message>
-        <message>
-            <source>Undo in the Edit menu (Ctrl+Z) takes back the last change
+    </message>
+    <message>
+        <source>Undoing a Change:</source>
+        <translation>Eine Änderung rückgängig machen:</translation>
+    </message>
+    <message>
+        <source>Undo in the Edit menu (Ctrl+Z) takes back the last change
 a command made to the list file; Redo (Ctrl+Y) makes it
 again. In a text box Ctrl+Z first undoes what you typed.</source>
-            <translation>Rückgängig im Menü Bearbeiten (Strg+Z) nimmt die letzte
+        <translation>Rückgängig im Menü Bearbeiten (Strg+Z) nimmt die letzte
 Änderung eines Befehls an der Listendatei zurück;
 Wiederholen (Strg+Y) führt sie erneut aus. In einem
 Textfeld macht Strg+Z zuerst Ihre Eingabe rückgängig.</translation>
-        </message>
-        <message>
-            <source>List Formatting</source>
-            <translation>Listenformat</translation>
-        </message>
-        <message>
-            <source>LIST FORMATTING:</source>
-            <translation>LISTENFORMAT:</translation>
-        </message>
-        <message>
-            <source>Changing Colors:</source>
-            <translation>Farben ändern:</translation>
-        </message>
-        <message>
-            <source>Choose Colors from the Format menu and enter the colors
+    </message>
+    <message>
+        <source>List Formatting</source>
+        <translation>Listenformat</translation>
+    </message>
+    <message>
+        <source>LIST FORMATTING:</source>
+        <translation>LISTENFORMAT:</translation>
+    </message>
+    <message>
+        <source>Changing Colors:</source>
+        <translation>Farben ändern:</translation>
+    </message>
+    <message>
+        <source>Choose Colors from the Format menu and enter the colors
 into the text boxes; the color guide on the right shows
 the number of each color. The default button selects
 all the default colors, and OK saves the changes.</source>
-            <translation>Wählen Sie Farben im Menü Format und geben Sie die Farben
+        <translation>Wählen Sie Farben im Menü Format und geben Sie die Farben
 in die Textfelder ein; die Farbtafel rechts zeigt die
 Nummer jeder Farbe. Die Schaltfläche Standard wählt alle
 Standardfarben, OK speichert die Änderungen.</translation>
-        </message>
-        <message>
-            <source>You must save the file yourself to keep your color changes.</source>
-            <translation>Speichern Sie die Datei, um die Farben zu behalten.</translation>
-        </message>
-        <message>
-            <source>Changing Field Names:</source>
-            <translation>Feldnamen ändern:</translation>
-        </message>
-        <message>
-            <source>Choose Fields from the Format menu and type a name for
+    </message>
+    <message>
+        <source>You must save the file yourself to keep your color changes.</source>
+        <translation>Speichern Sie die Datei, um die Farben zu behalten.</translation>
+    </message>
+    <message>
+        <source>Changing Field Names:</source>
+        <translation>Feldnamen ändern:</translation>
+    </message>
+    <message>
+        <source>Choose Fields from the Format menu and type a name for
 each of the nine fields. The default button restores the
 default names, and OK saves them.</source>
-            <translation>Wählen Sie Felder im Menü Format und geben Sie für jedes
+        <translation>Wählen Sie Felder im Menü Format und geben Sie für jedes
 der neun Felder einen Namen ein. Die Schaltfläche
 Standard stellt die Standardnamen wieder her, OK
 speichert sie.</translation>
-        </message>
-        <message>
-            <source>Any field changes made automatically save.</source>
-            <translation>Änderungen an den Feldern werden sofort gespeichert.</translation>
-        </message>
-        <message>
-            <source>Changing the Layout:</source>
-            <translation>Das Layout ändern:</translation>
-        </message>
-        <message>
-            <source>Choose Layout from the Format menu and type the sizes of
-the main window's labels and text boxes. The default
+    </message>
+    <message>
+        <source>Any field changes made automatically save.</source>
+        <translation>Änderungen an den Feldern werden sofort gespeichert.</translation>
+    </message>
+    <message>
+        <source>Changing the Layout:</source>
+        <translation>Das Layout ändern:</translation>
+    </message>
+    <message>
+        <source>Choose Layout from the Format menu and type the sizes of
+the main window&apos;s labels and text boxes. The default
 button restores the default sizes, and OK saves them.</source>
-            <translation>Wählen Sie Layout im Menü Format und geben Sie die Breiten
+        <translation>Wählen Sie Layout im Menü Format und geben Sie die Breiten
 der Beschriftungen und Textfelder des Hauptfensters ein.
 Die Schaltfläche Standard stellt die Standardbreiten
 wieder her, OK speichert sie.</translation>
-        </message>
-        <message>
-            <source>Any layout changes made automatically save.</source>
-            <translation>Änderungen am Layout werden sofort gespeichert.</translation>
-        </message>
-        <message>
-            <source>Using the Tools</source>
-            <translation>Extras</translation>
-        </message>
-        <message>
-            <source>USING THE TOOLS:</source>
-            <translation>DIE EXTRAS:</translation>
-        </message>
-        <message>
-            <source>List Information:</source>
-            <translation>Listeninfo:</translation>
-        </message>
-        <message>
-            <source>Choose List Info from the Tools menu. A small window
+    </message>
+    <message>
+        <source>Any layout changes made automatically save.</source>
+        <translation>Änderungen am Layout werden sofort gespeichert.</translation>
+    </message>
+    <message>
+        <source>Using the Tools</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>USING THE TOOLS:</source>
+        <translation>DIE EXTRAS:</translation>
+    </message>
+    <message>
+        <source>List Information:</source>
+        <translation>Listeninfo:</translation>
+    </message>
+    <message>
+        <source>Choose List Info from the Tools menu. A small window
 shows the number of names and aliases of the current
 list.</source>
-            <translation>Wählen Sie Listeninfo im Menü Extras. Ein kleines Fenster
+        <translation>Wählen Sie Listeninfo im Menü Extras. Ein kleines Fenster
 zeigt die Zahl der Namen und Aliase der aktuellen Liste.</translation>
-        </message>
-        <message>
-            <source>The Search Feature:</source>
-            <translation>Die Suche:</translation>
-        </message>
-        <message>
-            <source>Choose Search from the Tools menu, type a word or phrase
+    </message>
+    <message>
+        <source>The Search Feature:</source>
+        <translation>Die Suche:</translation>
+    </message>
+    <message>
+        <source>Choose Search from the Tools menu, type a word or phrase
 into the field of the search window and press Search.
 All values of the list file are compared and the matches
 are shown. The search is case sensitive.</source>
-            <translation>Wählen Sie Suchen im Menü Extras, geben Sie ein Wort oder
+        <translation>Wählen Sie Suchen im Menü Extras, geben Sie ein Wort oder
 einen Ausdruck in das Feld des Suchfensters ein und
 drücken Sie Suchen. Alle Werte der Listendatei werden
 verglichen und die Treffer angezeigt. Die Suche beachtet
 Groß- und Kleinschreibung.</translation>
-        </message>
-        <message>
-            <source>Terms</source>
-            <translation>Begriffe</translation>
-        </message>
-        <message>
-            <source>TERMS:</source>
-            <translation>BEGRIFFE:</translation>
-        </message>
-        <message>
-            <source>Alias:</source>
-            <translation>Alias:</translation>
-        </message>
-        <message>
-            <source>The screen name a person uses in a chat room or an
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Begriffe</translation>
+    </message>
+    <message>
+        <source>TERMS:</source>
+        <translation>BEGRIFFE:</translation>
+    </message>
+    <message>
+        <source>Alias:</source>
+        <translation>Alias:</translation>
+    </message>
+    <message>
+        <source>The screen name a person uses in a chat room or an
 instant messenger.</source>
-            <translation>Der Anzeigename, den eine Person in einem Chatraum oder
+        <translation>Der Anzeigename, den eine Person in einem Chatraum oder
 einem Messenger benutzt.</translation>
-        </message>
-        <message>
-            <source>Field:</source>
-            <translation>Feld:</translation>
-        </message>
-        <message>
-            <source>A certain type of data; Name on the main window is an
+    </message>
+    <message>
+        <source>Field:</source>
+        <translation>Feld:</translation>
+    </message>
+    <message>
+        <source>A certain type of data; Name on the main window is an
 example.</source>
-            <translation>Eine bestimmte Art von Daten; Name im Hauptfenster ist
+        <translation>Eine bestimmte Art von Daten; Name im Hauptfenster ist
 ein Beispiel.</translation>
-        </message>
-        <message>
-            <source>Form:</source>
-            <translation>Fenster:</translation>
-        </message>
-        <message>
-            <source>The rectangular window on the screen that shows
+    </message>
+    <message>
+        <source>Form:</source>
+        <translation>Fenster:</translation>
+    </message>
+    <message>
+        <source>The rectangular window on the screen that shows
 information and lets the user work with the program.</source>
-            <translation>Das rechteckige Fenster auf dem Bildschirm, das Daten
+        <translation>Das rechteckige Fenster auf dem Bildschirm, das Daten
 zeigt und in dem man mit dem Programm arbeitet.</translation>
-        </message>
-        <message>
-            <source>Label:</source>
-            <translation>Beschriftung:</translation>
-        </message>
-        <message>
-            <source>A name for a field or another object.</source>
-            <translation>Ein Name für ein Feld oder ein anderes Element.</translation>
-        </message>
-        <message>
-            <source>Name:</source>
-            <translation>Name:</translation>
-        </message>
-        <message>
-            <source>The Name field, where the names of everyone the user
+    </message>
+    <message>
+        <source>Label:</source>
+        <translation>Beschriftung:</translation>
+    </message>
+    <message>
+        <source>A name for a field or another object.</source>
+        <translation>Ein Name für ein Feld oder ein anderes Element.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>The Name field, where the names of everyone the user
 keeps are stored.</source>
-            <translation>Das Feld Name, in dem die Namen aller Personen stehen,
+        <translation>Das Feld Name, in dem die Namen aller Personen stehen,
 die man in der Liste führt.</translation>
-        </message>
-        <message>
-            <source>Textbox:</source>
-            <translation>Textfeld:</translation>
-        </message>
-        <message>
-            <source>A white box on a window in which the user types
+    </message>
+    <message>
+        <source>Textbox:</source>
+        <translation>Textfeld:</translation>
+    </message>
+    <message>
+        <source>A white box on a window in which the user types
 information.</source>
-            <translation>Ein weißes Feld in einem Fenster, in das man Daten
+        <translation>Ein weißes Feld in einem Fenster, in das man Daten
 eingibt.</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Hilfe</translation>
-        </message>
-    </context>
-    <context>
-        <name>Listing</name>
-        <message>
-            <source>List Name = </source>
-            <translation>Listenname = </translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Name</translation>
-        </message>
-    </context>
-    <context>
-        <name>Notes</name>
-        <message>
-            <source>Notes...</source>
-            <translation>Versionshinweise...</translation>
-        </message>
-        <message>
-            <source>Version 2.1 -- Info</source>
-            <translation>Version 2.1 -- Hinweise</translation>
-        </message>
-        <message>
-            <source>- Making the field names too long may cause printing errors.</source>
-            <translation>- Zu lange Feldnamen können beim Drucken stören.</translation>
-        </message>
-        <message>
-            <source>- The tab stops on all forms have been fixed.</source>
-            <translation>- Die Tabulatorreihenfolge aller Fenster ist korrigiert.</translation>
-        </message>
-        <message>
-            <source>- When opening the Colors, Fields, or Layout forms, the </source>
-            <translation>- Die Fenster Farben, Felder und Layout zeigen in ihren</translation>
-        </message>
-        <message>
-            <source>  textboxes now show the current data instead of the default.</source>
-            <translation>  Textfeldern jetzt die aktuellen Werte statt der Vorgaben.</translation>
-        </message>
-        <message>
-            <source>- The help form has been updated to fit the changes.</source>
-            <translation>- Die Hilfe ist an die Änderungen angepasst.</translation>
-        </message>
-        <message>
-            <source>- A new section called Terms was added to the help form.</source>
-            <translation>- Die Hilfe hat einen neuen Abschnitt Begriffe.</translation>
-        </message>
-        <message>
-            <source>- When searching, the cursor is now always in the textbox.</source>
-            <translation>- Beim Suchen steht der Cursor jetzt immer im Textfeld.</translation>
-        </message>
-        <message>
-            <source>- The enabling and disabling of options has been fixed.</source>
-            <translation>- Das Aktivieren und Sperren von Befehlen ist korrigiert.</translation>
-        </message>
-        <message>
-            <source>- There are now limits to the sizes of labels and textboxes.</source>
-            <translation>- Beschriftungen und Textfelder haben jetzt Größengrenzen.</translation>
-        </message>
-        <message>
-            <source>- The print form now updates after any new changes.</source>
-            <translation>- Das Druckfenster zeigt jetzt jede neue Änderung.</translation>
-        </message>
-        <message>
-            <source>- There is now a Save As option and a crude Save As Text</source>
-            <translation>- Es gibt jetzt Speichern unter und ein einfaches Als Text</translation>
-        </message>
-        <message>
-            <source>  option so files can be saved anywhere or as a text file.</source>
-            <translation>  speichern, um Dateien überall oder als Text zu speichern.</translation>
-        </message>
-        <message>
-            <source>- Several other small bugs have been fixed.</source>
-            <translation>- Mehrere andere kleine Fehler sind behoben.</translation>
-        </message>
-        <message>
-            <source>- All list files now always save as .lst files.</source>
-            <translation>- Listendateien werden jetzt immer als .lst gespeichert.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Search</name>
-        <message>
-            <source>Name=</source>
-            <translation>Name=</translation>
-        </message>
-        <message>
-            <source>Alias=</source>
-            <translation>Alias=</translation>
-        </message>
-    </context>
-    <context>
-        <name>Undo</name>
-        <message>
-            <source>Add Name</source>
-            <translation>Name hinzufügen</translation>
-        </message>
-        <message>
-            <source>Delete Name</source>
-            <translation>Name löschen</translation>
-        </message>
-        <message>
-            <source>Rename Name</source>
-            <translation>Name umbenennen</translation>
-        </message>
-        <message>
-            <source>Add Alias</source>
-            <translation>Alias hinzufügen</translation>
-        </message>
-        <message>
-            <source>Delete Alias</source>
-            <translation>Alias löschen</translation>
-        </message>
-        <message>
-            <source>Rename Alias</source>
-            <translation>Alias umbenennen</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Speichern</translation>
-        </message>
-        <message>
-            <source>Fields</source>
-            <translation>Felder</translation>
-        </message>
-        <message>
-            <source>Layout</source>
-            <translation>Layout</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::FileDialog</name>
-        <message>
-            <source>List</source>
-            <translation>Liste</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Directories</source>
-            <translation>Ordner</translation>
-        </message>
-        <message>
-            <source>Files</source>
-            <translation>Dateien</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::PrinterSurface</name>
-        <message>
-            <source>the printer could not start the document</source>
-            <translation>der Drucker konnte das Dokument nicht beginnen</translation>
-        </message>
-        <message>
-            <source>the printer could not start a new page</source>
-            <translation>der Drucker konnte keine neue Seite beginnen</translation>
-        </message>
-        <message>
-            <source>the printer could not finish the document</source>
-            <translation>der Drucker konnte das Dokument nicht abschließen</translation>
-        </message>
-        <message>
-            <source>the printer reported an error</source>
-            <translation>der Drucker hat einen Fehler gemeldet</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::Spooler</name>
-        <message>
-            <source>the printer %1 is not set up any more</source>
-            <translation>der Drucker %1 ist nicht mehr eingerichtet</translation>
-        </message>
-        <message>
-            <source>the printer %1 is stopped</source>
-            <translation>der Drucker %1 ist angehalten</translation>
-        </message>
-        <message>
-            <source>the print spooler did not take the job</source>
-            <translation>die Druckwarteschlange hat den Auftrag nicht angenommen</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmAbout</name>
-        <message>
-            <source>Quorlyn logo</source>
-            <translation>Quorlyn-Logo</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmColors</name>
-        <message>
-            <source>Label Back Color</source>
-            <translation>Beschriftung Hg.</translation>
-        </message>
-        <message>
-            <source>Label Text Color</source>
-            <translation>Beschriftung Text</translation>
-        </message>
-        <message>
-            <source>Textbox Back Color</source>
-            <translation>Textfeld Hg.</translation>
-        </message>
-        <message>
-            <source>Textbox Text Color</source>
-            <translation>Textfeld Text</translation>
-        </message>
-        <message>
-            <source>Background Color</source>
-            <translation>Hintergrund</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Defaults</source>
-            <translation>Standard</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Colors</source>
-            <translation>Farben</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmFields</name>
-        <message>
-            <source>Fields</source>
-            <translation>Felder</translation>
-        </message>
-        <message>
-            <source>Defaults</source>
-            <translation>Standard</translation>
-        </message>
-        <message>
-            <source>New Values</source>
-            <translation>Neue Namen</translation>
-        </message>
-        <message>
-            <source>Field #%1</source>
-            <translation>Feld %1</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmHelp</name>
-        <message>
-            <source>Help topic</source>
-            <translation>Hilfethema</translation>
-        </message>
-        <message>
-            <source>Exit</source>
-            <translation>Schließen</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmLayout</name>
-        <message>
-            <source>Fields</source>
-            <translation>Felder</translation>
-        </message>
-        <message>
-            <source>Default Sizes</source>
-            <translation>Standard</translation>
-        </message>
-        <message>
-            <source>Label Size</source>
-            <translation>Beschriftung</translation>
-        </message>
-        <message>
-            <source>Textbox Size</source>
-            <translation>Textfeld</translation>
-        </message>
-        <message>
-            <source>Field #%1</source>
-            <translation>Feld %1</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Defaults</source>
-            <translation>Standard</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Layout</source>
-            <translation>Layout</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmListInfo</name>
-        <message>
-            <source>List Name</source>
-            <translation>Liste</translation>
-        </message>
-        <message>
-            <source># of Names</source>
-            <translation>Namen</translation>
-        </message>
-        <message>
-            <source># of Alias'</source>
-            <translation>Aliase</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>List Info</source>
-            <translation>Listeninfo</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmMain</name>
-        <message>
-            <source>Name</source>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <source>Alias'</source>
-            <translation>Aliase</translation>
-        </message>
-        <message>
-            <source>List Name</source>
-            <translation>Liste</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Hinzufügen</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Löschen</translation>
-        </message>
-        <message>
-            <source>Rename</source>
-            <translation>Umbenennen</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Datei</translation>
-        </message>
-        <message>
-            <source>&amp;New</source>
-            <translation>&amp;Neu</translation>
-        </message>
-        <message>
-            <source>&amp;Open...</source>
-            <translation>Ö&amp;ffnen...</translation>
-        </message>
-        <message>
-            <source>&amp;Close</source>
-            <translation>S&amp;chließen</translation>
-        </message>
-        <message>
-            <source>&amp;Save</source>
-            <translation>&amp;Speichern</translation>
-        </message>
-        <message>
-            <source>Save &amp;As...</source>
-            <translation>Speichern &amp;unter...</translation>
-        </message>
-        <message>
-            <source>Save as T&amp;ext</source>
-            <translation>Als &amp;Text speichern</translation>
-        </message>
-        <message>
-            <source>&amp;Print</source>
-            <translation>&amp;Drucken</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Beenden</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>&amp;Bearbeiten</translation>
-        </message>
-        <message>
-            <source>&amp;Undo</source>
-            <translation>&amp;Rückgängig</translation>
-        </message>
-        <message>
-            <source>&amp;Redo</source>
-            <translation>&amp;Wiederholen</translation>
-        </message>
-        <message>
-            <source>&amp;Add Name</source>
-            <translation>Name &amp;hinzufügen</translation>
-        </message>
-        <message>
-            <source>&amp;Delete Name</source>
-            <translation>Name &amp;löschen</translation>
-        </message>
-        <message>
-            <source>&amp;Rename Name</source>
-            <translation>Name &amp;umbenennen</translation>
-        </message>
-        <message>
-            <source>A&amp;dd Alias</source>
-            <translation>&amp;Alias hinzufügen</translation>
-        </message>
-        <message>
-            <source>De&amp;lete Alias</source>
-            <translation>Alias l&amp;öschen</translation>
-        </message>
-        <message>
-            <source>Re&amp;name Alias</source>
-            <translation>Alias u&amp;mbenennen</translation>
-        </message>
-        <message>
-            <source>F&amp;ormat</source>
-            <translation>F&amp;ormat</translation>
-        </message>
-        <message>
-            <source>&amp;Colors</source>
-            <translation>&amp;Farben</translation>
-        </message>
-        <message>
-            <source>&amp;Fields</source>
-            <translation>F&amp;elder</translation>
-        </message>
-        <message>
-            <source>&amp;Layout</source>
-            <translation>&amp;Layout</translation>
-        </message>
-        <message>
-            <source>&amp;Tools</source>
-            <translation>E&amp;xtras</translation>
-        </message>
-        <message>
-            <source>&amp;List Info</source>
-            <translation>&amp;Listeninfo</translation>
-        </message>
-        <message>
-            <source>&amp;Search</source>
-            <translation>&amp;Suchen</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Hilfe</translation>
-        </message>
-        <message>
-            <source>Hel&amp;p</source>
-            <translation>&amp;Hilfe</translation>
-        </message>
-        <message>
-            <source>&amp;Notes</source>
-            <translation>&amp;Versionshinweise</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>Ü&amp;ber</translation>
-        </message>
-        <message>
-            <source>Quorlyn 2.1</source>
-            <translation>Quorlyn 2.1</translation>
-        </message>
-        <message>
-            <source>Fields not saved</source>
-            <translation>Felder nicht gespeichert</translation>
-        </message>
-        <message>
-            <source>&amp;Undo %1</source>
-            <translation>&amp;Rückgängig: %1</translation>
-        </message>
-        <message>
-            <source>&amp;Redo %1</source>
-            <translation>&amp;Wiederholen: %1</translation>
-        </message>
-        <message>
-            <source>Not pasted: a list cannot keep “%1” (U+%2)</source>
-            <translation>Nicht eingefügt: eine Liste kann „%1“ (U+%2) nicht aufnehmen</translation>
-        </message>
-        <message>
-            <source>The fields are not saved.</source>
-            <translation>Die Felder sind nicht gespeichert.</translation>
-        </message>
-        <message>
-            <source>Save them before closing?</source>
-            <translation>Vor dem Schließen speichern?</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmNotes</name>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmOpen</name>
-        <message>
-            <source>Open</source>
-            <translation>Öffnen</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmPrint</name>
-        <message>
-            <source>Preview</source>
-            <translation>Vorschau</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Drucken</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbruch</translation>
-        </message>
-        <message>
-            <source>      List Name</source>
-            <translation>      Listenname</translation>
-        </message>
-        <message>
-            <source>      Name</source>
-            <translation>      Name</translation>
-        </message>
-        <message>
-            <source>Alias'</source>
-            <translation>Aliase</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmRename</name>
-        <message>
-            <source>Choose a new name...</source>
-            <translation>Einen neuen Namen wählen...</translation>
-        </message>
-        <message>
-            <source>Change</source>
-            <translation>Ändern</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Rename Name</source>
-            <translation>Name umbenennen</translation>
-        </message>
-        <message>
-            <source>Rename Alias</source>
-            <translation>Alias umbenennen</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmSaveAs</name>
-        <message>
-            <source>Save As</source>
-            <translation>Speichern unter</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Speichern</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmSearch</name>
-        <message>
-            <source>Search results</source>
-            <translation>Suchergebnisse</translation>
-        </message>
-        <message>
-            <source>Enter a word...</source>
-            <translation>Ein Wort eingeben...</translation>
-        </message>
-        <message>
-            <source>Search</source>
-            <translation>Suchen</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Fertig</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>Listing</name>
+    <message>
+        <source>List Name = </source>
+        <translation>Listenname = </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>Notes</name>
+    <message>
+        <source>Notes...</source>
+        <translation>Versionshinweise...</translation>
+    </message>
+    <message>
+        <source>Version 2.1 -- Info</source>
+        <translation>Version 2.1 -- Hinweise</translation>
+    </message>
+    <message>
+        <source>- Making the field names too long may cause printing errors.</source>
+        <translation>- Zu lange Feldnamen können beim Drucken stören.</translation>
+    </message>
+    <message>
+        <source>- The tab stops on all forms have been fixed.</source>
+        <translation>- Die Tabulatorreihenfolge aller Fenster ist korrigiert.</translation>
+    </message>
+    <message>
+        <source>- When opening the Colors, Fields, or Layout forms, the </source>
+        <translation>- Die Fenster Farben, Felder und Layout zeigen in ihren</translation>
+    </message>
+    <message>
+        <source>  textboxes now show the current data instead of the default.</source>
+        <translation>  Textfeldern jetzt die aktuellen Werte statt der Vorgaben.</translation>
+    </message>
+    <message>
+        <source>- The help form has been updated to fit the changes.</source>
+        <translation>- Die Hilfe ist an die Änderungen angepasst.</translation>
+    </message>
+    <message>
+        <source>- A new section called Terms was added to the help form.</source>
+        <translation>- Die Hilfe hat einen neuen Abschnitt Begriffe.</translation>
+    </message>
+    <message>
+        <source>- When searching, the cursor is now always in the textbox.</source>
+        <translation>- Beim Suchen steht der Cursor jetzt immer im Textfeld.</translation>
+    </message>
+    <message>
+        <source>- The enabling and disabling of options has been fixed.</source>
+        <translation>- Das Aktivieren und Sperren von Befehlen ist korrigiert.</translation>
+    </message>
+    <message>
+        <source>- There are now limits to the sizes of labels and textboxes.</source>
+        <translation>- Beschriftungen und Textfelder haben jetzt Größengrenzen.</translation>
+    </message>
+    <message>
+        <source>- The print form now updates after any new changes.</source>
+        <translation>- Das Druckfenster zeigt jetzt jede neue Änderung.</translation>
+    </message>
+    <message>
+        <source>- There is now a Save As option and a crude Save As Text</source>
+        <translation>- Es gibt jetzt Speichern unter und ein einfaches Als Text</translation>
+    </message>
+    <message>
+        <source>  option so files can be saved anywhere or as a text file.</source>
+        <translation>  speichern, um Dateien überall oder als Text zu speichern.</translation>
+    </message>
+    <message>
+        <source>- Several other small bugs have been fixed.</source>
+        <translation>- Mehrere andere kleine Fehler sind behoben.</translation>
+    </message>
+    <message>
+        <source>- All list files now always save as .lst files.</source>
+        <translation>- Listendateien werden jetzt immer als .lst gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>Search</name>
+    <message>
+        <source>Name=</source>
+        <translation>Name=</translation>
+    </message>
+    <message>
+        <source>Alias=</source>
+        <translation>Alias=</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>Add Name</source>
+        <translation>Name hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Name</source>
+        <translation>Name löschen</translation>
+    </message>
+    <message>
+        <source>Rename Name</source>
+        <translation>Name umbenennen</translation>
+    </message>
+    <message>
+        <source>Add Alias</source>
+        <translation>Alias hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Alias</source>
+        <translation>Alias löschen</translation>
+    </message>
+    <message>
+        <source>Rename Alias</source>
+        <translation>Alias umbenennen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::FileDialog</name>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::PrinterSurface</name>
+    <message>
+        <source>the printer could not start the document</source>
+        <translation>der Drucker konnte das Dokument nicht beginnen</translation>
+    </message>
+    <message>
+        <source>the printer could not start a new page</source>
+        <translation>der Drucker konnte keine neue Seite beginnen</translation>
+    </message>
+    <message>
+        <source>the printer could not finish the document</source>
+        <translation>der Drucker konnte das Dokument nicht abschließen</translation>
+    </message>
+    <message>
+        <source>the printer reported an error</source>
+        <translation>der Drucker hat einen Fehler gemeldet</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::Spooler</name>
+    <message>
+        <source>the printer %1 is not set up any more</source>
+        <translation>der Drucker %1 ist nicht mehr eingerichtet</translation>
+    </message>
+    <message>
+        <source>the printer %1 is stopped</source>
+        <translation>der Drucker %1 ist angehalten</translation>
+    </message>
+    <message>
+        <source>the print spooler did not take the job</source>
+        <translation>die Druckwarteschlange hat den Auftrag nicht angenommen</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmAbout</name>
+    <message>
+        <source>Quorlyn logo</source>
+        <translation>Quorlyn-Logo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmColors</name>
+    <message>
+        <source>Label Back Color</source>
+        <translation>Beschriftung Hg.</translation>
+    </message>
+    <message>
+        <source>Label Text Color</source>
+        <translation>Beschriftung Text</translation>
+    </message>
+    <message>
+        <source>Textbox Back Color</source>
+        <translation>Textfeld Hg.</translation>
+    </message>
+    <message>
+        <source>Textbox Text Color</source>
+        <translation>Textfeld Text</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmFields</name>
+    <message>
+        <source>Fields</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>New Values</source>
+        <translation>Neue Namen</translation>
+    </message>
+    <message>
+        <source>Field #%1</source>
+        <translation>Feld %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmHelp</name>
+    <message>
+        <source>Help topic</source>
+        <translation>Hilfethema</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmLayout</name>
+    <message>
+        <source>Fields</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>Default Sizes</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <source>Textbox Size</source>
+        <translation>Textfeld</translation>
+    </message>
+    <message>
+        <source>Field #%1</source>
+        <translation>Feld %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmListInfo</name>
+    <message>
+        <source>List Name</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source># of Names</source>
+        <translation>Namen</translation>
+    </message>
+    <message>
+        <source># of Alias&apos;</source>
+        <translation>Aliase</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>List Info</source>
+        <translation>Listeninfo</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmMain</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Alias&apos;</source>
+        <translation>Aliase</translation>
+    </message>
+    <message>
+        <source>List Name</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Save as T&amp;ext</source>
+        <translation>Als &amp;Text speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Add Name</source>
+        <translation>Name &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Name</source>
+        <translation>Name &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Name</source>
+        <translation>Name &amp;umbenennen</translation>
+    </message>
+    <message>
+        <source>A&amp;dd Alias</source>
+        <translation>&amp;Alias hinzufügen</translation>
+    </message>
+    <message>
+        <source>De&amp;lete Alias</source>
+        <translation>Alias l&amp;öschen</translation>
+    </message>
+    <message>
+        <source>Re&amp;name Alias</source>
+        <translation>Alias u&amp;mbenennen</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat</source>
+        <translation>F&amp;ormat</translation>
+    </message>
+    <message>
+        <source>&amp;Colors</source>
+        <translation>&amp;Farben</translation>
+    </message>
+    <message>
+        <source>&amp;Fields</source>
+        <translation>F&amp;elder</translation>
+    </message>
+    <message>
+        <source>&amp;Layout</source>
+        <translation>&amp;Layout</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>&amp;List Info</source>
+        <translation>&amp;Listeninfo</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Hel&amp;p</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Versionshinweise</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Quorlyn 2.1</source>
+        <translation>Quorlyn 2.1</translation>
+    </message>
+    <message>
+        <source>Fields not saved</source>
+        <translation>Felder nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Not pasted: a list cannot keep “%1” (U+%2)</source>
+        <translation>Nicht eingefügt: eine Liste kann „%1“ (U+%2) nicht aufnehmen</translation>
+    </message>
+    <message>
+        <source>The fields are not saved.</source>
+        <translation>Die Felder sind nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Save them before closing?</source>
+        <translation>Vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>R&amp;edo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>R&amp;edo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmNotes</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmOpen</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmPrint</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message>
+        <source>      List Name</source>
+        <translation>      Listenname</translation>
+    </message>
+    <message>
+        <source>      Name</source>
+        <translation>      Name</translation>
+    </message>
+    <message>
+        <source>Alias&apos;</source>
+        <translation>Aliase</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmRename</name>
+    <message>
+        <source>Choose a new name...</source>
+        <translation>Einen neuen Namen wählen...</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Rename Name</source>
+        <translation>Name umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename Alias</source>
+        <translation>Alias umbenennen</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmSaveAs</name>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmSearch</name>
+    <message>
+        <source>Search results</source>
+        <translation>Suchergebnisse</translation>
+    </message>
+    <message>
+        <source>Enter a word...</source>
+        <translation>Ein Wort eingeben...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
 </TS>

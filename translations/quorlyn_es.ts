@@ -1,1060 +1,1060 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
-    <context>
-        <name>About</name>
-        <message>
-            <source>About...</source>
-            <translation>Acerca de...</translation>
-        </message>
-        <message>
-            <source>Version 2.1</source>
-            <translation>Versión 2.1</translation>
-        </message>
-        <message>
-            <source>Free software under the
+<context>
+    <name>About</name>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Version 2.1</source>
+        <translation>Versión 2.1</translation>
+    </message>
+    <message>
+        <source>Free software under the
 GNU General Public License,
 version 3 or later</source>
-            <translation>Software libre bajo la
+        <translation>Software libre bajo la
 GNU General Public License,
 versión 3 o posterior</translation>
-        </message>
-    </context>
-    <context>
-        <name>CommandLine</name>
-        <message>
-            <source>Usage: %1 [OPTION]... [LIST]
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [OPTION]... [LIST]
 </source>
-            <translation>Uso: %1 [OPCIÓN]... [LISTA]
+        <translation>Uso: %1 [OPCIÓN]... [LISTA]
 </translation>
-        </message>
-        <message>
-            <source>Keep lists of people who go by several names.
+    </message>
+    <message>
+        <source>Keep lists of people who go by several names.
 </source>
-            <translation>Lleva listas de personas que usan varios nombres.
+        <translation>Lleva listas de personas que usan varios nombres.
 </translation>
-        </message>
-        <message>
-            <source>With LIST, start with that list file open, just as File, Open would open it;
+    </message>
+    <message>
+        <source>With LIST, start with that list file open, just as File, Open would open it;
 a relative LIST is taken from the current directory.  A list that cannot be
 read is named on the status line, and the program starts without it.
 </source>
-            <translation>Con LISTA, empieza con ese archivo de lista abierto, como lo abriría Archivo,
+        <translation>Con LISTA, empieza con ese archivo de lista abierto, como lo abriría Archivo,
 Abrir; una LISTA relativa se toma de la carpeta actual. Una lista que no se
 puede leer se nombra en la barra de estado, y el programa empieza sin ella.
 </translation>
-        </message>
-        <message>
-            <source>Exit status is 0, or 2 if the command line could not be understood.
+    </message>
+    <message>
+        <source>Exit status is 0, or 2 if the command line could not be understood.
 </source>
-            <translation>El estado de salida es 0, o 2 si no se entendió la línea de órdenes.
+        <translation>El estado de salida es 0, o 2 si no se entendió la línea de órdenes.
 </translation>
-        </message>
-        <message>
-            <source>Report bugs to: %1
+    </message>
+    <message>
+        <source>Report bugs to: %1
 </source>
-            <translation>Informe de los errores a: %1
+        <translation>Informe de los errores a: %1
 </translation>
-        </message>
-        <message>
-            <source>Quorlyn home page: &lt;%1&gt;
+    </message>
+    <message>
+        <source>Quorlyn home page: &lt;%1&gt;
 </source>
-            <translation>Página de Quorlyn: &lt;%1&gt;
+        <translation>Página de Quorlyn: &lt;%1&gt;
 </translation>
-        </message>
-        <message>
-            <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
-            <translation>Licencia GPLv3+: GNU GPL versión 3 o posterior
+        <translation>Licencia GPLv3+: GNU GPL versión 3 o posterior
 &lt;https://gnu.org/licenses/gpl.html&gt;.
 Esto es software libre: puede modificarlo y redistribuirlo.
 No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
 </translation>
-        </message>
-        <message>
-            <source>invalid option -- '%1'</source>
-            <translation>opción no válida -- «%1»</translation>
-        </message>
-        <message>
-            <source>unrecognized option '%1'</source>
-            <translation>opción no reconocida «%1»</translation>
-        </message>
-        <message>
-            <source>option '%1' doesn't allow an argument</source>
-            <translation>la opción «%1» no admite argumentos</translation>
-        </message>
-        <message>
-            <source>more than one list given</source>
-            <translation>se dio más de una lista</translation>
-        </message>
-        <message>
-            <source>Qt's own options are passed on to it:</source>
-            <translation>Las opciones propias de Qt se le pasan a Qt:</translation>
-        </message>
-        <message>
-            <source>      --desktop  keep dir.dat in the program's state folder, as the desktop
+    </message>
+    <message>
+        <source>invalid option -- &apos;%1&apos;</source>
+        <translation>opción no válida -- «%1»</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>opción no reconocida «%1»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; doesn&apos;t allow an argument</source>
+        <translation>la opción «%1» no admite argumentos</translation>
+    </message>
+    <message>
+        <source>more than one list given</source>
+        <translation>se dio más de una lista</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options are passed on to it:</source>
+        <translation>Las opciones propias de Qt se le pasan a Qt:</translation>
+    </message>
+    <message>
+        <source>      --desktop  keep dir.dat in the program&apos;s state folder, as the desktop
                  entry starts it
       --help     display this help and exit
       --version  output version information and exit
 </source>
-            <translation>      --desktop  guarda dir.dat en la carpeta de estado del programa, como lo
+        <translation>      --desktop  guarda dir.dat en la carpeta de estado del programa, como lo
                  inicia la entrada del escritorio
       --help     muestra esta ayuda y termina
       --version  muestra la versión y termina
 </translation>
-        </message>
-        <message>
-            <source>The folder of the list opened or saved last is kept in the file dir.dat: in
+    </message>
+    <message>
+        <source>The folder of the list opened or saved last is kept in the file dir.dat: in
 the current directory, or with --desktop in $XDG_STATE_HOME/quorlyn
 (~/.local/state/quorlyn when XDG_STATE_HOME is not set).
 </source>
-            <translation>La carpeta de la última lista abierta o guardada se anota en el archivo dir.dat:
+        <translation>La carpeta de la última lista abierta o guardada se anota en el archivo dir.dat:
 en la carpeta actual o, con --desktop, en $XDG_STATE_HOME/quorlyn
 (~/.local/state/quorlyn si XDG_STATE_HOME no está definida).
 </translation>
-        </message>
-        <message>
-            <source>usage: %1 [--help] [--version] [--desktop] [LIST]</source>
-            <translation>uso: %1 [--help] [--version] [--desktop] [LISTA]</translation>
-        </message>
-        <message>
-            <source>option '%1' requires an argument</source>
-            <translation>la opción «%1» requiere un argumento</translation>
-        </message>
-    </context>
-    <context>
-        <name>Help</name>
-        <message>
-            <source>List File Usage</source>
-            <translation>Archivos de lista</translation>
-        </message>
-        <message>
-            <source>LIST FILE USAGE:</source>
-            <translation>ARCHIVOS DE LISTA:</translation>
-        </message>
-        <message>
-            <source>Creating a New File:</source>
-            <translation>Crear un archivo nuevo:</translation>
-        </message>
-        <message>
-            <source>Choose New from the File menu. It clears the window and
+    </message>
+    <message>
+        <source>usage: %1 [--help] [--version] [--desktop] [LIST]</source>
+        <translation>uso: %1 [--help] [--version] [--desktop] [LISTA]</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>la opción «%1» requiere un argumento</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>List File Usage</source>
+        <translation>Archivos de lista</translation>
+    </message>
+    <message>
+        <source>LIST FILE USAGE:</source>
+        <translation>ARCHIVOS DE LISTA:</translation>
+    </message>
+    <message>
+        <source>Creating a New File:</source>
+        <translation>Crear un archivo nuevo:</translation>
+    </message>
+    <message>
+        <source>Choose New from the File menu. It clears the window and
 gives the new list the default name List.lst.</source>
-            <translation>Elija Nuevo en el menú Archivo. La ventana se vacía y la
+        <translation>Elija Nuevo en el menú Archivo. La ventana se vacía y la
 lista nueva recibe el nombre predeterminado List.lst.</translation>
-        </message>
-        <message>
-            <source>The file won't technically exist until you save it.</source>
-            <translation>El archivo no existe hasta que lo guarde.</translation>
-        </message>
-        <message>
-            <source>Opening a File:</source>
-            <translation>Abrir un archivo:</translation>
-        </message>
-        <message>
-            <source>Choose Open from the File menu. Pick the drive and the
+    </message>
+    <message>
+        <source>The file won&apos;t technically exist until you save it.</source>
+        <translation>El archivo no existe hasta que lo guarde.</translation>
+    </message>
+    <message>
+        <source>Opening a File:</source>
+        <translation>Abrir un archivo:</translation>
+    </message>
+    <message>
+        <source>Choose Open from the File menu. Pick the drive and the
 directory, click the file so that its name goes into the
 text box, then press Open. Lists made by versions 1.0,
 1.1 and 1.2 cannot be loaded.</source>
-            <translation>Elija Abrir en el menú Archivo. Elija la unidad y la
+        <translation>Elija Abrir en el menú Archivo. Elija la unidad y la
 carpeta, haga clic en el archivo para que su nombre pase
 al cuadro de texto y pulse Abrir. Las listas de las
 versiones 1.0, 1.1 y 1.2 no se pueden cargar.</translation>
-        </message>
-        <message>
-            <source>Clearing the list form:</source>
-            <translation>Vaciar la ventana de la lista:</translation>
-        </message>
-        <message>
-            <source>Choose Close from the File menu. It closes the current
+    </message>
+    <message>
+        <source>Clearing the list form:</source>
+        <translation>Vaciar la ventana de la lista:</translation>
+    </message>
+    <message>
+        <source>Choose Close from the File menu. It closes the current
 list and leaves a blank window.</source>
-            <translation>Elija Cerrar en el menú Archivo. Se cierra la lista
+        <translation>Elija Cerrar en el menú Archivo. Se cierra la lista
 actual y la ventana queda vacía.</translation>
-        </message>
-        <message>
-            <source>Saving a File:</source>
-            <translation>Guardar un archivo:</translation>
-        </message>
-        <message>
-            <source>Choose Save from the File menu. The list is saved in the
-current directory, always with the extension ".lst".
+    </message>
+    <message>
+        <source>Saving a File:</source>
+        <translation>Guardar un archivo:</translation>
+    </message>
+    <message>
+        <source>Choose Save from the File menu. The list is saved in the
+current directory, always with the extension &quot;.lst&quot;.
 Save As saves it in another place or under another name.</source>
-            <translation>Elija Guardar en el menú Archivo. La lista se guarda en
-la carpeta actual, siempre con la extensión ".lst".
+        <translation>Elija Guardar en el menú Archivo. La lista se guarda en
+la carpeta actual, siempre con la extensión &quot;.lst&quot;.
 Guardar como la guarda en otro lugar o con otro nombre.</translation>
-        </message>
-        <message>
-            <source>Be sure to save the file each time after you change
+    </message>
+    <message>
+        <source>Be sure to save the file each time after you change
 any data in the fields.</source>
-            <translation>Guarde el archivo cada vez que cambie datos en los
+        <translation>Guarde el archivo cada vez que cambie datos en los
 campos.</translation>
-        </message>
-        <message>
-            <source>Saving a File as Text:</source>
-            <translation>Guardar un archivo como texto:</translation>
-        </message>
-        <message>
-            <source>Choose Save as Text from the File menu. The current list
+    </message>
+    <message>
+        <source>Saving a File as Text:</source>
+        <translation>Guardar un archivo como texto:</translation>
+    </message>
+    <message>
+        <source>Choose Save as Text from the File menu. The current list
 is saved as a text file.</source>
-            <translation>Elija Guardar como texto en el menú Archivo. La lista
+        <translation>Elija Guardar como texto en el menú Archivo. La lista
 actual se guarda como archivo de texto.</translation>
-        </message>
-        <message>
-            <source>Printing a File:</source>
-            <translation>Imprimir un archivo:</translation>
-        </message>
-        <message>
-            <source>Choose Print from the File menu to open the printing
+    </message>
+    <message>
+        <source>Printing a File:</source>
+        <translation>Imprimir un archivo:</translation>
+    </message>
+    <message>
+        <source>Choose Print from the File menu to open the printing
 window. Check the fields to print on the right, then
 click Print.</source>
-            <translation>Elija Imprimir en el menú Archivo para abrir la ventana
+        <translation>Elija Imprimir en el menú Archivo para abrir la ventana
 de impresión. Marque a la derecha los campos que quiere
 imprimir y haga clic en Imprimir.</translation>
-        </message>
-        <message>
-            <source>Editing List Data</source>
-            <translation>Datos de la lista</translation>
-        </message>
-        <message>
-            <source>EDITING LIST DATA:</source>
-            <translation>EDITAR LOS DATOS:</translation>
-        </message>
-        <message>
-            <source>Modifing Field Data:</source>
-            <translation>Modificar los campos:</translation>
-        </message>
-        <message>
-            <source>Select the person's name and type into the nine fields,
+    </message>
+    <message>
+        <source>Editing List Data</source>
+        <translation>Datos de la lista</translation>
+    </message>
+    <message>
+        <source>EDITING LIST DATA:</source>
+        <translation>EDITAR LOS DATOS:</translation>
+    </message>
+    <message>
+        <source>Modifing Field Data:</source>
+        <translation>Modificar los campos:</translation>
+    </message>
+    <message>
+        <source>Select the person&apos;s name and type into the nine fields,
 then save the list with Save from the File menu.</source>
-            <translation>Elija el nombre de la persona, escriba en los nueve
+        <translation>Elija el nombre de la persona, escriba en los nueve
 campos y guarde la lista con Guardar en el menú Archivo.</translation>
-        </message>
-        <message>
-            <source>Adding a Name:</source>
-            <translation>Añadir un nombre:</translation>
-        </message>
-        <message>
-            <source>Type the name into the name box, then press the Add
+    </message>
+    <message>
+        <source>Adding a Name:</source>
+        <translation>Añadir un nombre:</translation>
+    </message>
+    <message>
+        <source>Type the name into the name box, then press the Add
 button by the name, press F2, or choose Add Name from the
 Edit menu.</source>
-            <translation>Escriba el nombre en el cuadro del nombre y pulse el
+        <translation>Escriba el nombre en el cuadro del nombre y pulse el
 botón Añadir junto al nombre, pulse F2 o elija Añadir
 nombre en el menú Editar.</translation>
-        </message>
-        <message>
-            <source>Adding duplicate names may cause list problems.</source>
-            <translation>Los nombres repetidos pueden dañar la lista.</translation>
-        </message>
-        <message>
-            <source>Deleting a Name:</source>
-            <translation>Eliminar un nombre:</translation>
-        </message>
-        <message>
-            <source>Select the name from the list of the name box or type
+    </message>
+    <message>
+        <source>Adding duplicate names may cause list problems.</source>
+        <translation>Los nombres repetidos pueden dañar la lista.</translation>
+    </message>
+    <message>
+        <source>Deleting a Name:</source>
+        <translation>Eliminar un nombre:</translation>
+    </message>
+    <message>
+        <source>Select the name from the list of the name box or type
 it, then press the Delete button by the name, press F3,
 or choose Delete Name from the Edit menu.</source>
-            <translation>Elija el nombre en la lista del cuadro del nombre o
+        <translation>Elija el nombre en la lista del cuadro del nombre o
 escríbalo, y pulse el botón Eliminar junto al nombre,
 pulse F3 o elija Eliminar nombre en el menú Editar.</translation>
-        </message>
-        <message>
-            <source>Renaming a Name:</source>
-            <translation>Cambiar un nombre:</translation>
-        </message>
-        <message>
-            <source>With a name selected, press the Rename button, press F4
+    </message>
+    <message>
+        <source>Renaming a Name:</source>
+        <translation>Cambiar un nombre:</translation>
+    </message>
+    <message>
+        <source>With a name selected, press the Rename button, press F4
 or choose Rename Name from the Edit menu. Type the new
 name in the window that opens and press its Change
 button.</source>
-            <translation>Con un nombre elegido, pulse el botón Renombrar, pulse F4
+        <translation>Con un nombre elegido, pulse el botón Renombrar, pulse F4
 o elija Cambiar nombre en el menú Editar. Escriba el
 nombre nuevo en la ventana que se abre y pulse su botón
 Cambiar.</translation>
-        </message>
-        <message>
-            <source>Changing Alias':</source>
-            <translation>Cambiar los alias:</translation>
-        </message>
-        <message>
-            <source>With a name selected, use the Add, Delete and Rename
+    </message>
+    <message>
+        <source>Changing Alias&apos;:</source>
+        <translation>Cambiar los alias:</translation>
+    </message>
+    <message>
+        <source>With a name selected, use the Add, Delete and Rename
 buttons under the alias box.</source>
-            <translation>Con un nombre elegido, use los botones Añadir, Eliminar
+        <translation>Con un nombre elegido, use los botones Añadir, Eliminar
 y Renombrar bajo el cuadro de los alias.</translation>
-        </message>
-        <message>
-            <source>Undoing a Change:</source>
-            <translation>Deshacer un cambio:</translation>
-        </message>
-        <message>
-            <source>Undo in the Edit menu (Ctrl+Z) takes back the last change
+    </message>
+    <message>
+        <source>Undoing a Change:</source>
+        <translation>Deshacer un cambio:</translation>
+    </message>
+    <message>
+        <source>Undo in the Edit menu (Ctrl+Z) takes back the last change
 a command made to the list file; Redo (Ctrl+Y) makes it
 again. In a text box Ctrl+Z first undoes what you typed.</source>
-            <translation>Deshacer en el menú Editar (Ctrl+Z) retira el último
+        <translation>Deshacer en el menú Editar (Ctrl+Z) retira el último
 cambio que una orden hizo en el archivo de la lista;
 Rehacer (Ctrl+Y) lo vuelve a hacer. En un cuadro de
 texto, Ctrl+Z deshace primero lo que ha escrito.</translation>
-        </message>
-        <message>
-            <source>List Formatting</source>
-            <translation>Formato</translation>
-        </message>
-        <message>
-            <source>LIST FORMATTING:</source>
-            <translation>FORMATO DE LA LISTA:</translation>
-        </message>
-        <message>
-            <source>Changing Colors:</source>
-            <translation>Cambiar los colores:</translation>
-        </message>
-        <message>
-            <source>Choose Colors from the Format menu and enter the colors
+    </message>
+    <message>
+        <source>List Formatting</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>LIST FORMATTING:</source>
+        <translation>FORMATO DE LA LISTA:</translation>
+    </message>
+    <message>
+        <source>Changing Colors:</source>
+        <translation>Cambiar los colores:</translation>
+    </message>
+    <message>
+        <source>Choose Colors from the Format menu and enter the colors
 into the text boxes; the color guide on the right shows
 the number of each color. The default button selects
 all the default colors, and OK saves the changes.</source>
-            <translation>Elija Colores en el menú Formato y escriba los colores en
+        <translation>Elija Colores en el menú Formato y escriba los colores en
 los cuadros de texto; la guía de colores de la derecha
 muestra el número de cada color. El botón Predet. elige
 todos los colores predeterminados y Aceptar guarda los
 cambios.</translation>
-        </message>
-        <message>
-            <source>You must save the file yourself to keep your color changes.</source>
-            <translation>Guarde el archivo para conservar los colores.</translation>
-        </message>
-        <message>
-            <source>Changing Field Names:</source>
-            <translation>Cambiar los nombres de campo:</translation>
-        </message>
-        <message>
-            <source>Choose Fields from the Format menu and type a name for
+    </message>
+    <message>
+        <source>You must save the file yourself to keep your color changes.</source>
+        <translation>Guarde el archivo para conservar los colores.</translation>
+    </message>
+    <message>
+        <source>Changing Field Names:</source>
+        <translation>Cambiar los nombres de campo:</translation>
+    </message>
+    <message>
+        <source>Choose Fields from the Format menu and type a name for
 each of the nine fields. The default button restores the
 default names, and OK saves them.</source>
-            <translation>Elija Campos en el menú Formato y escriba un nombre para
+        <translation>Elija Campos en el menú Formato y escriba un nombre para
 cada uno de los nueve campos. El botón Predet. restaura
 los nombres predeterminados y Aceptar los guarda.</translation>
-        </message>
-        <message>
-            <source>Any field changes made automatically save.</source>
-            <translation>Los cambios de los campos se guardan al momento.</translation>
-        </message>
-        <message>
-            <source>Changing the Layout:</source>
-            <translation>Cambiar el diseño:</translation>
-        </message>
-        <message>
-            <source>Choose Layout from the Format menu and type the sizes of
-the main window's labels and text boxes. The default
+    </message>
+    <message>
+        <source>Any field changes made automatically save.</source>
+        <translation>Los cambios de los campos se guardan al momento.</translation>
+    </message>
+    <message>
+        <source>Changing the Layout:</source>
+        <translation>Cambiar el diseño:</translation>
+    </message>
+    <message>
+        <source>Choose Layout from the Format menu and type the sizes of
+the main window&apos;s labels and text boxes. The default
 button restores the default sizes, and OK saves them.</source>
-            <translation>Elija Diseño en el menú Formato y escriba los tamaños de
+        <translation>Elija Diseño en el menú Formato y escriba los tamaños de
 las etiquetas y cuadros de texto de la ventana principal.
 El botón Predet. restaura los tamaños predeterminados y
 Aceptar los guarda.</translation>
-        </message>
-        <message>
-            <source>Any layout changes made automatically save.</source>
-            <translation>Los cambios del diseño se guardan al momento.</translation>
-        </message>
-        <message>
-            <source>Using the Tools</source>
-            <translation>Herramientas</translation>
-        </message>
-        <message>
-            <source>USING THE TOOLS:</source>
-            <translation>USAR LAS HERRAMIENTAS:</translation>
-        </message>
-        <message>
-            <source>List Information:</source>
-            <translation>Información de la lista:</translation>
-        </message>
-        <message>
-            <source>Choose List Info from the Tools menu. A small window
+    </message>
+    <message>
+        <source>Any layout changes made automatically save.</source>
+        <translation>Los cambios del diseño se guardan al momento.</translation>
+    </message>
+    <message>
+        <source>Using the Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>USING THE TOOLS:</source>
+        <translation>USAR LAS HERRAMIENTAS:</translation>
+    </message>
+    <message>
+        <source>List Information:</source>
+        <translation>Información de la lista:</translation>
+    </message>
+    <message>
+        <source>Choose List Info from the Tools menu. A small window
 shows the number of names and aliases of the current
 list.</source>
-            <translation>Elija Información de la lista en el menú Herramientas.
+        <translation>Elija Información de la lista en el menú Herramientas.
 Una ventana pequeña muestra el número de nombres y alias
 de la lista actual.</translation>
-        </message>
-        <message>
-            <source>The Search Feature:</source>
-            <translation>La búsqueda:</translation>
-        </message>
-        <message>
-            <source>Choose Search from the Tools menu, type a word or phrase
+    </message>
+    <message>
+        <source>The Search Feature:</source>
+        <translation>La búsqueda:</translation>
+    </message>
+    <message>
+        <source>Choose Search from the Tools menu, type a word or phrase
 into the field of the search window and press Search.
 All values of the list file are compared and the matches
 are shown. The search is case sensitive.</source>
-            <translation>Elija Buscar en el menú Herramientas, escriba una palabra
+        <translation>Elija Buscar en el menú Herramientas, escriba una palabra
 o frase en el campo de la ventana de búsqueda y pulse
 Buscar. Se comparan todos los valores del archivo y se
 muestran las coincidencias. La búsqueda distingue
 mayúsculas de minúsculas.</translation>
-        </message>
-        <message>
-            <source>Terms</source>
-            <translation>Términos</translation>
-        </message>
-        <message>
-            <source>TERMS:</source>
-            <translation>TÉRMINOS:</translation>
-        </message>
-        <message>
-            <source>Alias:</source>
-            <translation>Alias:</translation>
-        </message>
-        <message>
-            <source>The screen name a person uses in a chat room or an
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Términos</translation>
+    </message>
+    <message>
+        <source>TERMS:</source>
+        <translation>TÉRMINOS:</translation>
+    </message>
+    <message>
+        <source>Alias:</source>
+        <translation>Alias:</translation>
+    </message>
+    <message>
+        <source>The screen name a person uses in a chat room or an
 instant messenger.</source>
-            <translation>El nombre de pantalla que una persona usa en un chat o
+        <translation>El nombre de pantalla que una persona usa en un chat o
 en un programa de mensajería.</translation>
-        </message>
-        <message>
-            <source>Field:</source>
-            <translation>Campo:</translation>
-        </message>
-        <message>
-            <source>A certain type of data; Name on the main window is an
+    </message>
+    <message>
+        <source>Field:</source>
+        <translation>Campo:</translation>
+    </message>
+    <message>
+        <source>A certain type of data; Name on the main window is an
 example.</source>
-            <translation>Un tipo concreto de datos; Nombre en la ventana principal
+        <translation>Un tipo concreto de datos; Nombre en la ventana principal
 es un ejemplo.</translation>
-        </message>
-        <message>
-            <source>Form:</source>
-            <translation>Ventana:</translation>
-        </message>
-        <message>
-            <source>The rectangular window on the screen that shows
+    </message>
+    <message>
+        <source>Form:</source>
+        <translation>Ventana:</translation>
+    </message>
+    <message>
+        <source>The rectangular window on the screen that shows
 information and lets the user work with the program.</source>
-            <translation>El marco rectangular de la pantalla que muestra datos y
+        <translation>El marco rectangular de la pantalla que muestra datos y
 con el que se trabaja en el programa.</translation>
-        </message>
-        <message>
-            <source>Label:</source>
-            <translation>Etiqueta:</translation>
-        </message>
-        <message>
-            <source>A name for a field or another object.</source>
-            <translation>Un nombre para un campo u otro elemento.</translation>
-        </message>
-        <message>
-            <source>Name:</source>
-            <translation>Nombre:</translation>
-        </message>
-        <message>
-            <source>The Name field, where the names of everyone the user
+    </message>
+    <message>
+        <source>Label:</source>
+        <translation>Etiqueta:</translation>
+    </message>
+    <message>
+        <source>A name for a field or another object.</source>
+        <translation>Un nombre para un campo u otro elemento.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>The Name field, where the names of everyone the user
 keeps are stored.</source>
-            <translation>El campo Nombre, donde se guardan los nombres de todas
+        <translation>El campo Nombre, donde se guardan los nombres de todas
 las personas de la lista.</translation>
-        </message>
-        <message>
-            <source>Textbox:</source>
-            <translation>Cuadro de texto:</translation>
-        </message>
-        <message>
-            <source>A white box on a window in which the user types
+    </message>
+    <message>
+        <source>Textbox:</source>
+        <translation>Cuadro de texto:</translation>
+    </message>
+    <message>
+        <source>A white box on a window in which the user types
 information.</source>
-            <translation>Un cuadro blanco de una ventana en el que se escriben
+        <translation>Un cuadro blanco de una ventana en el que se escriben
 datos.</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Ayuda</translation>
-        </message>
-    </context>
-    <context>
-        <name>Listing</name>
-        <message>
-            <source>List Name = </source>
-            <translation>Nombre de la lista = </translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nombre</translation>
-        </message>
-    </context>
-    <context>
-        <name>Notes</name>
-        <message>
-            <source>Notes...</source>
-            <translation>Notas de la versión...</translation>
-        </message>
-        <message>
-            <source>Version 2.1 -- Info</source>
-            <translation>Versión 2.1 -- Novedades</translation>
-        </message>
-        <message>
-            <source>- Making the field names too long may cause printing errors.</source>
-            <translation>- Nombres de campo muy largos pueden fallar al imprimir.</translation>
-        </message>
-        <message>
-            <source>- The tab stops on all forms have been fixed.</source>
-            <translation>- Se ha corregido el orden de tabulación de las ventanas.</translation>
-        </message>
-        <message>
-            <source>- When opening the Colors, Fields, or Layout forms, the </source>
-            <translation>- Al abrir las ventanas Colores, Campos o Diseño, los</translation>
-        </message>
-        <message>
-            <source>  textboxes now show the current data instead of the default.</source>
-            <translation>  cuadros muestran ahora los datos actuales.</translation>
-        </message>
-        <message>
-            <source>- The help form has been updated to fit the changes.</source>
-            <translation>- La ayuda se ha actualizado con los cambios.</translation>
-        </message>
-        <message>
-            <source>- A new section called Terms was added to the help form.</source>
-            <translation>- La ayuda tiene un apartado nuevo, Términos.</translation>
-        </message>
-        <message>
-            <source>- When searching, the cursor is now always in the textbox.</source>
-            <translation>- Al buscar, el cursor está siempre en el cuadro de texto.</translation>
-        </message>
-        <message>
-            <source>- The enabling and disabling of options has been fixed.</source>
-            <translation>- Se ha corregido la activación de las órdenes.</translation>
-        </message>
-        <message>
-            <source>- There are now limits to the sizes of labels and textboxes.</source>
-            <translation>- Las etiquetas y los cuadros tienen tamaños límite.</translation>
-        </message>
-        <message>
-            <source>- The print form now updates after any new changes.</source>
-            <translation>- La ventana de impresión sigue cada cambio nuevo.</translation>
-        </message>
-        <message>
-            <source>- There is now a Save As option and a crude Save As Text</source>
-            <translation>- Hay ahora Guardar como y un sencillo Guardar como texto</translation>
-        </message>
-        <message>
-            <source>  option so files can be saved anywhere or as a text file.</source>
-            <translation>  para guardar en cualquier lugar o como archivo de texto.</translation>
-        </message>
-        <message>
-            <source>- Several other small bugs have been fixed.</source>
-            <translation>- Se han corregido otros pequeños errores.</translation>
-        </message>
-        <message>
-            <source>- All list files now always save as .lst files.</source>
-            <translation>- Las listas se guardan siempre como archivos .lst.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Search</name>
-        <message>
-            <source>Name=</source>
-            <translation>Nombre=</translation>
-        </message>
-        <message>
-            <source>Alias=</source>
-            <translation>Alias=</translation>
-        </message>
-    </context>
-    <context>
-        <name>Undo</name>
-        <message>
-            <source>Add Name</source>
-            <translation>Añadir nombre</translation>
-        </message>
-        <message>
-            <source>Delete Name</source>
-            <translation>Eliminar nombre</translation>
-        </message>
-        <message>
-            <source>Rename Name</source>
-            <translation>Cambiar nombre</translation>
-        </message>
-        <message>
-            <source>Add Alias</source>
-            <translation>Añadir alias</translation>
-        </message>
-        <message>
-            <source>Delete Alias</source>
-            <translation>Eliminar alias</translation>
-        </message>
-        <message>
-            <source>Rename Alias</source>
-            <translation>Cambiar alias</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Guardar</translation>
-        </message>
-        <message>
-            <source>Fields</source>
-            <translation>Campos</translation>
-        </message>
-        <message>
-            <source>Layout</source>
-            <translation>Diseño</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::FileDialog</name>
-        <message>
-            <source>List</source>
-            <translation>Lista</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Directories</source>
-            <translation>Carpetas</translation>
-        </message>
-        <message>
-            <source>Files</source>
-            <translation>Archivos</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::PrinterSurface</name>
-        <message>
-            <source>the printer could not start the document</source>
-            <translation>la impresora no pudo empezar el documento</translation>
-        </message>
-        <message>
-            <source>the printer could not start a new page</source>
-            <translation>la impresora no pudo empezar una página nueva</translation>
-        </message>
-        <message>
-            <source>the printer could not finish the document</source>
-            <translation>la impresora no pudo terminar el documento</translation>
-        </message>
-        <message>
-            <source>the printer reported an error</source>
-            <translation>la impresora informó de un error</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::Spooler</name>
-        <message>
-            <source>the printer %1 is not set up any more</source>
-            <translation>la impresora %1 ya no está configurada</translation>
-        </message>
-        <message>
-            <source>the printer %1 is stopped</source>
-            <translation>la impresora %1 está detenida</translation>
-        </message>
-        <message>
-            <source>the print spooler did not take the job</source>
-            <translation>la cola de impresión no aceptó el trabajo</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmAbout</name>
-        <message>
-            <source>Quorlyn logo</source>
-            <translation>Logotipo de Quorlyn</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmColors</name>
-        <message>
-            <source>Label Back Color</source>
-            <translation>Fondo etiqueta</translation>
-        </message>
-        <message>
-            <source>Label Text Color</source>
-            <translation>Texto etiqueta</translation>
-        </message>
-        <message>
-            <source>Textbox Back Color</source>
-            <translation>Fondo cuadro</translation>
-        </message>
-        <message>
-            <source>Textbox Text Color</source>
-            <translation>Texto cuadro</translation>
-        </message>
-        <message>
-            <source>Background Color</source>
-            <translation>Fondo ventana</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-        <message>
-            <source>Defaults</source>
-            <translation>Predet.</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Colors</source>
-            <translation>Colores</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmFields</name>
-        <message>
-            <source>Fields</source>
-            <translation>Campos</translation>
-        </message>
-        <message>
-            <source>Defaults</source>
-            <translation>Predet.</translation>
-        </message>
-        <message>
-            <source>New Values</source>
-            <translation>Nombres nuevos</translation>
-        </message>
-        <message>
-            <source>Field #%1</source>
-            <translation>Campo %1</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmHelp</name>
-        <message>
-            <source>Help topic</source>
-            <translation>Tema de ayuda</translation>
-        </message>
-        <message>
-            <source>Exit</source>
-            <translation>Cerrar</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmLayout</name>
-        <message>
-            <source>Fields</source>
-            <translation>Campos</translation>
-        </message>
-        <message>
-            <source>Default Sizes</source>
-            <translation>Predet.</translation>
-        </message>
-        <message>
-            <source>Label Size</source>
-            <translation>Etiqueta</translation>
-        </message>
-        <message>
-            <source>Textbox Size</source>
-            <translation>Cuadro</translation>
-        </message>
-        <message>
-            <source>Field #%1</source>
-            <translation>Campo %1</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-        <message>
-            <source>Defaults</source>
-            <translation>Predet.</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Layout</source>
-            <translation>Diseño</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmListInfo</name>
-        <message>
-            <source>List Name</source>
-            <translation>Lista</translation>
-        </message>
-        <message>
-            <source># of Names</source>
-            <translation>Nombres</translation>
-        </message>
-        <message>
-            <source># of Alias'</source>
-            <translation>Alias</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-        <message>
-            <source>List Info</source>
-            <translation>Información</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmMain</name>
-        <message>
-            <source>Name</source>
-            <translation>Nombre</translation>
-        </message>
-        <message>
-            <source>Alias'</source>
-            <translation>Alias</translation>
-        </message>
-        <message>
-            <source>List Name</source>
-            <translation>Lista</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Añadir</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Eliminar</translation>
-        </message>
-        <message>
-            <source>Rename</source>
-            <translation>Renombrar</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Archivo</translation>
-        </message>
-        <message>
-            <source>&amp;New</source>
-            <translation>&amp;Nuevo</translation>
-        </message>
-        <message>
-            <source>&amp;Open...</source>
-            <translation>&amp;Abrir...</translation>
-        </message>
-        <message>
-            <source>&amp;Close</source>
-            <translation>&amp;Cerrar</translation>
-        </message>
-        <message>
-            <source>&amp;Save</source>
-            <translation>&amp;Guardar</translation>
-        </message>
-        <message>
-            <source>Save &amp;As...</source>
-            <translation>Guardar c&amp;omo...</translation>
-        </message>
-        <message>
-            <source>Save as T&amp;ext</source>
-            <translation>Guardar como &amp;texto</translation>
-        </message>
-        <message>
-            <source>&amp;Print</source>
-            <translation>&amp;Imprimir</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Salir</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>&amp;Editar</translation>
-        </message>
-        <message>
-            <source>&amp;Undo</source>
-            <translation>&amp;Deshacer</translation>
-        </message>
-        <message>
-            <source>&amp;Redo</source>
-            <translation>&amp;Rehacer</translation>
-        </message>
-        <message>
-            <source>&amp;Add Name</source>
-            <translation>&amp;Añadir nombre</translation>
-        </message>
-        <message>
-            <source>&amp;Delete Name</source>
-            <translation>&amp;Eliminar nombre</translation>
-        </message>
-        <message>
-            <source>&amp;Rename Name</source>
-            <translation>Cambiar &amp;nombre</translation>
-        </message>
-        <message>
-            <source>A&amp;dd Alias</source>
-            <translation>Añadir a&amp;lias</translation>
-        </message>
-        <message>
-            <source>De&amp;lete Alias</source>
-            <translation>El&amp;iminar alias</translation>
-        </message>
-        <message>
-            <source>Re&amp;name Alias</source>
-            <translation>Ca&amp;mbiar alias</translation>
-        </message>
-        <message>
-            <source>F&amp;ormat</source>
-            <translation>&amp;Formato</translation>
-        </message>
-        <message>
-            <source>&amp;Colors</source>
-            <translation>&amp;Colores</translation>
-        </message>
-        <message>
-            <source>&amp;Fields</source>
-            <translation>C&amp;ampos</translation>
-        </message>
-        <message>
-            <source>&amp;Layout</source>
-            <translation>&amp;Diseño</translation>
-        </message>
-        <message>
-            <source>&amp;Tools</source>
-            <translation>&amp;Herramientas</translation>
-        </message>
-        <message>
-            <source>&amp;List Info</source>
-            <translation>&amp;Información de la lista</translation>
-        </message>
-        <message>
-            <source>&amp;Search</source>
-            <translation>&amp;Buscar</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>A&amp;yuda</translation>
-        </message>
-        <message>
-            <source>Hel&amp;p</source>
-            <translation>&amp;Ayuda</translation>
-        </message>
-        <message>
-            <source>&amp;Notes</source>
-            <translation>&amp;Notas de la versión</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>Acerca &amp;de</translation>
-        </message>
-        <message>
-            <source>Quorlyn 2.1</source>
-            <translation>Quorlyn 2.1</translation>
-        </message>
-        <message>
-            <source>Fields not saved</source>
-            <translation>Campos sin guardar</translation>
-        </message>
-        <message>
-            <source>&amp;Undo %1</source>
-            <translation>&amp;Deshacer: %1</translation>
-        </message>
-        <message>
-            <source>&amp;Redo %1</source>
-            <translation>&amp;Rehacer: %1</translation>
-        </message>
-        <message>
-            <source>Not pasted: a list cannot keep “%1” (U+%2)</source>
-            <translation>No se pegó: una lista no puede guardar «%1» (U+%2)</translation>
-        </message>
-        <message>
-            <source>The fields are not saved.</source>
-            <translation>Los campos no están guardados.</translation>
-        </message>
-        <message>
-            <source>Save them before closing?</source>
-            <translation>¿Guardarlos antes de cerrar?</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmNotes</name>
-        <message>
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmOpen</name>
-        <message>
-            <source>Open</source>
-            <translation>Abrir</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmPrint</name>
-        <message>
-            <source>Preview</source>
-            <translation>Vista previa</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Imprimir</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>      List Name</source>
-            <translation>      Lista</translation>
-        </message>
-        <message>
-            <source>      Name</source>
-            <translation>      Nombre</translation>
-        </message>
-        <message>
-            <source>Alias'</source>
-            <translation>Alias</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmRename</name>
-        <message>
-            <source>Choose a new name...</source>
-            <translation>Elija un nombre nuevo...</translation>
-        </message>
-        <message>
-            <source>Change</source>
-            <translation>Cambiar</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Rename Name</source>
-            <translation>Cambiar nombre</translation>
-        </message>
-        <message>
-            <source>Rename Alias</source>
-            <translation>Cambiar alias</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmSaveAs</name>
-        <message>
-            <source>Save As</source>
-            <translation>Guardar como</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Guardar</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmSearch</name>
-        <message>
-            <source>Search results</source>
-            <translation>Resultados</translation>
-        </message>
-        <message>
-            <source>Enter a word...</source>
-            <translation>Palabra a buscar...</translation>
-        </message>
-        <message>
-            <source>Search</source>
-            <translation>Buscar</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Cerrar</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>Listing</name>
+    <message>
+        <source>List Name = </source>
+        <translation>Nombre de la lista = </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+</context>
+<context>
+    <name>Notes</name>
+    <message>
+        <source>Notes...</source>
+        <translation>Notas de la versión...</translation>
+    </message>
+    <message>
+        <source>Version 2.1 -- Info</source>
+        <translation>Versión 2.1 -- Novedades</translation>
+    </message>
+    <message>
+        <source>- Making the field names too long may cause printing errors.</source>
+        <translation>- Nombres de campo muy largos pueden fallar al imprimir.</translation>
+    </message>
+    <message>
+        <source>- The tab stops on all forms have been fixed.</source>
+        <translation>- Se ha corregido el orden de tabulación de las ventanas.</translation>
+    </message>
+    <message>
+        <source>- When opening the Colors, Fields, or Layout forms, the </source>
+        <translation>- Al abrir las ventanas Colores, Campos o Diseño, los</translation>
+    </message>
+    <message>
+        <source>  textboxes now show the current data instead of the default.</source>
+        <translation>  cuadros muestran ahora los datos actuales.</translation>
+    </message>
+    <message>
+        <source>- The help form has been updated to fit the changes.</source>
+        <translation>- La ayuda se ha actualizado con los cambios.</translation>
+    </message>
+    <message>
+        <source>- A new section called Terms was added to the help form.</source>
+        <translation>- La ayuda tiene un apartado nuevo, Términos.</translation>
+    </message>
+    <message>
+        <source>- When searching, the cursor is now always in the textbox.</source>
+        <translation>- Al buscar, el cursor está siempre en el cuadro de texto.</translation>
+    </message>
+    <message>
+        <source>- The enabling and disabling of options has been fixed.</source>
+        <translation>- Se ha corregido la activación de las órdenes.</translation>
+    </message>
+    <message>
+        <source>- There are now limits to the sizes of labels and textboxes.</source>
+        <translation>- Las etiquetas y los cuadros tienen tamaños límite.</translation>
+    </message>
+    <message>
+        <source>- The print form now updates after any new changes.</source>
+        <translation>- La ventana de impresión sigue cada cambio nuevo.</translation>
+    </message>
+    <message>
+        <source>- There is now a Save As option and a crude Save As Text</source>
+        <translation>- Hay ahora Guardar como y un sencillo Guardar como texto</translation>
+    </message>
+    <message>
+        <source>  option so files can be saved anywhere or as a text file.</source>
+        <translation>  para guardar en cualquier lugar o como archivo de texto.</translation>
+    </message>
+    <message>
+        <source>- Several other small bugs have been fixed.</source>
+        <translation>- Se han corregido otros pequeños errores.</translation>
+    </message>
+    <message>
+        <source>- All list files now always save as .lst files.</source>
+        <translation>- Las listas se guardan siempre como archivos .lst.</translation>
+    </message>
+</context>
+<context>
+    <name>Search</name>
+    <message>
+        <source>Name=</source>
+        <translation>Nombre=</translation>
+    </message>
+    <message>
+        <source>Alias=</source>
+        <translation>Alias=</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>Add Name</source>
+        <translation>Añadir nombre</translation>
+    </message>
+    <message>
+        <source>Delete Name</source>
+        <translation>Eliminar nombre</translation>
+    </message>
+    <message>
+        <source>Rename Name</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Add Alias</source>
+        <translation>Añadir alias</translation>
+    </message>
+    <message>
+        <source>Delete Alias</source>
+        <translation>Eliminar alias</translation>
+    </message>
+    <message>
+        <source>Rename Alias</source>
+        <translation>Cambiar alias</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Campos</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Diseño</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::FileDialog</name>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Carpetas</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::PrinterSurface</name>
+    <message>
+        <source>the printer could not start the document</source>
+        <translation>la impresora no pudo empezar el documento</translation>
+    </message>
+    <message>
+        <source>the printer could not start a new page</source>
+        <translation>la impresora no pudo empezar una página nueva</translation>
+    </message>
+    <message>
+        <source>the printer could not finish the document</source>
+        <translation>la impresora no pudo terminar el documento</translation>
+    </message>
+    <message>
+        <source>the printer reported an error</source>
+        <translation>la impresora informó de un error</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::Spooler</name>
+    <message>
+        <source>the printer %1 is not set up any more</source>
+        <translation>la impresora %1 ya no está configurada</translation>
+    </message>
+    <message>
+        <source>the printer %1 is stopped</source>
+        <translation>la impresora %1 está detenida</translation>
+    </message>
+    <message>
+        <source>the print spooler did not take the job</source>
+        <translation>la cola de impresión no aceptó el trabajo</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmAbout</name>
+    <message>
+        <source>Quorlyn logo</source>
+        <translation>Logotipo de Quorlyn</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmColors</name>
+    <message>
+        <source>Label Back Color</source>
+        <translation>Fondo etiqueta</translation>
+    </message>
+    <message>
+        <source>Label Text Color</source>
+        <translation>Texto etiqueta</translation>
+    </message>
+    <message>
+        <source>Textbox Back Color</source>
+        <translation>Fondo cuadro</translation>
+    </message>
+    <message>
+        <source>Textbox Text Color</source>
+        <translation>Texto cuadro</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Fondo ventana</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Predet.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colores</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmFields</name>
+    <message>
+        <source>Fields</source>
+        <translation>Campos</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Predet.</translation>
+    </message>
+    <message>
+        <source>New Values</source>
+        <translation>Nombres nuevos</translation>
+    </message>
+    <message>
+        <source>Field #%1</source>
+        <translation>Campo %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmHelp</name>
+    <message>
+        <source>Help topic</source>
+        <translation>Tema de ayuda</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmLayout</name>
+    <message>
+        <source>Fields</source>
+        <translation>Campos</translation>
+    </message>
+    <message>
+        <source>Default Sizes</source>
+        <translation>Predet.</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Textbox Size</source>
+        <translation>Cuadro</translation>
+    </message>
+    <message>
+        <source>Field #%1</source>
+        <translation>Campo %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Predet.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Diseño</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmListInfo</name>
+    <message>
+        <source>List Name</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source># of Names</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source># of Alias&apos;</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>List Info</source>
+        <translation>Información</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmMain</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Alias&apos;</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>List Name</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar c&amp;omo...</translation>
+    </message>
+    <message>
+        <source>Save as T&amp;ext</source>
+        <translation>Guardar como &amp;texto</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Add Name</source>
+        <translation>&amp;Añadir nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Name</source>
+        <translation>&amp;Eliminar nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Name</source>
+        <translation>Cambiar &amp;nombre</translation>
+    </message>
+    <message>
+        <source>A&amp;dd Alias</source>
+        <translation>Añadir a&amp;lias</translation>
+    </message>
+    <message>
+        <source>De&amp;lete Alias</source>
+        <translation>El&amp;iminar alias</translation>
+    </message>
+    <message>
+        <source>Re&amp;name Alias</source>
+        <translation>Ca&amp;mbiar alias</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat</source>
+        <translation>&amp;Formato</translation>
+    </message>
+    <message>
+        <source>&amp;Colors</source>
+        <translation>&amp;Colores</translation>
+    </message>
+    <message>
+        <source>&amp;Fields</source>
+        <translation>C&amp;ampos</translation>
+    </message>
+    <message>
+        <source>&amp;Layout</source>
+        <translation>&amp;Diseño</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;List Info</source>
+        <translation>&amp;Información de la lista</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Hel&amp;p</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Notas de la versión</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Acerca &amp;de</translation>
+    </message>
+    <message>
+        <source>Quorlyn 2.1</source>
+        <translation>Quorlyn 2.1</translation>
+    </message>
+    <message>
+        <source>Fields not saved</source>
+        <translation>Campos sin guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>Not pasted: a list cannot keep “%1” (U+%2)</source>
+        <translation>No se pegó: una lista no puede guardar «%1» (U+%2)</translation>
+    </message>
+    <message>
+        <source>The fields are not saved.</source>
+        <translation>Los campos no están guardados.</translation>
+    </message>
+    <message>
+        <source>Save them before closing?</source>
+        <translation>¿Guardarlos antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>R&amp;edo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>R&amp;edo %1</source>
+        <translation>&amp;Rehacer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmNotes</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmOpen</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmPrint</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>      List Name</source>
+        <translation>      Lista</translation>
+    </message>
+    <message>
+        <source>      Name</source>
+        <translation>      Nombre</translation>
+    </message>
+    <message>
+        <source>Alias&apos;</source>
+        <translation>Alias</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmRename</name>
+    <message>
+        <source>Choose a new name...</source>
+        <translation>Elija un nombre nuevo...</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Rename Name</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Rename Alias</source>
+        <translation>Cambiar alias</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmSaveAs</name>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmSearch</name>
+    <message>
+        <source>Search results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Enter a word...</source>
+        <translation>Palabra a buscar...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
 </TS>

@@ -1,1065 +1,1065 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
-    <context>
-        <name>About</name>
-        <message>
-            <source>About...</source>
-            <translation>À propos...</translation>
-        </message>
-        <message>
-            <source>Version 2.1</source>
-            <translation>Version 2.1</translation>
-        </message>
-        <message>
-            <source>Free software under the
+<context>
+    <name>About</name>
+    <message>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>Version 2.1</source>
+        <translation>Version 2.1</translation>
+    </message>
+    <message>
+        <source>Free software under the
 GNU General Public License,
 version 3 or later</source>
-            <translation>Logiciel libre sous la
+        <translation>Logiciel libre sous la
 GNU General Public License,
 version 3 ou ultérieure</translation>
-        </message>
-    </context>
-    <context>
-        <name>CommandLine</name>
-        <message>
-            <source>Usage: %1 [OPTION]... [LIST]
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [OPTION]... [LIST]
 </source>
-            <translation>Utilisation : %1 [OPTION]... [LISTE]
+        <translation>Utilisation : %1 [OPTION]... [LISTE]
 </translation>
-        </message>
-        <message>
-            <source>Keep lists of people who go by several names.
+    </message>
+    <message>
+        <source>Keep lists of people who go by several names.
 </source>
-            <translation>Tenir des listes de personnes qui portent plusieurs noms.
+        <translation>Tenir des listes de personnes qui portent plusieurs noms.
 </translation>
-        </message>
-        <message>
-            <source>With LIST, start with that list file open, just as File, Open would open it;
+    </message>
+    <message>
+        <source>With LIST, start with that list file open, just as File, Open would open it;
 a relative LIST is taken from the current directory.  A list that cannot be
 read is named on the status line, and the program starts without it.
 </source>
-            <translation>Avec LISTE, démarrer avec ce fichier de liste ouvert, comme Fichier, Ouvrir
-l'ouvrirait ; une LISTE relative part du dossier en cours. Une liste qui ne
-peut pas être lue est nommée dans la barre d'état, et le programme démarre
+        <translation>Avec LISTE, démarrer avec ce fichier de liste ouvert, comme Fichier, Ouvrir
+l&apos;ouvrirait ; une LISTE relative part du dossier en cours. Une liste qui ne
+peut pas être lue est nommée dans la barre d&apos;état, et le programme démarre
 sans elle.
 </translation>
-        </message>
-        <message>
-            <source>Exit status is 0, or 2 if the command line could not be understood.
+    </message>
+    <message>
+        <source>Exit status is 0, or 2 if the command line could not be understood.
 </source>
-            <translation>Le code de sortie est 0, ou 2 si la ligne de commande n'a pas été comprise.
+        <translation>Le code de sortie est 0, ou 2 si la ligne de commande n&apos;a pas été comprise.
 </translation>
-        </message>
-        <message>
-            <source>Report bugs to: %1
+    </message>
+    <message>
+        <source>Report bugs to: %1
 </source>
-            <translation>Signaler les anomalies à : %1
+        <translation>Signaler les anomalies à : %1
 </translation>
-        </message>
-        <message>
-            <source>Quorlyn home page: &lt;%1&gt;
+    </message>
+    <message>
+        <source>Quorlyn home page: &lt;%1&gt;
 </source>
-            <translation>Page d'accueil de Quorlyn : &lt;%1&gt;
+        <translation>Page d&apos;accueil de Quorlyn : &lt;%1&gt;
 </translation>
-        </message>
-        <message>
-            <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
-            <translation>Licence GPLv3+ : GNU GPL version 3 ou ultérieure
+        <translation>Licence GPLv3+ : GNU GPL version 3 ou ultérieure
 &lt;https://gnu.org/licenses/gpl.html&gt;.
 Ceci est un logiciel libre : vous pouvez le modifier et le redistribuer.
-Il n'y a AUCUNE GARANTIE, dans la mesure permise par la loi.
+Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
 </translation>
-        </message>
-        <message>
-            <source>invalid option -- '%1'</source>
-            <translation>option invalide -- « %1 »</translation>
-        </message>
-        <message>
-            <source>unrecognized option '%1'</source>
-            <translation>option non reconnue « %1 »</translation>
-        </message>
-        <message>
-            <source>option '%1' doesn't allow an argument</source>
-            <translation>l'option « %1 » n'accepte pas d'argument</translation>
-        </message>
-        <message>
-            <source>more than one list given</source>
-            <translation>plus d'une liste donnée</translation>
-        </message>
-        <message>
-            <source>Qt's own options are passed on to it:</source>
-            <translation>Les options propres à Qt lui sont transmises :</translation>
-        </message>
-        <message>
-            <source>      --desktop  keep dir.dat in the program's state folder, as the desktop
+    </message>
+    <message>
+        <source>invalid option -- &apos;%1&apos;</source>
+        <translation>option invalide -- « %1 »</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>option non reconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; doesn&apos;t allow an argument</source>
+        <translation>l&apos;option « %1 » n&apos;accepte pas d&apos;argument</translation>
+    </message>
+    <message>
+        <source>more than one list given</source>
+        <translation>plus d&apos;une liste donnée</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options are passed on to it:</source>
+        <translation>Les options propres à Qt lui sont transmises :</translation>
+    </message>
+    <message>
+        <source>      --desktop  keep dir.dat in the program&apos;s state folder, as the desktop
                  entry starts it
       --help     display this help and exit
       --version  output version information and exit
 </source>
-            <translation>      --desktop  garder dir.dat dans le dossier d'état du programme, comme le
-                 lance l'entrée du bureau
+        <translation>      --desktop  garder dir.dat dans le dossier d&apos;état du programme, comme le
+                 lance l&apos;entrée du bureau
       --help     afficher cette aide et quitter
       --version  afficher la version et quitter
 </translation>
-        </message>
-        <message>
-            <source>The folder of the list opened or saved last is kept in the file dir.dat: in
+    </message>
+    <message>
+        <source>The folder of the list opened or saved last is kept in the file dir.dat: in
 the current directory, or with --desktop in $XDG_STATE_HOME/quorlyn
 (~/.local/state/quorlyn when XDG_STATE_HOME is not set).
 </source>
-            <translation>Le dossier de la dernière liste ouverte ou enregistrée est gardé dans le
+        <translation>Le dossier de la dernière liste ouverte ou enregistrée est gardé dans le
 fichier dir.dat : dans le dossier en cours, ou avec --desktop dans
-$XDG_STATE_HOME/quorlyn (~/.local/state/quorlyn si XDG_STATE_HOME n'est
+$XDG_STATE_HOME/quorlyn (~/.local/state/quorlyn si XDG_STATE_HOME n&apos;est
 pas défini).
 </translation>
-        </message>
-        <message>
-            <source>usage: %1 [--help] [--version] [--desktop] [LIST]</source>
-            <translation>utilisation : %1 [--help] [--version] [--desktop] [LISTE]</translation>
-        </message>
-        <message>
-            <source>option '%1' requires an argument</source>
-            <translation>l'option « %1 » demande un argument</translation>
-        </message>
-    </context>
-    <context>
-        <name>Help</name>
-        <message>
-            <source>List File Usage</source>
-            <translation>Fichiers de liste</translation>
-        </message>
-        <message>
-            <source>LIST FILE USAGE:</source>
-            <translation>FICHIERS DE LISTE :</translation>
-        </message>
-        <message>
-            <source>Creating a New File:</source>
-            <translation>Créer un nouveau fichier :</translation>
-        </message>
-        <message>
-            <source>Choose New from the File menu. It clears the window and
+    </message>
+    <message>
+        <source>usage: %1 [--help] [--version] [--desktop] [LIST]</source>
+        <translation>utilisation : %1 [--help] [--version] [--desktop] [LISTE]</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>l&apos;option « %1 » demande un argument</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>List File Usage</source>
+        <translation>Fichiers de liste</translation>
+    </message>
+    <message>
+        <source>LIST FILE USAGE:</source>
+        <translation>FICHIERS DE LISTE :</translation>
+    </message>
+    <message>
+        <source>Creating a New File:</source>
+        <translation>Créer un nouveau fichier :</translation>
+    </message>
+    <message>
+        <source>Choose New from the File menu. It clears the window and
 gives the new list the default name List.lst.</source>
-            <translation>Choisissez Nouveau dans le menu Fichier. La fenêtre est
+        <translation>Choisissez Nouveau dans le menu Fichier. La fenêtre est
 vidée et la nouvelle liste reçoit le nom List.lst.</translation>
-        </message>
-        <message>
-            <source>The file won't technically exist until you save it.</source>
-            <translation>Le fichier n'existe qu'une fois enregistré.</translation>
-        </message>
-        <message>
-            <source>Opening a File:</source>
-            <translation>Ouvrir un fichier :</translation>
-        </message>
-        <message>
-            <source>Choose Open from the File menu. Pick the drive and the
+    </message>
+    <message>
+        <source>The file won&apos;t technically exist until you save it.</source>
+        <translation>Le fichier n&apos;existe qu&apos;une fois enregistré.</translation>
+    </message>
+    <message>
+        <source>Opening a File:</source>
+        <translation>Ouvrir un fichier :</translation>
+    </message>
+    <message>
+        <source>Choose Open from the File menu. Pick the drive and the
 directory, click the file so that its name goes into the
 text box, then press Open. Lists made by versions 1.0,
 1.1 and 1.2 cannot be loaded.</source>
-            <translation>Choisissez Ouvrir dans le menu Fichier. Choisissez le
+        <translation>Choisissez Ouvrir dans le menu Fichier. Choisissez le
 lecteur et le dossier, cliquez sur le fichier pour que
 son nom aille dans la zone de texte, puis appuyez sur
 Ouvrir. Les listes des versions 1.0, 1.1 et 1.2 ne
 peuvent pas être chargées.</translation>
-        </message>
-        <message>
-            <source>Clearing the list form:</source>
-            <translation>Vider la fenêtre de liste :</translation>
-        </message>
-        <message>
-            <source>Choose Close from the File menu. It closes the current
+    </message>
+    <message>
+        <source>Clearing the list form:</source>
+        <translation>Vider la fenêtre de liste :</translation>
+    </message>
+    <message>
+        <source>Choose Close from the File menu. It closes the current
 list and leaves a blank window.</source>
-            <translation>Choisissez Fermer dans le menu Fichier. La liste en cours
+        <translation>Choisissez Fermer dans le menu Fichier. La liste en cours
 est fermée et la fenêtre reste vide.</translation>
-        </message>
-        <message>
-            <source>Saving a File:</source>
-            <translation>Enregistrer un fichier :</translation>
-        </message>
-        <message>
-            <source>Choose Save from the File menu. The list is saved in the
-current directory, always with the extension ".lst".
+    </message>
+    <message>
+        <source>Saving a File:</source>
+        <translation>Enregistrer un fichier :</translation>
+    </message>
+    <message>
+        <source>Choose Save from the File menu. The list is saved in the
+current directory, always with the extension &quot;.lst&quot;.
 Save As saves it in another place or under another name.</source>
-            <translation>Choisissez Enregistrer dans le menu Fichier. La liste est
+        <translation>Choisissez Enregistrer dans le menu Fichier. La liste est
 enregistrée dans le dossier en cours, toujours avec
-l'extension ".lst". Enregistrer sous l'enregistre
+l&apos;extension &quot;.lst&quot;. Enregistrer sous l&apos;enregistre
 ailleurs ou sous un autre nom.</translation>
-        </message>
-        <message>
-            <source>Be sure to save the file each time after you change
+    </message>
+    <message>
+        <source>Be sure to save the file each time after you change
 any data in the fields.</source>
-            <translation>Enregistrez le fichier chaque fois que vous avez modifié
+        <translation>Enregistrez le fichier chaque fois que vous avez modifié
 des données dans les champs.</translation>
-        </message>
-        <message>
-            <source>Saving a File as Text:</source>
-            <translation>Enregistrer un fichier en texte :</translation>
-        </message>
-        <message>
-            <source>Choose Save as Text from the File menu. The current list
+    </message>
+    <message>
+        <source>Saving a File as Text:</source>
+        <translation>Enregistrer un fichier en texte :</translation>
+    </message>
+    <message>
+        <source>Choose Save as Text from the File menu. The current list
 is saved as a text file.</source>
-            <translation>Choisissez Enregistrer en texte dans le menu Fichier. La
+        <translation>Choisissez Enregistrer en texte dans le menu Fichier. La
 liste en cours est enregistrée comme fichier texte.</translation>
-        </message>
-        <message>
-            <source>Printing a File:</source>
-            <translation>Imprimer un fichier :</translation>
-        </message>
-        <message>
-            <source>Choose Print from the File menu to open the printing
+    </message>
+    <message>
+        <source>Printing a File:</source>
+        <translation>Imprimer un fichier :</translation>
+    </message>
+    <message>
+        <source>Choose Print from the File menu to open the printing
 window. Check the fields to print on the right, then
 click Print.</source>
-            <translation>Choisissez Imprimer dans le menu Fichier pour ouvrir la
-fenêtre d'impression. Cochez à droite les champs à
+        <translation>Choisissez Imprimer dans le menu Fichier pour ouvrir la
+fenêtre d&apos;impression. Cochez à droite les champs à
 imprimer, puis cliquez sur Imprimer.</translation>
-        </message>
-        <message>
-            <source>Editing List Data</source>
-            <translation>Données de liste</translation>
-        </message>
-        <message>
-            <source>EDITING LIST DATA:</source>
-            <translation>MODIFIER LES DONNÉES :</translation>
-        </message>
-        <message>
-            <source>Modifing Field Data:</source>
-            <translation>Modifier les champs :</translation>
-        </message>
-        <message>
-            <source>Select the person's name and type into the nine fields,
+    </message>
+    <message>
+        <source>Editing List Data</source>
+        <translation>Données de liste</translation>
+    </message>
+    <message>
+        <source>EDITING LIST DATA:</source>
+        <translation>MODIFIER LES DONNÉES :</translation>
+    </message>
+    <message>
+        <source>Modifing Field Data:</source>
+        <translation>Modifier les champs :</translation>
+    </message>
+    <message>
+        <source>Select the person&apos;s name and type into the nine fields,
 then save the list with Save from the File menu.</source>
-            <translation>Choisissez le nom de la personne, écrivez dans les neuf
+        <translation>Choisissez le nom de la personne, écrivez dans les neuf
 champs, puis enregistrez la liste avec Enregistrer dans
 le menu Fichier.</translation>
-        </message>
-        <message>
-            <source>Adding a Name:</source>
-            <translation>Ajouter un nom :</translation>
-        </message>
-        <message>
-            <source>Type the name into the name box, then press the Add
+    </message>
+    <message>
+        <source>Adding a Name:</source>
+        <translation>Ajouter un nom :</translation>
+    </message>
+    <message>
+        <source>Type the name into the name box, then press the Add
 button by the name, press F2, or choose Add Name from the
 Edit menu.</source>
-            <translation>Tapez le nom dans la zone du nom, puis appuyez sur le
+        <translation>Tapez le nom dans la zone du nom, puis appuyez sur le
 bouton Ajouter près du nom, sur F2, ou choisissez Ajouter
 un nom dans le menu Édition.</translation>
-        </message>
-        <message>
-            <source>Adding duplicate names may cause list problems.</source>
-            <translation>Des noms en double peuvent gêner la liste.</translation>
-        </message>
-        <message>
-            <source>Deleting a Name:</source>
-            <translation>Supprimer un nom :</translation>
-        </message>
-        <message>
-            <source>Select the name from the list of the name box or type
+    </message>
+    <message>
+        <source>Adding duplicate names may cause list problems.</source>
+        <translation>Des noms en double peuvent gêner la liste.</translation>
+    </message>
+    <message>
+        <source>Deleting a Name:</source>
+        <translation>Supprimer un nom :</translation>
+    </message>
+    <message>
+        <source>Select the name from the list of the name box or type
 it, then press the Delete button by the name, press F3,
 or choose Delete Name from the Edit menu.</source>
-            <translation>Choisissez le nom dans la liste de la zone du nom ou
+        <translation>Choisissez le nom dans la liste de la zone du nom ou
 tapez-le, puis appuyez sur le bouton Supprimer près du
 nom, sur F3, ou choisissez Supprimer le nom dans le menu
 Édition.</translation>
-        </message>
-        <message>
-            <source>Renaming a Name:</source>
-            <translation>Renommer un nom :</translation>
-        </message>
-        <message>
-            <source>With a name selected, press the Rename button, press F4
+    </message>
+    <message>
+        <source>Renaming a Name:</source>
+        <translation>Renommer un nom :</translation>
+    </message>
+    <message>
+        <source>With a name selected, press the Rename button, press F4
 or choose Rename Name from the Edit menu. Type the new
 name in the window that opens and press its Change
 button.</source>
-            <translation>Un nom étant choisi, appuyez sur le bouton Renommer, sur
+        <translation>Un nom étant choisi, appuyez sur le bouton Renommer, sur
 F4 ou choisissez Renommer le nom dans le menu Édition.
-Tapez le nouveau nom dans la fenêtre qui s'ouvre et
+Tapez le nouveau nom dans la fenêtre qui s&apos;ouvre et
 appuyez sur son bouton Modifier.</translation>
-        </message>
-        <message>
-            <source>Changing Alias':</source>
-            <translation>Modifier les alias :</translation>
-        </message>
-        <message>
-            <source>With a name selected, use the Add, Delete and Rename
+    </message>
+    <message>
+        <source>Changing Alias&apos;:</source>
+        <translation>Modifier les alias :</translation>
+    </message>
+    <message>
+        <source>With a name selected, use the Add, Delete and Rename
 buttons under the alias box.</source>
-            <translation>Un nom étant choisi, utilisez les boutons Ajouter,
+        <translation>Un nom étant choisi, utilisez les boutons Ajouter,
 Supprimer et Renommer sous la zone des alias.</translation>
-        </message>
-        <message>
-            <source>Undoing a Change:</source>
-            <translation>Annuler une modification :</translation>
-        </message>
-        <message>
-            <source>Undo in the Edit menu (Ctrl+Z) takes back the last change
+    </message>
+    <message>
+        <source>Undoing a Change:</source>
+        <translation>Annuler une modification :</translation>
+    </message>
+    <message>
+        <source>Undo in the Edit menu (Ctrl+Z) takes back the last change
 a command made to the list file; Redo (Ctrl+Y) makes it
 again. In a text box Ctrl+Z first undoes what you typed.</source>
-            <translation>Annuler dans le menu Édition (Ctrl+Z) reprend la dernière
-modification qu'une commande a faite au fichier de liste ;
+        <translation>Annuler dans le menu Édition (Ctrl+Z) reprend la dernière
+modification qu&apos;une commande a faite au fichier de liste ;
 Rétablir (Ctrl+Y) la refait. Dans une zone de texte,
-Ctrl+Z annule d'abord ce que vous avez tapé.</translation>
-        </message>
-        <message>
-            <source>List Formatting</source>
-            <translation>Mise en forme</translation>
-        </message>
-        <message>
-            <source>LIST FORMATTING:</source>
-            <translation>MISE EN FORME :</translation>
-        </message>
-        <message>
-            <source>Changing Colors:</source>
-            <translation>Changer les couleurs :</translation>
-        </message>
-        <message>
-            <source>Choose Colors from the Format menu and enter the colors
+Ctrl+Z annule d&apos;abord ce que vous avez tapé.</translation>
+    </message>
+    <message>
+        <source>List Formatting</source>
+        <translation>Mise en forme</translation>
+    </message>
+    <message>
+        <source>LIST FORMATTING:</source>
+        <translation>MISE EN FORME :</translation>
+    </message>
+    <message>
+        <source>Changing Colors:</source>
+        <translation>Changer les couleurs :</translation>
+    </message>
+    <message>
+        <source>Choose Colors from the Format menu and enter the colors
 into the text boxes; the color guide on the right shows
 the number of each color. The default button selects
 all the default colors, and OK saves the changes.</source>
-            <translation>Choisissez Couleurs dans le menu Format et tapez les
+        <translation>Choisissez Couleurs dans le menu Format et tapez les
 couleurs dans les zones de texte ; le nuancier à droite
 donne le numéro de chaque couleur. Le bouton Défaut
 choisit toutes les couleurs par défaut, OK enregistre.</translation>
-        </message>
-        <message>
-            <source>You must save the file yourself to keep your color changes.</source>
-            <translation>Enregistrez le fichier pour garder vos couleurs.</translation>
-        </message>
-        <message>
-            <source>Changing Field Names:</source>
-            <translation>Changer les noms des champs :</translation>
-        </message>
-        <message>
-            <source>Choose Fields from the Format menu and type a name for
+    </message>
+    <message>
+        <source>You must save the file yourself to keep your color changes.</source>
+        <translation>Enregistrez le fichier pour garder vos couleurs.</translation>
+    </message>
+    <message>
+        <source>Changing Field Names:</source>
+        <translation>Changer les noms des champs :</translation>
+    </message>
+    <message>
+        <source>Choose Fields from the Format menu and type a name for
 each of the nine fields. The default button restores the
 default names, and OK saves them.</source>
-            <translation>Choisissez Champs dans le menu Format et tapez un nom
+        <translation>Choisissez Champs dans le menu Format et tapez un nom
 pour chacun des neuf champs. Le bouton Défaut remet les
 noms par défaut, OK les enregistre.</translation>
-        </message>
-        <message>
-            <source>Any field changes made automatically save.</source>
-            <translation>Les changements des champs sont enregistrés aussitôt.</translation>
-        </message>
-        <message>
-            <source>Changing the Layout:</source>
-            <translation>Changer la disposition :</translation>
-        </message>
-        <message>
-            <source>Choose Layout from the Format menu and type the sizes of
-the main window's labels and text boxes. The default
+    </message>
+    <message>
+        <source>Any field changes made automatically save.</source>
+        <translation>Les changements des champs sont enregistrés aussitôt.</translation>
+    </message>
+    <message>
+        <source>Changing the Layout:</source>
+        <translation>Changer la disposition :</translation>
+    </message>
+    <message>
+        <source>Choose Layout from the Format menu and type the sizes of
+the main window&apos;s labels and text boxes. The default
 button restores the default sizes, and OK saves them.</source>
-            <translation>Choisissez Disposition dans le menu Format et tapez les
+        <translation>Choisissez Disposition dans le menu Format et tapez les
 tailles des étiquettes et des zones de texte de la
 fenêtre principale. Le bouton Défaut remet les tailles
 par défaut, OK les enregistre.</translation>
-        </message>
-        <message>
-            <source>Any layout changes made automatically save.</source>
-            <translation>Les changements de disposition sont enregistrés aussitôt.</translation>
-        </message>
-        <message>
-            <source>Using the Tools</source>
-            <translation>Les outils</translation>
-        </message>
-        <message>
-            <source>USING THE TOOLS:</source>
-            <translation>LES OUTILS :</translation>
-        </message>
-        <message>
-            <source>List Information:</source>
-            <translation>Infos sur la liste :</translation>
-        </message>
-        <message>
-            <source>Choose List Info from the Tools menu. A small window
+    </message>
+    <message>
+        <source>Any layout changes made automatically save.</source>
+        <translation>Les changements de disposition sont enregistrés aussitôt.</translation>
+    </message>
+    <message>
+        <source>Using the Tools</source>
+        <translation>Les outils</translation>
+    </message>
+    <message>
+        <source>USING THE TOOLS:</source>
+        <translation>LES OUTILS :</translation>
+    </message>
+    <message>
+        <source>List Information:</source>
+        <translation>Infos sur la liste :</translation>
+    </message>
+    <message>
+        <source>Choose List Info from the Tools menu. A small window
 shows the number of names and aliases of the current
 list.</source>
-            <translation>Choisissez Infos sur la liste dans le menu Outils. Une
-petite fenêtre montre le nombre de noms et d'alias de la
+        <translation>Choisissez Infos sur la liste dans le menu Outils. Une
+petite fenêtre montre le nombre de noms et d&apos;alias de la
 liste en cours.</translation>
-        </message>
-        <message>
-            <source>The Search Feature:</source>
-            <translation>La recherche :</translation>
-        </message>
-        <message>
-            <source>Choose Search from the Tools menu, type a word or phrase
+    </message>
+    <message>
+        <source>The Search Feature:</source>
+        <translation>La recherche :</translation>
+    </message>
+    <message>
+        <source>Choose Search from the Tools menu, type a word or phrase
 into the field of the search window and press Search.
 All values of the list file are compared and the matches
 are shown. The search is case sensitive.</source>
-            <translation>Choisissez Rechercher dans le menu Outils, tapez un mot
+        <translation>Choisissez Rechercher dans le menu Outils, tapez un mot
 ou une expression dans la zone de la fenêtre de recherche
 et appuyez sur Chercher. Toutes les valeurs du fichier
 sont comparées et les résultats affichés. La recherche
 respecte les majuscules et les minuscules.</translation>
-        </message>
-        <message>
-            <source>Terms</source>
-            <translation>Termes</translation>
-        </message>
-        <message>
-            <source>TERMS:</source>
-            <translation>TERMES :</translation>
-        </message>
-        <message>
-            <source>Alias:</source>
-            <translation>Alias :</translation>
-        </message>
-        <message>
-            <source>The screen name a person uses in a chat room or an
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Termes</translation>
+    </message>
+    <message>
+        <source>TERMS:</source>
+        <translation>TERMES :</translation>
+    </message>
+    <message>
+        <source>Alias:</source>
+        <translation>Alias :</translation>
+    </message>
+    <message>
+        <source>The screen name a person uses in a chat room or an
 instant messenger.</source>
-            <translation>Le pseudonyme qu'une personne utilise dans un salon de
+        <translation>Le pseudonyme qu&apos;une personne utilise dans un salon de
 discussion ou une messagerie instantanée.</translation>
-        </message>
-        <message>
-            <source>Field:</source>
-            <translation>Champ :</translation>
-        </message>
-        <message>
-            <source>A certain type of data; Name on the main window is an
+    </message>
+    <message>
+        <source>Field:</source>
+        <translation>Champ :</translation>
+    </message>
+    <message>
+        <source>A certain type of data; Name on the main window is an
 example.</source>
-            <translation>Un certain type de données ; Nom dans la fenêtre
+        <translation>Un certain type de données ; Nom dans la fenêtre
 principale en est un exemple.</translation>
-        </message>
-        <message>
-            <source>Form:</source>
-            <translation>Fenêtre :</translation>
-        </message>
-        <message>
-            <source>The rectangular window on the screen that shows
+    </message>
+    <message>
+        <source>Form:</source>
+        <translation>Fenêtre :</translation>
+    </message>
+    <message>
+        <source>The rectangular window on the screen that shows
 information and lets the user work with the program.</source>
-            <translation>Le cadre rectangulaire à l'écran qui montre les données
+        <translation>Le cadre rectangulaire à l&apos;écran qui montre les données
 et dans lequel on travaille avec le programme.</translation>
-        </message>
-        <message>
-            <source>Label:</source>
-            <translation>Étiquette :</translation>
-        </message>
-        <message>
-            <source>A name for a field or another object.</source>
-            <translation>Un nom pour un champ ou un autre élément.</translation>
-        </message>
-        <message>
-            <source>Name:</source>
-            <translation>Nom :</translation>
-        </message>
-        <message>
-            <source>The Name field, where the names of everyone the user
+    </message>
+    <message>
+        <source>Label:</source>
+        <translation>Étiquette :</translation>
+    </message>
+    <message>
+        <source>A name for a field or another object.</source>
+        <translation>Un nom pour un champ ou un autre élément.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>The Name field, where the names of everyone the user
 keeps are stored.</source>
-            <translation>Le champ Nom, où sont gardés les noms de toutes les
+        <translation>Le champ Nom, où sont gardés les noms de toutes les
 personnes de la liste.</translation>
-        </message>
-        <message>
-            <source>Textbox:</source>
-            <translation>Zone de texte :</translation>
-        </message>
-        <message>
-            <source>A white box on a window in which the user types
+    </message>
+    <message>
+        <source>Textbox:</source>
+        <translation>Zone de texte :</translation>
+    </message>
+    <message>
+        <source>A white box on a window in which the user types
 information.</source>
-            <translation>Un cadre blanc dans une fenêtre, dans lequel on tape
+        <translation>Un cadre blanc dans une fenêtre, dans lequel on tape
 des données.</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Aide</translation>
-        </message>
-    </context>
-    <context>
-        <name>Listing</name>
-        <message>
-            <source>List Name = </source>
-            <translation>Nom de la liste = </translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nom</translation>
-        </message>
-    </context>
-    <context>
-        <name>Notes</name>
-        <message>
-            <source>Notes...</source>
-            <translation>Notes de version...</translation>
-        </message>
-        <message>
-            <source>Version 2.1 -- Info</source>
-            <translation>Version 2.1 -- Nouveautés</translation>
-        </message>
-        <message>
-            <source>- Making the field names too long may cause printing errors.</source>
-            <translation>- Des noms de champs trop longs peuvent gêner l'impression.</translation>
-        </message>
-        <message>
-            <source>- The tab stops on all forms have been fixed.</source>
-            <translation>- L'ordre de tabulation des fenêtres est corrigé.</translation>
-        </message>
-        <message>
-            <source>- When opening the Colors, Fields, or Layout forms, the </source>
-            <translation>- À l'ouverture des fenêtres Couleurs, Champs et</translation>
-        </message>
-        <message>
-            <source>  textboxes now show the current data instead of the default.</source>
-            <translation>  Disposition, les zones montrent les valeurs en cours.</translation>
-        </message>
-        <message>
-            <source>- The help form has been updated to fit the changes.</source>
-            <translation>- L'aide a été mise à jour selon les changements.</translation>
-        </message>
-        <message>
-            <source>- A new section called Terms was added to the help form.</source>
-            <translation>- L'aide a une nouvelle rubrique Termes.</translation>
-        </message>
-        <message>
-            <source>- When searching, the cursor is now always in the textbox.</source>
-            <translation>- En recherche, le curseur reste dans la zone de texte.</translation>
-        </message>
-        <message>
-            <source>- The enabling and disabling of options has been fixed.</source>
-            <translation>- L'activation et la désactivation des commandes est corrigée.</translation>
-        </message>
-        <message>
-            <source>- There are now limits to the sizes of labels and textboxes.</source>
-            <translation>- Les tailles des étiquettes et des zones sont limitées.</translation>
-        </message>
-        <message>
-            <source>- The print form now updates after any new changes.</source>
-            <translation>- La fenêtre d'impression suit chaque changement.</translation>
-        </message>
-        <message>
-            <source>- There is now a Save As option and a crude Save As Text</source>
-            <translation>- Nouveaux : Enregistrer sous et un simple Enregistrer en</translation>
-        </message>
-        <message>
-            <source>  option so files can be saved anywhere or as a text file.</source>
-            <translation>  texte, pour enregistrer partout ou en fichier texte.</translation>
-        </message>
-        <message>
-            <source>- Several other small bugs have been fixed.</source>
-            <translation>- Plusieurs autres petits défauts sont corrigés.</translation>
-        </message>
-        <message>
-            <source>- All list files now always save as .lst files.</source>
-            <translation>- Les listes sont toujours enregistrées en fichiers .lst.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Search</name>
-        <message>
-            <source>Name=</source>
-            <translation>Nom=</translation>
-        </message>
-        <message>
-            <source>Alias=</source>
-            <translation>Alias=</translation>
-        </message>
-    </context>
-    <context>
-        <name>Undo</name>
-        <message>
-            <source>Add Name</source>
-            <translation>ajout d'un nom</translation>
-        </message>
-        <message>
-            <source>Delete Name</source>
-            <translation>suppression d'un nom</translation>
-        </message>
-        <message>
-            <source>Rename Name</source>
-            <translation>renommage d'un nom</translation>
-        </message>
-        <message>
-            <source>Add Alias</source>
-            <translation>ajout d'un alias</translation>
-        </message>
-        <message>
-            <source>Delete Alias</source>
-            <translation>suppression d'un alias</translation>
-        </message>
-        <message>
-            <source>Rename Alias</source>
-            <translation>renommage d'un alias</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>enregistrement</translation>
-        </message>
-        <message>
-            <source>Fields</source>
-            <translation>champs</translation>
-        </message>
-        <message>
-            <source>Layout</source>
-            <translation>disposition</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::FileDialog</name>
-        <message>
-            <source>List</source>
-            <translation>Liste</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Directories</source>
-            <translation>Dossiers</translation>
-        </message>
-        <message>
-            <source>Files</source>
-            <translation>Fichiers</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::PrinterSurface</name>
-        <message>
-            <source>the printer could not start the document</source>
-            <translation>l'imprimante n'a pas pu commencer le document</translation>
-        </message>
-        <message>
-            <source>the printer could not start a new page</source>
-            <translation>l'imprimante n'a pas pu commencer une nouvelle page</translation>
-        </message>
-        <message>
-            <source>the printer could not finish the document</source>
-            <translation>l'imprimante n'a pas pu terminer le document</translation>
-        </message>
-        <message>
-            <source>the printer reported an error</source>
-            <translation>l'imprimante a signalé une erreur</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::Spooler</name>
-        <message>
-            <source>the printer %1 is not set up any more</source>
-            <translation>l'imprimante %1 n'est plus configurée</translation>
-        </message>
-        <message>
-            <source>the printer %1 is stopped</source>
-            <translation>l'imprimante %1 est arrêtée</translation>
-        </message>
-        <message>
-            <source>the print spooler did not take the job</source>
-            <translation>le spouleur d'impression n'a pas pris la tâche</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmAbout</name>
-        <message>
-            <source>Quorlyn logo</source>
-            <translation>Logo de Quorlyn</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmColors</name>
-        <message>
-            <source>Label Back Color</source>
-            <translation>Fond étiquette</translation>
-        </message>
-        <message>
-            <source>Label Text Color</source>
-            <translation>Texte étiquette</translation>
-        </message>
-        <message>
-            <source>Textbox Back Color</source>
-            <translation>Fond zone texte</translation>
-        </message>
-        <message>
-            <source>Textbox Text Color</source>
-            <translation>Texte zone texte</translation>
-        </message>
-        <message>
-            <source>Background Color</source>
-            <translation>Fond fenêtre</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Defaults</source>
-            <translation>Défaut</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Colors</source>
-            <translation>Couleurs</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmFields</name>
-        <message>
-            <source>Fields</source>
-            <translation>Champs</translation>
-        </message>
-        <message>
-            <source>Defaults</source>
-            <translation>Défaut</translation>
-        </message>
-        <message>
-            <source>New Values</source>
-            <translation>Nouveaux noms</translation>
-        </message>
-        <message>
-            <source>Field #%1</source>
-            <translation>Champ %1</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmHelp</name>
-        <message>
-            <source>Help topic</source>
-            <translation>Rubrique d'aide</translation>
-        </message>
-        <message>
-            <source>Exit</source>
-            <translation>Fermer</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmLayout</name>
-        <message>
-            <source>Fields</source>
-            <translation>Champs</translation>
-        </message>
-        <message>
-            <source>Default Sizes</source>
-            <translation>Par défaut</translation>
-        </message>
-        <message>
-            <source>Label Size</source>
-            <translation>Étiquette</translation>
-        </message>
-        <message>
-            <source>Textbox Size</source>
-            <translation>Zone texte</translation>
-        </message>
-        <message>
-            <source>Field #%1</source>
-            <translation>Champ %1</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Defaults</source>
-            <translation>Défaut</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Layout</source>
-            <translation>Disposition</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmListInfo</name>
-        <message>
-            <source>List Name</source>
-            <translation>Liste</translation>
-        </message>
-        <message>
-            <source># of Names</source>
-            <translation>Noms</translation>
-        </message>
-        <message>
-            <source># of Alias'</source>
-            <translation>Alias</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>List Info</source>
-            <translation>Infos sur la liste</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmMain</name>
-        <message>
-            <source>Name</source>
-            <translation>Nom</translation>
-        </message>
-        <message>
-            <source>Alias'</source>
-            <translation>Alias</translation>
-        </message>
-        <message>
-            <source>List Name</source>
-            <translation>Liste</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Ajouter</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Supprimer</translation>
-        </message>
-        <message>
-            <source>Rename</source>
-            <translation>Renommer</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Fichier</translation>
-        </message>
-        <message>
-            <source>&amp;New</source>
-            <translation>&amp;Nouveau</translation>
-        </message>
-        <message>
-            <source>&amp;Open...</source>
-            <translation>&amp;Ouvrir...</translation>
-        </message>
-        <message>
-            <source>&amp;Close</source>
-            <translation>&amp;Fermer</translation>
-        </message>
-        <message>
-            <source>&amp;Save</source>
-            <translation>&amp;Enregistrer</translation>
-        </message>
-        <message>
-            <source>Save &amp;As...</source>
-            <translation>Enregistrer &amp;sous...</translation>
-        </message>
-        <message>
-            <source>Save as T&amp;ext</source>
-            <translation>Enregistrer en &amp;texte</translation>
-        </message>
-        <message>
-            <source>&amp;Print</source>
-            <translation>&amp;Imprimer</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Quitter</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>É&amp;dition</translation>
-        </message>
-        <message>
-            <source>&amp;Undo</source>
-            <translation>&amp;Annuler</translation>
-        </message>
-        <message>
-            <source>&amp;Redo</source>
-            <translation>&amp;Rétablir</translation>
-        </message>
-        <message>
-            <source>&amp;Add Name</source>
-            <translation>Ajouter un &amp;nom</translation>
-        </message>
-        <message>
-            <source>&amp;Delete Name</source>
-            <translation>&amp;Supprimer le nom</translation>
-        </message>
-        <message>
-            <source>&amp;Rename Name</source>
-            <translation>Reno&amp;mmer le nom</translation>
-        </message>
-        <message>
-            <source>A&amp;dd Alias</source>
-            <translation>Ajouter un a&amp;lias</translation>
-        </message>
-        <message>
-            <source>De&amp;lete Alias</source>
-            <translation>Supprimer l'al&amp;ias</translation>
-        </message>
-        <message>
-            <source>Re&amp;name Alias</source>
-            <translation>Renomm&amp;er l'alias</translation>
-        </message>
-        <message>
-            <source>F&amp;ormat</source>
-            <translation>F&amp;ormat</translation>
-        </message>
-        <message>
-            <source>&amp;Colors</source>
-            <translation>&amp;Couleurs</translation>
-        </message>
-        <message>
-            <source>&amp;Fields</source>
-            <translation>C&amp;hamps</translation>
-        </message>
-        <message>
-            <source>&amp;Layout</source>
-            <translation>&amp;Disposition</translation>
-        </message>
-        <message>
-            <source>&amp;Tools</source>
-            <translation>O&amp;utils</translation>
-        </message>
-        <message>
-            <source>&amp;List Info</source>
-            <translation>&amp;Infos sur la liste</translation>
-        </message>
-        <message>
-            <source>&amp;Search</source>
-            <translation>&amp;Rechercher</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Aide</translation>
-        </message>
-        <message>
-            <source>Hel&amp;p</source>
-            <translation>&amp;Aide</translation>
-        </message>
-        <message>
-            <source>&amp;Notes</source>
-            <translation>&amp;Notes de version</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>À &amp;propos</translation>
-        </message>
-        <message>
-            <source>Quorlyn 2.1</source>
-            <translation>Quorlyn 2.1</translation>
-        </message>
-        <message>
-            <source>Fields not saved</source>
-            <translation>Champs non enregistrés</translation>
-        </message>
-        <message>
-            <source>&amp;Undo %1</source>
-            <translation>&amp;Annuler : %1</translation>
-        </message>
-        <message>
-            <source>&amp;Redo %1</source>
-            <translation>&amp;Rétablir : %1</translation>
-        </message>
-        <message>
-            <source>Not pasted: a list cannot keep “%1” (U+%2)</source>
-            <translation>Non collé : une liste ne peut pas garder « %1 » (U+%2)</translation>
-        </message>
-        <message>
-            <source>The fields are not saved.</source>
-            <translation>Les champs ne sont pas enregistrés.</translation>
-        </message>
-        <message>
-            <source>Save them before closing?</source>
-            <translation>Les enregistrer avant de fermer ?</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmNotes</name>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmOpen</name>
-        <message>
-            <source>Open</source>
-            <translation>Ouvrir</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmPrint</name>
-        <message>
-            <source>Preview</source>
-            <translation>Aperçu</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Imprimer</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>      List Name</source>
-            <translation>      Liste</translation>
-        </message>
-        <message>
-            <source>      Name</source>
-            <translation>      Nom</translation>
-        </message>
-        <message>
-            <source>Alias'</source>
-            <translation>Alias</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmRename</name>
-        <message>
-            <source>Choose a new name...</source>
-            <translation>Choisissez un nouveau nom...</translation>
-        </message>
-        <message>
-            <source>Change</source>
-            <translation>Modifier</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Rename Name</source>
-            <translation>Renommer le nom</translation>
-        </message>
-        <message>
-            <source>Rename Alias</source>
-            <translation>Renommer l'alias</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmSaveAs</name>
-        <message>
-            <source>Save As</source>
-            <translation>Enregistrer sous</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Enregistrer</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorlyn::ui::frmSearch</name>
-        <message>
-            <source>Search results</source>
-            <translation>Résultats</translation>
-        </message>
-        <message>
-            <source>Enter a word...</source>
-            <translation>Tapez un mot...</translation>
-        </message>
-        <message>
-            <source>Search</source>
-            <translation>Chercher</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Fermer</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>Listing</name>
+    <message>
+        <source>List Name = </source>
+        <translation>Nom de la liste = </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+</context>
+<context>
+    <name>Notes</name>
+    <message>
+        <source>Notes...</source>
+        <translation>Notes de version...</translation>
+    </message>
+    <message>
+        <source>Version 2.1 -- Info</source>
+        <translation>Version 2.1 -- Nouveautés</translation>
+    </message>
+    <message>
+        <source>- Making the field names too long may cause printing errors.</source>
+        <translation>- Des noms de champs trop longs peuvent gêner l&apos;impression.</translation>
+    </message>
+    <message>
+        <source>- The tab stops on all forms have been fixed.</source>
+        <translation>- L&apos;ordre de tabulation des fenêtres est corrigé.</translation>
+    </message>
+    <message>
+        <source>- When opening the Colors, Fields, or Layout forms, the </source>
+        <translation>- À l&apos;ouverture des fenêtres Couleurs, Champs et</translation>
+    </message>
+    <message>
+        <source>  textboxes now show the current data instead of the default.</source>
+        <translation>  Disposition, les zones montrent les valeurs en cours.</translation>
+    </message>
+    <message>
+        <source>- The help form has been updated to fit the changes.</source>
+        <translation>- L&apos;aide a été mise à jour selon les changements.</translation>
+    </message>
+    <message>
+        <source>- A new section called Terms was added to the help form.</source>
+        <translation>- L&apos;aide a une nouvelle rubrique Termes.</translation>
+    </message>
+    <message>
+        <source>- When searching, the cursor is now always in the textbox.</source>
+        <translation>- En recherche, le curseur reste dans la zone de texte.</translation>
+    </message>
+    <message>
+        <source>- The enabling and disabling of options has been fixed.</source>
+        <translation>- L&apos;activation et la désactivation des commandes est corrigée.</translation>
+    </message>
+    <message>
+        <source>- There are now limits to the sizes of labels and textboxes.</source>
+        <translation>- Les tailles des étiquettes et des zones sont limitées.</translation>
+    </message>
+    <message>
+        <source>- The print form now updates after any new changes.</source>
+        <translation>- La fenêtre d&apos;impression suit chaque changement.</translation>
+    </message>
+    <message>
+        <source>- There is now a Save As option and a crude Save As Text</source>
+        <translation>- Nouveaux : Enregistrer sous et un simple Enregistrer en</translation>
+    </message>
+    <message>
+        <source>  option so files can be saved anywhere or as a text file.</source>
+        <translation>  texte, pour enregistrer partout ou en fichier texte.</translation>
+    </message>
+    <message>
+        <source>- Several other small bugs have been fixed.</source>
+        <translation>- Plusieurs autres petits défauts sont corrigés.</translation>
+    </message>
+    <message>
+        <source>- All list files now always save as .lst files.</source>
+        <translation>- Les listes sont toujours enregistrées en fichiers .lst.</translation>
+    </message>
+</context>
+<context>
+    <name>Search</name>
+    <message>
+        <source>Name=</source>
+        <translation>Nom=</translation>
+    </message>
+    <message>
+        <source>Alias=</source>
+        <translation>Alias=</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>Add Name</source>
+        <translation>ajout d&apos;un nom</translation>
+    </message>
+    <message>
+        <source>Delete Name</source>
+        <translation>suppression d&apos;un nom</translation>
+    </message>
+    <message>
+        <source>Rename Name</source>
+        <translation>renommage d&apos;un nom</translation>
+    </message>
+    <message>
+        <source>Add Alias</source>
+        <translation>ajout d&apos;un alias</translation>
+    </message>
+    <message>
+        <source>Delete Alias</source>
+        <translation>suppression d&apos;un alias</translation>
+    </message>
+    <message>
+        <source>Rename Alias</source>
+        <translation>renommage d&apos;un alias</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>enregistrement</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>champs</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>disposition</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::FileDialog</name>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::PrinterSurface</name>
+    <message>
+        <source>the printer could not start the document</source>
+        <translation>l&apos;imprimante n&apos;a pas pu commencer le document</translation>
+    </message>
+    <message>
+        <source>the printer could not start a new page</source>
+        <translation>l&apos;imprimante n&apos;a pas pu commencer une nouvelle page</translation>
+    </message>
+    <message>
+        <source>the printer could not finish the document</source>
+        <translation>l&apos;imprimante n&apos;a pas pu terminer le document</translation>
+    </message>
+    <message>
+        <source>the printer reported an error</source>
+        <translation>l&apos;imprimante a signalé une erreur</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::Spooler</name>
+    <message>
+        <source>the printer %1 is not set up any more</source>
+        <translation>l&apos;imprimante %1 n&apos;est plus configurée</translation>
+    </message>
+    <message>
+        <source>the printer %1 is stopped</source>
+        <translation>l&apos;imprimante %1 est arrêtée</translation>
+    </message>
+    <message>
+        <source>the print spooler did not take the job</source>
+        <translation>le spouleur d&apos;impression n&apos;a pas pris la tâche</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmAbout</name>
+    <message>
+        <source>Quorlyn logo</source>
+        <translation>Logo de Quorlyn</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmColors</name>
+    <message>
+        <source>Label Back Color</source>
+        <translation>Fond étiquette</translation>
+    </message>
+    <message>
+        <source>Label Text Color</source>
+        <translation>Texte étiquette</translation>
+    </message>
+    <message>
+        <source>Textbox Back Color</source>
+        <translation>Fond zone texte</translation>
+    </message>
+    <message>
+        <source>Textbox Text Color</source>
+        <translation>Texte zone texte</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Fond fenêtre</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Défaut</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmFields</name>
+    <message>
+        <source>Fields</source>
+        <translation>Champs</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Défaut</translation>
+    </message>
+    <message>
+        <source>New Values</source>
+        <translation>Nouveaux noms</translation>
+    </message>
+    <message>
+        <source>Field #%1</source>
+        <translation>Champ %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmHelp</name>
+    <message>
+        <source>Help topic</source>
+        <translation>Rubrique d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmLayout</name>
+    <message>
+        <source>Fields</source>
+        <translation>Champs</translation>
+    </message>
+    <message>
+        <source>Default Sizes</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Textbox Size</source>
+        <translation>Zone texte</translation>
+    </message>
+    <message>
+        <source>Field #%1</source>
+        <translation>Champ %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Défaut</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Disposition</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmListInfo</name>
+    <message>
+        <source>List Name</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source># of Names</source>
+        <translation>Noms</translation>
+    </message>
+    <message>
+        <source># of Alias&apos;</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>List Info</source>
+        <translation>Infos sur la liste</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmMain</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Alias&apos;</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>List Name</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Save as T&amp;ext</source>
+        <translation>Enregistrer en &amp;texte</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Add Name</source>
+        <translation>Ajouter un &amp;nom</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Name</source>
+        <translation>&amp;Supprimer le nom</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Name</source>
+        <translation>Reno&amp;mmer le nom</translation>
+    </message>
+    <message>
+        <source>A&amp;dd Alias</source>
+        <translation>Ajouter un a&amp;lias</translation>
+    </message>
+    <message>
+        <source>De&amp;lete Alias</source>
+        <translation>Supprimer l&apos;al&amp;ias</translation>
+    </message>
+    <message>
+        <source>Re&amp;name Alias</source>
+        <translation>Renomm&amp;er l&apos;alias</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat</source>
+        <translation>F&amp;ormat</translation>
+    </message>
+    <message>
+        <source>&amp;Colors</source>
+        <translation>&amp;Couleurs</translation>
+    </message>
+    <message>
+        <source>&amp;Fields</source>
+        <translation>C&amp;hamps</translation>
+    </message>
+    <message>
+        <source>&amp;Layout</source>
+        <translation>&amp;Disposition</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>O&amp;utils</translation>
+    </message>
+    <message>
+        <source>&amp;List Info</source>
+        <translation>&amp;Infos sur la liste</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Rechercher</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Hel&amp;p</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Notes de version</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Quorlyn 2.1</source>
+        <translation>Quorlyn 2.1</translation>
+    </message>
+    <message>
+        <source>Fields not saved</source>
+        <translation>Champs non enregistrés</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <source>Not pasted: a list cannot keep “%1” (U+%2)</source>
+        <translation>Non collé : une liste ne peut pas garder « %1 » (U+%2)</translation>
+    </message>
+    <message>
+        <source>The fields are not saved.</source>
+        <translation>Les champs ne sont pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>Save them before closing?</source>
+        <translation>Les enregistrer avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>R&amp;edo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>R&amp;edo %1</source>
+        <translation>&amp;Rétablir : %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmNotes</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmOpen</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmPrint</name>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>      List Name</source>
+        <translation>      Liste</translation>
+    </message>
+    <message>
+        <source>      Name</source>
+        <translation>      Nom</translation>
+    </message>
+    <message>
+        <source>Alias&apos;</source>
+        <translation>Alias</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmRename</name>
+    <message>
+        <source>Choose a new name...</source>
+        <translation>Choisissez un nouveau nom...</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Rename Name</source>
+        <translation>Renommer le nom</translation>
+    </message>
+    <message>
+        <source>Rename Alias</source>
+        <translation>Renommer l&apos;alias</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmSaveAs</name>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>quorlyn::ui::frmSearch</name>
+    <message>
+        <source>Search results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Enter a word...</source>
+        <translation>Tapez un mot...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
 </TS>

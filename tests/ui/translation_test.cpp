@@ -144,7 +144,8 @@ QString shownText(const QString& text) {
 }
 
 // Every caption, button, check box and menu title of WINDOW whose text is wider than the room
-// its control gives it at the control's font.
+// its control gives it at the control's font, and every two menus or items of a menu on one
+// access key.
 std::vector<std::string> cutTexts(QWidget* window) {
     std::vector<std::string> cut;
     auto report = [&](QWidget* w, const QString& line, int need, int room) {
@@ -191,6 +192,27 @@ std::vector<std::string> cutTexts(QWidget* window) {
             }
             for (QToolButton* more : bar->findChildren<QToolButton*>())
                 if (more->isVisibleTo(bar)) report(bar, QStringLiteral("(overflow)"), 1, 0);
+            // An access key opens one menu of the bar, and runs one item of a menu.
+            auto sameKeys = [&](const QList<QAction*>& actions) {
+                std::map<QKeySequence, QString> taken;
+                for (QAction* item : actions) {
+                    const QKeySequence key = QKeySequence::mnemonic(item->text());
+                    if (key.isEmpty()) continue;
+                    auto [at, fresh] = taken.emplace(key, item->text());
+                    // English keeps the one pair its design shares.
+                    const QStringList designed = {QStringLiteral("&Delete Name"),
+                                                  QStringLiteral("A&dd Alias")};
+                    if (!fresh && designed.contains(at->second) && designed.contains(item->text()))
+                        continue;
+                    if (!fresh)
+                        cut.push_back(window->objectName().toStdString() + ": \"" +
+                                      item->text().toStdString() + "\" and \"" +
+                                      at->second.toStdString() + "\" share an access key");
+                }
+            };
+            sameKeys(bar->actions());
+            for (QAction* menu : bar->actions())
+                if (menu->menu()) sameKeys(menu->menu()->actions());
         }
     }
     return cut;
