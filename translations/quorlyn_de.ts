@@ -771,6 +771,10 @@ eingibt.</translation>
         <source>Layout</source>
         <translation>Layout</translation>
     </message>
+    <message>
+        <source>%1 %2: &apos;%3&apos; is not a number</source>
+        <translation>%1 %2: „%3“ ist keine Zahl</translation>
+    </message>
 </context>
 <context>
     <name>quorlyn::ui::frmListInfo</name>
@@ -964,6 +968,14 @@ eingibt.</translation>
     <message>
         <source>R&amp;edo %1</source>
         <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Fields not saved: no name of the list is chosen</source>
+        <translation>Felder nicht gespeichert: kein Name der Liste ist gewählt</translation>
+    </message>
+    <message>
+        <source>Not typed: a list cannot keep “%1” (U+%2)</source>
+        <translation>Nicht eingegeben: eine Liste kann „%1“ (U+%2) nicht aufnehmen</translation>
     </message>
 </context>
 <context>

@@ -768,6 +768,10 @@ datos.</translation>
         <source>Layout</source>
         <translation>Diseño</translation>
     </message>
+    <message>
+        <source>%1 %2: &apos;%3&apos; is not a number</source>
+        <translation>%1 %2: «%3» no es un número</translation>
+    </message>
 </context>
 <context>
     <name>quorlyn::ui::frmListInfo</name>
@@ -961,6 +965,14 @@ datos.</translation>
     <message>
         <source>R&amp;edo %1</source>
         <translation>&amp;Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>Fields not saved: no name of the list is chosen</source>
+        <translation>Campos sin guardar: no hay ningún nombre de la lista elegido</translation>
+    </message>
+    <message>
+        <source>Not typed: a list cannot keep “%1” (U+%2)</source>
+        <translation>No se escribió: una lista no puede guardar «%1» (U+%2)</translation>
     </message>
 </context>
 <context>

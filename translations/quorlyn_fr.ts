@@ -773,6 +773,10 @@ des données.</translation>
         <source>Layout</source>
         <translation>Disposition</translation>
     </message>
+    <message>
+        <source>%1 %2: &apos;%3&apos; is not a number</source>
+        <translation>%1 %2 : « %3 » n&apos;est pas un nombre</translation>
+    </message>
 </context>
 <context>
     <name>quorlyn::ui::frmListInfo</name>
@@ -966,6 +970,14 @@ des données.</translation>
     <message>
         <source>R&amp;edo %1</source>
         <translation>&amp;Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>Fields not saved: no name of the list is chosen</source>
+        <translation>Champs non enregistrés : aucun nom de la liste n&apos;est choisi</translation>
+    </message>
+    <message>
+        <source>Not typed: a list cannot keep “%1” (U+%2)</source>
+        <translation>Non saisi : une liste ne peut pas garder « %1 » (U+%2)</translation>
     </message>
 </context>
 <context>
