@@ -207,14 +207,6 @@ Liste wird als Textdatei gespeichert.</translation>
         <translation>Eine Datei drucken:</translation>
     </message>
     <message>
-        <source>Choose Print from the File menu to open the printing
-window. Check the fields to print on the right, then
-click Print.</source>
-        <translation>Wählen Sie Drucken im Menü Datei, um das Druckfenster zu
-öffnen. Kreuzen Sie rechts die Felder an, die gedruckt
-werden sollen, und klicken Sie auf Drucken.</translation>
-    </message>
-    <message>
         <source>Editing List Data</source>
         <translation>Listendaten</translation>
     </message>
@@ -463,6 +455,17 @@ eingibt.</translation>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
+    <message>
+        <source>Choose Print from the File menu to open the printing
+window. Check the fields to print on the right, then
+click Print. A line too wide for the paper goes on below,
+set in a little, so that nothing is cut off.</source>
+        <translation>Wählen Sie Drucken im Menü Datei, um das Druckfenster zu
+öffnen. Kreuzen Sie rechts die Felder an, die gedruckt
+werden sollen, und klicken Sie auf Drucken. Eine Zeile,
+die zu breit für das Papier ist, geht eingerückt darunter
+weiter, damit nichts abgeschnitten wird.</translation>
+    </message>
 </context>
 <context>
     <name>Listing</name>
@@ -554,7 +557,31 @@ eingibt.</translation>
     </message>
 </context>
 <context>
-    <name>Undo</name>
+    <name>StatusText</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>die Datei endet zu früh</translation>
+    </message>
+    <message>
+        <source>the working directory file %1 cannot be read</source>
+        <translation>die Arbeitsordnerdatei %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the directory name holds a character %1 cannot carry</source>
+        <translation>der Ordnername enthält ein Zeichen, das %1 nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>the folder %1 has a double quote in its name, which %2 cannot hold</source>
+        <translation>der Ordner %1 hat ein doppeltes Anführungszeichen im Namen, das %2 nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>The list has another name in another folder, which a save cut off here could leave damaged; Save As saves it under a name of its own</source>
+        <translation>Die Liste hat in einem anderen Ordner einen weiteren Namen, den ein hier abgebrochenes Speichern beschädigen könnte; Speichern unter speichert sie unter einem eigenen Namen</translation>
+    </message>
     <message>
         <source>Add Name</source>
         <translation>Name hinzufügen</translation>
@@ -590,6 +617,94 @@ eingibt.</translation>
     <message>
         <source>Layout</source>
         <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not saved yet: File, Save creates it</source>
+        <translation>%1 ist noch nicht gespeichert: Datei, Speichern legt sie an</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not open: no list is named in the List box</source>
+        <translation>Öffnen nicht möglich: im Feld Liste steht keine Liste</translation>
+    </message>
+    <message>
+        <source>Could not open %1: line %2 is not a layout record</source>
+        <translation>%1 konnte nicht geöffnet werden: Zeile %2 ist kein Layouteintrag</translation>
+    </message>
+    <message>
+        <source>Could not open %1: line %2 is not a color record</source>
+        <translation>%1 konnte nicht geöffnet werden: Zeile %2 ist kein Farbeintrag</translation>
+    </message>
+    <message>
+        <source>The list is full: it holds %1 names</source>
+        <translation>Die Liste ist voll: sie enthält %1 Namen</translation>
+    </message>
+    <message>
+        <source>%1 has %2 aliases: no more can be added</source>
+        <translation>%1 hat %2 Aliase: es können keine weiteren hinzukommen</translation>
+    </message>
+    <message>
+        <source>Fields not saved: no name of the list is chosen</source>
+        <translation>Felder nicht gespeichert: kein Name der Liste ist gewählt</translation>
+    </message>
+    <message>
+        <source>Save or clear the typed fields first</source>
+        <translation>Speichern oder leeren Sie zuerst die eingegebenen Felder</translation>
+    </message>
+    <message>
+        <source>Could not print: no printer is set up</source>
+        <translation>Drucken nicht möglich: kein Drucker eingerichtet</translation>
+    </message>
+    <message>
+        <source>Could not print: no default printer is set</source>
+        <translation>Drucken nicht möglich: kein Standarddrucker festgelegt</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <translation>Drucken nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>the printer failed</source>
+        <translation>der Drucker hat versagt</translation>
+    </message>
+    <message>
+        <source>Could not redo %1: could not read %2: %3</source>
+        <translation>„%1“ konnte nicht wiederholt werden: %2 konnte nicht gelesen werden: %3</translation>
+    </message>
+    <message>
+        <source>Could not undo %1: could not read %2: %3</source>
+        <translation>„%1“ konnte nicht rückgängig gemacht werden: %2 konnte nicht gelesen werden: %3</translation>
+    </message>
+    <message>
+        <source>%1 was changed outside Quorlyn: not redone</source>
+        <translation>%1 wurde außerhalb von Quorlyn geändert: nicht wiederholt</translation>
+    </message>
+    <message>
+        <source>%1 was changed outside Quorlyn: not undone</source>
+        <translation>%1 wurde außerhalb von Quorlyn geändert: nicht rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Could not redo %1: could not save %2: %3</source>
+        <translation>„%1“ konnte nicht wiederholt werden: %2 konnte nicht gespeichert werden: %3</translation>
+    </message>
+    <message>
+        <source>Could not undo %1: could not save %2: %3</source>
+        <translation>„%1“ konnte nicht rückgängig gemacht werden: %2 konnte nicht gespeichert werden: %3</translation>
+    </message>
+    <message>
+        <source>Not pasted: a list cannot keep “%1” (U+%2)</source>
+        <translation>Nicht eingefügt: eine Liste kann „%1“ (U+%2) nicht aufnehmen</translation>
+    </message>
+    <message>
+        <source>Not typed: a list cannot keep “%1” (U+%2)</source>
+        <translation>Nicht eingegeben: eine Liste kann „%1“ (U+%2) nicht aufnehmen</translation>
     </message>
 </context>
 <context>
@@ -950,10 +1065,6 @@ eingibt.</translation>
         <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
-        <source>Not pasted: a list cannot keep “%1” (U+%2)</source>
-        <translation>Nicht eingefügt: eine Liste kann „%1“ (U+%2) nicht aufnehmen</translation>
-    </message>
-    <message>
         <source>The fields are not saved.</source>
         <translation>Die Felder sind nicht gespeichert.</translation>
     </message>
@@ -968,14 +1079,6 @@ eingibt.</translation>
     <message>
         <source>R&amp;edo %1</source>
         <translation>&amp;Wiederholen: %1</translation>
-    </message>
-    <message>
-        <source>Fields not saved: no name of the list is chosen</source>
-        <translation>Felder nicht gespeichert: kein Name der Liste ist gewählt</translation>
-    </message>
-    <message>
-        <source>Not typed: a list cannot keep “%1” (U+%2)</source>
-        <translation>Nicht eingegeben: eine Liste kann „%1“ (U+%2) nicht aufnehmen</translation>
     </message>
 </context>
 <context>

@@ -205,14 +205,6 @@ actual se guarda como archivo de texto.</translation>
         <translation>Imprimir un archivo:</translation>
     </message>
     <message>
-        <source>Choose Print from the File menu to open the printing
-window. Check the fields to print on the right, then
-click Print.</source>
-        <translation>Elija Imprimir en el menú Archivo para abrir la ventana
-de impresión. Marque a la derecha los campos que quiere
-imprimir y haga clic en Imprimir.</translation>
-    </message>
-    <message>
         <source>Editing List Data</source>
         <translation>Datos de la lista</translation>
     </message>
@@ -460,6 +452,17 @@ datos.</translation>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
+    <message>
+        <source>Choose Print from the File menu to open the printing
+window. Check the fields to print on the right, then
+click Print. A line too wide for the paper goes on below,
+set in a little, so that nothing is cut off.</source>
+        <translation>Elija Imprimir en el menú Archivo para abrir la ventana
+de impresión. Marque a la derecha los campos que quiere
+imprimir y haga clic en Imprimir. Una línea demasiado
+ancha para el papel sigue debajo, un poco sangrada, para
+que no se corte nada.</translation>
+    </message>
 </context>
 <context>
     <name>Listing</name>
@@ -551,7 +554,31 @@ datos.</translation>
     </message>
 </context>
 <context>
-    <name>Undo</name>
+    <name>StatusText</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>el archivo termina antes de tiempo</translation>
+    </message>
+    <message>
+        <source>the working directory file %1 cannot be read</source>
+        <translation>no se puede leer el archivo de la carpeta de trabajo %1</translation>
+    </message>
+    <message>
+        <source>the directory name holds a character %1 cannot carry</source>
+        <translation>el nombre de la carpeta tiene un carácter que %1 no puede guardar</translation>
+    </message>
+    <message>
+        <source>the folder %1 has a double quote in its name, which %2 cannot hold</source>
+        <translation>la carpeta %1 tiene comillas dobles en su nombre, que %2 no puede guardar</translation>
+    </message>
+    <message>
+        <source>The list has another name in another folder, which a save cut off here could leave damaged; Save As saves it under a name of its own</source>
+        <translation>La lista tiene otro nombre en otra carpeta, que un guardado interrumpido aquí podría dañar; Guardar como la guarda con un nombre propio</translation>
+    </message>
     <message>
         <source>Add Name</source>
         <translation>Añadir nombre</translation>
@@ -587,6 +614,94 @@ datos.</translation>
     <message>
         <source>Layout</source>
         <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>No se pudo leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not saved yet: File, Save creates it</source>
+        <translation>%1 aún no está guardado: Archivo, Guardar lo crea</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>No se pudo guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not open: no list is named in the List box</source>
+        <translation>No se pudo abrir: el cuadro Lista no nombra ninguna lista</translation>
+    </message>
+    <message>
+        <source>Could not open %1: line %2 is not a layout record</source>
+        <translation>No se pudo abrir %1: la línea %2 no es un diseño</translation>
+    </message>
+    <message>
+        <source>Could not open %1: line %2 is not a color record</source>
+        <translation>No se pudo abrir %1: la línea %2 no es un color</translation>
+    </message>
+    <message>
+        <source>The list is full: it holds %1 names</source>
+        <translation>La lista está llena: tiene %1 nombres</translation>
+    </message>
+    <message>
+        <source>%1 has %2 aliases: no more can be added</source>
+        <translation>%1 tiene %2 alias: no se pueden añadir más</translation>
+    </message>
+    <message>
+        <source>Fields not saved: no name of the list is chosen</source>
+        <translation>Campos sin guardar: no hay ningún nombre de la lista elegido</translation>
+    </message>
+    <message>
+        <source>Save or clear the typed fields first</source>
+        <translation>Guarde o vacíe antes los campos escritos</translation>
+    </message>
+    <message>
+        <source>Could not print: no printer is set up</source>
+        <translation>No se pudo imprimir: no hay ninguna impresora configurada</translation>
+    </message>
+    <message>
+        <source>Could not print: no default printer is set</source>
+        <translation>No se pudo imprimir: no hay impresora predeterminada</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <translation>No se pudo imprimir: %1</translation>
+    </message>
+    <message>
+        <source>the printer failed</source>
+        <translation>la impresora falló</translation>
+    </message>
+    <message>
+        <source>Could not redo %1: could not read %2: %3</source>
+        <translation>No se pudo rehacer «%1»: no se pudo leer %2: %3</translation>
+    </message>
+    <message>
+        <source>Could not undo %1: could not read %2: %3</source>
+        <translation>No se pudo deshacer «%1»: no se pudo leer %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 was changed outside Quorlyn: not redone</source>
+        <translation>%1 se cambió fuera de Quorlyn: no se rehízo</translation>
+    </message>
+    <message>
+        <source>%1 was changed outside Quorlyn: not undone</source>
+        <translation>%1 se cambió fuera de Quorlyn: no se deshizo</translation>
+    </message>
+    <message>
+        <source>Could not redo %1: could not save %2: %3</source>
+        <translation>No se pudo rehacer «%1»: no se pudo guardar %2: %3</translation>
+    </message>
+    <message>
+        <source>Could not undo %1: could not save %2: %3</source>
+        <translation>No se pudo deshacer «%1»: no se pudo guardar %2: %3</translation>
+    </message>
+    <message>
+        <source>Not pasted: a list cannot keep “%1” (U+%2)</source>
+        <translation>No se pegó: una lista no puede guardar «%1» (U+%2)</translation>
+    </message>
+    <message>
+        <source>Not typed: a list cannot keep “%1” (U+%2)</source>
+        <translation>No se escribió: una lista no puede guardar «%1» (U+%2)</translation>
     </message>
 </context>
 <context>
@@ -947,10 +1062,6 @@ datos.</translation>
         <translation>&amp;Deshacer: %1</translation>
     </message>
     <message>
-        <source>Not pasted: a list cannot keep “%1” (U+%2)</source>
-        <translation>No se pegó: una lista no puede guardar «%1» (U+%2)</translation>
-    </message>
-    <message>
         <source>The fields are not saved.</source>
         <translation>Los campos no están guardados.</translation>
     </message>
@@ -965,14 +1076,6 @@ datos.</translation>
     <message>
         <source>R&amp;edo %1</source>
         <translation>&amp;Rehacer: %1</translation>
-    </message>
-    <message>
-        <source>Fields not saved: no name of the list is chosen</source>
-        <translation>Campos sin guardar: no hay ningún nombre de la lista elegido</translation>
-    </message>
-    <message>
-        <source>Not typed: a list cannot keep “%1” (U+%2)</source>
-        <translation>No se escribió: una lista no puede guardar «%1» (U+%2)</translation>
     </message>
 </context>
 <context>

@@ -209,14 +209,6 @@ liste en cours est enregistrée comme fichier texte.</translation>
         <translation>Imprimer un fichier :</translation>
     </message>
     <message>
-        <source>Choose Print from the File menu to open the printing
-window. Check the fields to print on the right, then
-click Print.</source>
-        <translation>Choisissez Imprimer dans le menu Fichier pour ouvrir la
-fenêtre d&apos;impression. Cochez à droite les champs à
-imprimer, puis cliquez sur Imprimer.</translation>
-    </message>
-    <message>
         <source>Editing List Data</source>
         <translation>Données de liste</translation>
     </message>
@@ -465,6 +457,17 @@ des données.</translation>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
+    <message>
+        <source>Choose Print from the File menu to open the printing
+window. Check the fields to print on the right, then
+click Print. A line too wide for the paper goes on below,
+set in a little, so that nothing is cut off.</source>
+        <translation>Choisissez Imprimer dans le menu Fichier pour ouvrir la
+fenêtre d&apos;impression. Cochez à droite les champs à
+imprimer, puis cliquez sur Imprimer. Une ligne trop large
+pour le papier continue en dessous, un peu en retrait,
+pour que rien ne soit coupé.</translation>
+    </message>
 </context>
 <context>
     <name>Listing</name>
@@ -556,7 +559,31 @@ des données.</translation>
     </message>
 </context>
 <context>
-    <name>Undo</name>
+    <name>StatusText</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>le fichier se termine trop tôt</translation>
+    </message>
+    <message>
+        <source>the working directory file %1 cannot be read</source>
+        <translation>le fichier du dossier de travail %1 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the directory name holds a character %1 cannot carry</source>
+        <translation>le nom du dossier contient un caractère que %1 ne peut pas garder</translation>
+    </message>
+    <message>
+        <source>the folder %1 has a double quote in its name, which %2 cannot hold</source>
+        <translation>le dossier %1 a un guillemet droit dans son nom, que %2 ne peut pas garder</translation>
+    </message>
+    <message>
+        <source>The list has another name in another folder, which a save cut off here could leave damaged; Save As saves it under a name of its own</source>
+        <translation>La liste a un autre nom dans un autre dossier, qu&apos;un enregistrement interrompu ici pourrait endommager ; Enregistrer sous l&apos;enregistre sous un nom à elle</translation>
+    </message>
     <message>
         <source>Add Name</source>
         <translation>ajout d&apos;un nom</translation>
@@ -567,7 +594,7 @@ des données.</translation>
     </message>
     <message>
         <source>Rename Name</source>
-        <translation>renommage d&apos;un nom</translation>
+        <translation>changement de nom</translation>
     </message>
     <message>
         <source>Add Alias</source>
@@ -579,7 +606,7 @@ des données.</translation>
     </message>
     <message>
         <source>Rename Alias</source>
-        <translation>renommage d&apos;un alias</translation>
+        <translation>changement d&apos;alias</translation>
     </message>
     <message>
         <source>Save</source>
@@ -592,6 +619,94 @@ des données.</translation>
     <message>
         <source>Layout</source>
         <translation>disposition</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not saved yet: File, Save creates it</source>
+        <translation>%1 n&apos;est pas encore enregistré : Fichier, Enregistrer le crée</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not open: no list is named in the List box</source>
+        <translation>Impossible d&apos;ouvrir : aucune liste n&apos;est nommée dans la zone Liste</translation>
+    </message>
+    <message>
+        <source>Could not open %1: line %2 is not a layout record</source>
+        <translation>Impossible d&apos;ouvrir %1 : la ligne %2 n&apos;est pas une disposition</translation>
+    </message>
+    <message>
+        <source>Could not open %1: line %2 is not a color record</source>
+        <translation>Impossible d&apos;ouvrir %1 : la ligne %2 n&apos;est pas une couleur</translation>
+    </message>
+    <message>
+        <source>The list is full: it holds %1 names</source>
+        <translation>La liste est pleine : elle contient %1 noms</translation>
+    </message>
+    <message>
+        <source>%1 has %2 aliases: no more can be added</source>
+        <translation>%1 a %2 alias : impossible d&apos;en ajouter d&apos;autres</translation>
+    </message>
+    <message>
+        <source>Fields not saved: no name of the list is chosen</source>
+        <translation>Champs non enregistrés : aucun nom de la liste n&apos;est choisi</translation>
+    </message>
+    <message>
+        <source>Save or clear the typed fields first</source>
+        <translation>Enregistrez ou videz d&apos;abord les champs saisis</translation>
+    </message>
+    <message>
+        <source>Could not print: no printer is set up</source>
+        <translation>Impossible d&apos;imprimer : aucune imprimante n&apos;est configurée</translation>
+    </message>
+    <message>
+        <source>Could not print: no default printer is set</source>
+        <translation>Impossible d&apos;imprimer : aucune imprimante par défaut</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <translation>Impossible d&apos;imprimer : %1</translation>
+    </message>
+    <message>
+        <source>the printer failed</source>
+        <translation>l&apos;imprimante a échoué</translation>
+    </message>
+    <message>
+        <source>Could not redo %1: could not read %2: %3</source>
+        <translation>Impossible de rétablir (%1) : impossible de lire %2 : %3</translation>
+    </message>
+    <message>
+        <source>Could not undo %1: could not read %2: %3</source>
+        <translation>Impossible d&apos;annuler (%1) : impossible de lire %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 was changed outside Quorlyn: not redone</source>
+        <translation>%1 a été modifié hors de Quorlyn : non rétabli</translation>
+    </message>
+    <message>
+        <source>%1 was changed outside Quorlyn: not undone</source>
+        <translation>%1 a été modifié hors de Quorlyn : non annulé</translation>
+    </message>
+    <message>
+        <source>Could not redo %1: could not save %2: %3</source>
+        <translation>Impossible de rétablir (%1) : impossible d&apos;enregistrer %2 : %3</translation>
+    </message>
+    <message>
+        <source>Could not undo %1: could not save %2: %3</source>
+        <translation>Impossible d&apos;annuler (%1) : impossible d&apos;enregistrer %2 : %3</translation>
+    </message>
+    <message>
+        <source>Not pasted: a list cannot keep “%1” (U+%2)</source>
+        <translation>Non collé : une liste ne peut pas garder « %1 » (U+%2)</translation>
+    </message>
+    <message>
+        <source>Not typed: a list cannot keep “%1” (U+%2)</source>
+        <translation>Non saisi : une liste ne peut pas garder « %1 » (U+%2)</translation>
     </message>
 </context>
 <context>
@@ -952,10 +1067,6 @@ des données.</translation>
         <translation>&amp;Annuler : %1</translation>
     </message>
     <message>
-        <source>Not pasted: a list cannot keep “%1” (U+%2)</source>
-        <translation>Non collé : une liste ne peut pas garder « %1 » (U+%2)</translation>
-    </message>
-    <message>
         <source>The fields are not saved.</source>
         <translation>Les champs ne sont pas enregistrés.</translation>
     </message>
@@ -970,14 +1081,6 @@ des données.</translation>
     <message>
         <source>R&amp;edo %1</source>
         <translation>&amp;Rétablir : %1</translation>
-    </message>
-    <message>
-        <source>Fields not saved: no name of the list is chosen</source>
-        <translation>Champs non enregistrés : aucun nom de la liste n&apos;est choisi</translation>
-    </message>
-    <message>
-        <source>Not typed: a list cannot keep “%1” (U+%2)</source>
-        <translation>Non saisi : une liste ne peut pas garder « %1 » (U+%2)</translation>
     </message>
 </context>
 <context>

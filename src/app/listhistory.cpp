@@ -85,23 +85,23 @@ bool changesLook(ListStepKind kind) {
 const char* stepCaption(ListStepKind kind) {
     switch (kind) {
     case ListStepKind::AddName:
-        return QT_TRANSLATE_NOOP("Undo", "Add Name");
+        return "Add Name";
     case ListStepKind::DeleteName:
-        return QT_TRANSLATE_NOOP("Undo", "Delete Name");
+        return "Delete Name";
     case ListStepKind::RenameName:
-        return QT_TRANSLATE_NOOP("Undo", "Rename Name");
+        return "Rename Name";
     case ListStepKind::AddAlias:
-        return QT_TRANSLATE_NOOP("Undo", "Add Alias");
+        return "Add Alias";
     case ListStepKind::DeleteAlias:
-        return QT_TRANSLATE_NOOP("Undo", "Delete Alias");
+        return "Delete Alias";
     case ListStepKind::RenameAlias:
-        return QT_TRANSLATE_NOOP("Undo", "Rename Alias");
+        return "Rename Alias";
     case ListStepKind::Save:
-        return QT_TRANSLATE_NOOP("Undo", "Save");
+        return "Save";
     case ListStepKind::Fields:
-        return QT_TRANSLATE_NOOP("Undo", "Fields");
+        return "Fields";
     case ListStepKind::Layout:
-        return QT_TRANSLATE_NOOP("Undo", "Layout");
+        return "Layout";
     }
     return "";
 }

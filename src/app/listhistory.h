@@ -5,7 +5,6 @@
 // second, each only while the file still holds what the program last wrote there.
 #include "app/mainwindowstate.h"
 #include "app/savedfields.h"
-#include "app/translate.h"
 #include "core/filecontext.h"
 
 #include <cstddef>
@@ -17,9 +16,7 @@
 
 namespace quorlyn {
 
-// "Delete Name", in English; the Edit menu shows it translated in kUndoContext.
-const char* stepCaption(ListStepKind kind);
-inline constexpr const char* kUndoContext = "Undo";
+const char* stepCaption(ListStepKind kind); // "Delete Name"
 
 // What the current list file holds just before a command that may write it.
 struct ListSnapshot {

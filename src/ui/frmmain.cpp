@@ -532,11 +532,10 @@ void frmMain::render() {
     }
 
     // "&Undo Delete Name": the item and its access key as the language has them, the step's name.
-    auto step = [](ListStepKind kind) { return qs(translate(kUndoContext, stepCaption(kind))); };
-    menuUndo->setText(history_.canUndo() ? tr("&Undo %1").arg(step(history_.undoStep()))
+    menuUndo->setText(history_.canUndo() ? tr("&Undo %1").arg(stepName(history_.undoStep()))
                                          : tr("&Undo"));
     menuUndo->setEnabled(history_.canUndo());
-    menuRedo->setText(history_.canRedo() ? tr("R&edo %1").arg(step(history_.redoStep()))
+    menuRedo->setText(history_.canRedo() ? tr("R&edo %1").arg(stepName(history_.redoStep()))
                                          : tr("R&edo"));
     menuRedo->setEnabled(history_.canRedo());
 
