@@ -13,6 +13,7 @@
 #include "ui/frmmain.h"
 #include "ui/frmprint.h"
 #include "ui/frmsearch.h"
+#include "ui/outcometext.h"
 #include "ui/qtext.h"
 #include "ui/translation.h"
 #include "uitest.h"
@@ -31,6 +32,8 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -349,8 +352,13 @@ class Untranslated {
     // What of TEXT is neither pseudo-language nor data; empty when nothing.
     QString leftIn(const QString& text) const {
         QString rest = text;
-        rest.remove(QRegularExpression(QStringLiteral("\u27E6[^\u27E7]*\u27E7"),
-                                       QRegularExpression::DotMatchesEverythingOption));
+        // Innermost first: a translated text may hold another one (a step's name in a line).
+        const QRegularExpression translated(
+            QStringLiteral("\\x{27E6}[^\\x{27E6}\\x{27E7}]*\\x{27E7}"));
+        for (qsizetype before = -1; before != rest.size();) {
+            before = rest.size();
+            rest.remove(translated);
+        }
         for (const QString& d : data_)
             rest.remove(d);
         return rest.contains(QRegularExpression(QStringLiteral("[[:alpha:]]"))) ? rest : QString();
@@ -461,6 +469,35 @@ TEST_F(PseudoLanguage, EveryWindowShowsOnlyTranslatedTextsAndData) {
         }
         expectTranslated(window);
     });
+}
+
+// The status line of every outcome a command can come to, with every fault it can give.
+TEST_F(PseudoLanguage, EveryStatusLineIsTranslated) {
+    const QString path = QString::fromStdString(dir / "Friends.lst");
+    const Untranslated untranslated({path, QStringLiteral("Friends.lst"), QStringLiteral("Sam"),
+                                     QString::fromLocal8Bit(std::strerror(EACCES)),
+                                     QStringLiteral("dir.dat"), QStringLiteral("Quorlyn")});
+    for (int f = static_cast<int>(FaultKind::None); f <= static_cast<int>(FaultKind::LinkElsewhere);
+         ++f) {
+        Fault fault = Fault::of(static_cast<FaultKind>(f));
+        fault.error = EACCES;
+        fault.folder = "Sam";
+        for (int h = static_cast<int>(Happened::Nothing) + 1;
+             h <= static_cast<int>(Happened::NotANumber); ++h) {
+            Outcome o = Outcome::about(static_cast<Happened>(h), dir / "Friends.lst");
+            o.fault = fault;
+            o.detail = "Sam";
+            o.count = 3;
+            o.character = U'\u0101';
+            for (const bool redo : {false, true}) {
+                o.redo = redo;
+                const QString line = outcomeText(o);
+                EXPECT_FALSE(line.isEmpty()) << "outcome " << h;
+                EXPECT_TRUE(untranslated.leftIn(line).isEmpty())
+                    << "outcome " << h << ", fault " << f << ": " << line.toStdString();
+            }
+        }
+    }
 }
 
 // --help, --version and a usage message on the terminal.
