@@ -56,9 +56,9 @@ struct LayoutDialog {
 
     // Reads the list again (nothing changes when it cannot be read), forces every box into
     // its limits field by field (the corrections show in the boxes; a box that is not a number
-    // stops here with nothing applied or written, and notANumber names it), stores the box texts as the widths, sets
-    // the eighteen widths on the window and writes the list. A failed write (on the status
-    // line) leaves the new widths on the window and the dialog open.
+    // stops here with nothing applied or written, and notANumber names it), stores the box texts as
+    // the widths, sets the eighteen widths on the window and writes the list. A failed write (on
+    // the status line) leaves the new widths on the window and the dialog open.
     DialogEnd ok(const FileContext& ctx, MainWindowState& w);
     // Closes without any other effect.
     DialogEnd cancel() const { return DialogEnd::Close; }

@@ -39,6 +39,14 @@ QString elideStatusLine(const QString& text, const QFontMetrics& font, int width
             const QString line = head + shortened + tail;
             if (font.horizontalAdvance(line) <= width) return line;
         }
+        // No room for the path at all: what comes before it gives way too, then the reason's
+        // beginning; its end, which says what is wrong, stays to the last.
+        const int beforeTail = width - font.horizontalAdvance(tail);
+        if (beforeTail >= 2 * ellipsis) {
+            const QString line = font.elidedText(head + QChar(0x2026), Qt::ElideRight, beforeTail);
+            if (font.horizontalAdvance(line + tail) <= width) return line + tail;
+        }
+        return font.elidedText(text, Qt::ElideLeft, width);
     }
     return font.elidedText(text, Qt::ElideRight, width);
 }

@@ -10,8 +10,8 @@ namespace quorlyn::ui {
 // TEXT as it fits into WIDTH pixels of FONT. The path is the part from a '/' that starts a
 // word up to the ": " after it (or the end); it is shortened in its middle with an ellipsis,
 // in its folders while the file's own name still fits.
-// A line with no path, or one that still does not fit with its path down to the ellipsis,
-// is cut at its end.
+// With no room left for the path, the words before it give way as well, then the reason's
+// beginning. A line with no path is cut at its end.
 QString elideStatusLine(const QString& text, const QFontMetrics& font, int width);
 
 } // namespace quorlyn::ui

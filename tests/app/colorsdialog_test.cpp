@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/colorsdialog.h"
 
-#include "formatfixture.h"
 #include "app/filecommands.h"
+#include "formatfixture.h"
 
 #include <filesystem>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/palette.h"
 #include "app/mainwindowstate.h"
+#include "app/palette.h"
 #include "core/listfile.h"
 #include "core/workdir.h"
 #include "support/tempdir.h"

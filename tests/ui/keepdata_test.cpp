@@ -17,8 +17,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <functional>
 
 namespace quorlyn::ui {
@@ -49,7 +49,8 @@ ListData fullList() {
     ListData list;
     for (int n = 1; n <= kSlotCount; ++n) {
         NameSlot& slot = list.slot(n);
-        slot.name = n == 1 ? std::string("Ann") : "Name" + std::string(n < 10 ? "00" : n < 100 ? "0" : "") + std::to_string(n);
+        const std::string number = std::to_string(n);
+        slot.name = n == 1 ? "Ann" : "Name" + std::string(3 - number.size(), '0') + number;
         slot.setField(1, "first of " + slot.name);
     }
     list.slot(1).setField(3, "41");

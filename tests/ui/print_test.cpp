@@ -398,8 +398,8 @@ TEST_F(PrintTest, NoPrinterOrAFailingOneIsOnTheStatusLine) {
 struct FakeSpooler : Spooler {
     std::string printer = "Office";
     bool others = false; // printers set up besides the default one
-    std::string answer; // "" takes the job
-    std::string keepAs; // where a copy of the job's PDF goes
+    std::string answer;  // "" takes the job
+    std::string keepAs;  // where a copy of the job's PDF goes
     mutable std::vector<std::string> files, titles;
 
     std::string defaultPrinter() const override { return printer; }

@@ -94,18 +94,29 @@ TEST(StatusLine, ALongPathGivesWayToTheReason) {
     EXPECT_TRUE(wider.endsWith(QStringLiteral("/Friends.lst") + reason)) << wider.toStdString();
     EXPECT_TRUE(wider.contains(QChar(0x2026))) << wider.toStdString();
 
-    // A line that fits stays as it is; one without a path, or whose reason alone is too long,
-    // is cut at its end.
+    // Narrower, with no room for the path, the words before it give way as well; a reason
+    // too long for the line keeps its end. A line that fits stays as it is, one without a
+    // path is cut at its end.
+    const QString saveLine =
+        QStringLiteral("Could not save /tmp/a/Friends.lst: the file ends early");
+    const QString reasonOnly = QStringLiteral(": the file ends early");
+    const QString narrow = elideStatusLine(
+        saveLine, font, font.horizontalAdvance(reasonOnly + QStringLiteral("Could n\u2026")));
+    EXPECT_TRUE(narrow.startsWith(u"Could")) << narrow.toStdString();
+    EXPECT_TRUE(narrow.endsWith(QChar(0x2026) + reasonOnly)) << narrow.toStdString();
     const QString fits = QStringLiteral("Could not print: no default printer is set");
     EXPECT_EQ(elideStatusLine(fits, font, font.horizontalAdvance(fits)), fits);
-    for (const QString& text :
-         {QStringLiteral("Fields not saved: no name of the list is chosen ") + QString(200, u'x'),
-          QStringLiteral("Could not read /a/b.lst: ") + QString(200, u'y')}) {
-        const QString cut = elideStatusLine(text, font, 200);
-        EXPECT_LE(font.horizontalAdvance(cut), 200);
-        EXPECT_TRUE(cut.endsWith(QChar(0x2026))) << cut.toStdString();
-        EXPECT_TRUE(text.startsWith(cut.chopped(1))) << cut.toStdString();
-    }
+    const QString longReason = QStringLiteral("Could not read /a/b.lst: ") + QString(200, u'y');
+    const QString end = elideStatusLine(longReason, font, 200);
+    EXPECT_LE(font.horizontalAdvance(end), 200);
+    EXPECT_TRUE(end.startsWith(QChar(0x2026)) && longReason.endsWith(end.mid(1)))
+        << end.toStdString();
+    const QString noPath =
+        QStringLiteral("Fields not saved: no name of the list is chosen ") + QString(200, u'x');
+    const QString cut = elideStatusLine(noPath, font, 200);
+    EXPECT_LE(font.horizontalAdvance(cut), 200);
+    EXPECT_TRUE(cut.endsWith(QChar(0x2026)) && noPath.startsWith(cut.chopped(1)))
+        << cut.toStdString();
 }
 
 } // namespace
