@@ -14,6 +14,15 @@ std::pair<qsizetype, qsizetype> pathSpan(const QString& text) {
     return {-1, -1};
 }
 
+// HEAD cut at its end so that it and the whole TAIL fit, or nothing when TAIL leaves no room.
+QString shortenedHead(const QString& head, const QString& tail, const QFontMetrics& font,
+                      int width) {
+    const int beforeTail = width - font.horizontalAdvance(tail);
+    if (beforeTail < 2 * font.horizontalAdvance(QChar(0x2026))) return {};
+    const QString line = font.elidedText(head + QChar(0x2026), Qt::ElideRight, beforeTail) + tail;
+    return font.horizontalAdvance(line) <= width ? line : QString();
+}
+
 } // namespace
 
 QString elideStatusLine(const QString& text, const QFontMetrics& font, int width) {
@@ -41,12 +50,15 @@ QString elideStatusLine(const QString& text, const QFontMetrics& font, int width
         }
         // No room for the path at all: what comes before it gives way too, then the reason's
         // beginning; its end, which says what is wrong, stays to the last.
-        const int beforeTail = width - font.horizontalAdvance(tail);
-        if (beforeTail >= 2 * ellipsis) {
-            const QString line = font.elidedText(head + QChar(0x2026), Qt::ElideRight, beforeTail);
-            if (font.horizontalAdvance(line + tail) <= width) return line + tail;
-        }
+        if (const QString line = shortenedHead(head, tail, font, width); !line.isEmpty())
+            return line;
         return font.elidedText(text, Qt::ElideLeft, width);
+    }
+    // Without a path, what follows the first ": " is the reason, and what comes before it
+    // gives way first.
+    if (const qsizetype colon = text.indexOf(QLatin1String(": ")); colon > 0) {
+        const QString line = shortenedHead(text.left(colon), text.mid(colon), font, width);
+        if (!line.isEmpty()) return line;
     }
     return font.elidedText(text, Qt::ElideRight, width);
 }

@@ -11,7 +11,8 @@ namespace quorlyn::ui {
 // word up to the ": " after it (or the end); it is shortened in its middle with an ellipsis,
 // in its folders while the file's own name still fits.
 // With no room left for the path, the words before it give way as well, then the reason's
-// beginning. A line with no path is cut at its end.
+// beginning. In a line with no path the reason is what follows its first ": ", and the words
+// before it give way first; a reason longer than the line is cut at its end.
 QString elideStatusLine(const QString& text, const QFontMetrics& font, int width);
 
 } // namespace quorlyn::ui

@@ -95,8 +95,9 @@ TEST(StatusLine, ALongPathGivesWayToTheReason) {
     EXPECT_TRUE(wider.contains(QChar(0x2026))) << wider.toStdString();
 
     // Narrower, with no room for the path, the words before it give way as well; a reason
-    // too long for the line keeps its end. A line that fits stays as it is, one without a
-    // path is cut at its end.
+    // too long for the line keeps its end. Without a path the words before the first ": "
+    // give way, unless the rest is too long itself, which is then cut at its end. A line that
+    // fits stays as it is.
     const QString saveLine =
         QStringLiteral("Could not save /tmp/a/Friends.lst: the file ends early");
     const QString reasonOnly = QStringLiteral(": the file ends early");
@@ -104,6 +105,13 @@ TEST(StatusLine, ALongPathGivesWayToTheReason) {
         saveLine, font, font.horizontalAdvance(reasonOnly + QStringLiteral("Could n\u2026")));
     EXPECT_TRUE(narrow.startsWith(u"Could")) << narrow.toStdString();
     EXPECT_TRUE(narrow.endsWith(QChar(0x2026) + reasonOnly)) << narrow.toStdString();
+    const QString layout = QStringLiteral("Field #3 Textbox Size: 'abc' is not a number");
+    const QString layoutShown = elideStatusLine(
+        layout, font,
+        font.horizontalAdvance(QStringLiteral("Field #\u2026: 'abc' is not a number")));
+    EXPECT_TRUE(layoutShown.startsWith(u"Field #")) << layoutShown.toStdString();
+    EXPECT_TRUE(layoutShown.endsWith(QChar(0x2026) + QStringLiteral(": 'abc' is not a number")))
+        << layoutShown.toStdString();
     const QString fits = QStringLiteral("Could not print: no default printer is set");
     EXPECT_EQ(elideStatusLine(fits, font, font.horizontalAdvance(fits)), fits);
     const QString longReason = QStringLiteral("Could not read /a/b.lst: ") + QString(200, u'y');
