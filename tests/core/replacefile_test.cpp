@@ -6,6 +6,7 @@
 #include "core/listfile.h"
 #include "core/workdir.h"
 
+#include "support/accounts.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,9 @@ namespace quorlyn {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::namesIn;
 using testing::readBytes;
+using testing::runAs;
 using testing::TempDir;
 using testing::writeBytes;
 
@@ -41,28 +44,6 @@ struct stat statOf(const std::string& path) {
     struct stat st {};
     ::stat(path.c_str(), &st);
     return st;
-}
-
-std::vector<std::string> namesIn(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-// Runs STEP in a child process as another user with one supplementary group; the child's
-// exit code is STEP's answer.
-bool runAs(uid_t uid, gid_t gid, const std::function<bool()>& step) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const gid_t groups[] = {gid};
-        if (::setgroups(1, groups) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(2);
-        ::_exit(step() ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 ListData listNamed(const char* name) {

@@ -29,6 +29,7 @@ namespace quorlyn {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::namesIn;
 using testing::readBytes;
 using testing::runAs;
 using testing::TempDir;
@@ -564,14 +565,6 @@ class NoLocks : public SystemCalls {
         return -1;
     }
 };
-
-std::vector<std::string> namesIn(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // A file system without locks still saves, both ways, and leaves nothing; a failure while a
 // temporary is made leaves no temporary and gives the system's reason.
