@@ -17,6 +17,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <iostream>
 #include <set>
 #include <signal.h>
 #include <sys/stat.h>
@@ -665,6 +666,45 @@ TEST(SharedFolder, TheOwnersSaveInPlaceKeepsTheSetIdBits) {
         EXPECT_EQ(statOf(list).st_mode & 07777, mode);
         EXPECT_EQ(loadList(FileContext(dir.str()), dir / "b.lst").data, listNamed("New"));
     }
+}
+
+// An attribute a new file cannot be given (the system refuses it to this saver) is not
+// dropped: the save goes in place and the list keeps it. Root sees trusted.* and keeps it by
+// a rename as well.
+TEST(SharedFolder, AttributesANewFileCannotBeGivenAreKept) {
+    struct RefusesAttribute : SystemCalls {
+        int fsetxattr(int fd, const char* n, const void* v, std::size_t s, int f) override {
+            if (std::string_view(n) == "user.kept") {
+                errno = EPERM;
+                return -1;
+            }
+            return SystemCalls::fsetxattr(fd, n, v, s, f);
+        }
+    } sys;
+    TempDir dir;
+    const std::string list = dir / "a.lst";
+    ASSERT_TRUE(saveList(FileContext(dir.str()), list, listNamed("Old")));
+    const auto attribute = [&](const char* name) {
+        char buf[64];
+        const ssize_t n = ::getxattr(list.c_str(), name, buf, sizeof buf);
+        return n < 0 ? std::string("(none)") : std::string(buf, static_cast<std::size_t>(n));
+    };
+    if (::setxattr(list.c_str(), "user.kept", "yes", 3, 0) != 0)
+        GTEST_SKIP() << "this file system keeps no user attributes";
+    const ino_t before = statOf(list).st_ino;
+    ASSERT_TRUE(saveList(FileContext(dir.str(), sys), list, listNamed("New")));
+    EXPECT_EQ(statOf(list).st_ino, before);
+    EXPECT_EQ(attribute("user.kept"), "yes");
+    EXPECT_EQ(loadList(FileContext(dir.str()), list).data, listNamed("New"));
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"a.lst"}));
+
+    if (::geteuid() != 0 || ::setxattr(list.c_str(), "trusted.kept", "root", 4, 0) != 0) {
+        std::cout << "[ SKIPPED  ] trusted.* attributes: they need root\n";
+        return;
+    }
+    ASSERT_TRUE(saveList(FileContext(dir.str()), list, listNamed("Third")));
+    EXPECT_EQ(attribute("trusted.kept"), "root");
+    EXPECT_EQ(attribute("user.kept"), "yes");
 }
 
 } // namespace
