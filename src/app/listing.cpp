@@ -116,7 +116,10 @@ std::size_t ListingWriter::fitting(std::string_view text, double room) const {
         at += characterLength(text, at);
         ends.push_back(at);
     }
-    if (ends.back() == text.size() && fits(text.size())) return text.size();
+    if (ends.back() == text.size()) {
+        // Most pieces fit whole: measured first as write measures them.
+        if (s_.textWidth(text) <= room + kTolerance || fits(text.size())) return text.size();
+    }
     std::size_t lo = 0, hi = ends.size() - 1; // ends[lo] fits, ends[hi] does not
     if (fits(ends[hi])) return ends[hi];
     while (hi - lo > 1) {

@@ -40,7 +40,12 @@ int PrinterSurface::linesPerPage() const {
 }
 
 double PrinterSurface::widthOf(std::string_view text) const {
-    return QFontMetricsF(font_, &printer_).horizontalAdvance(qs(text)) / page_.columnWidth;
+    if (!measured_ || text != *measured_) {
+        measuredWidth_ =
+            QFontMetricsF(font_, &printer_).horizontalAdvance(qs(text)) / page_.columnWidth;
+        measured_ = text;
+    }
+    return measuredWidth_;
 }
 
 PrinterSurface::Page PrinterSurface::measurePage() const {
@@ -85,6 +90,7 @@ bool PrinterSurface::begin() {
     }
     painter_.setFont(font_);
     page_ = measurePage();
+    measured_.reset(); // in the measures of this page
     pages_ = 1;
     pageTopLine_ = line();
     pageHasOutput_ = false;

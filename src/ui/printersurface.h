@@ -13,6 +13,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace quorlyn::ui {
 
@@ -66,6 +68,10 @@ class PrinterSurface : public PrintDocument {
     QFont font_;
     Page page_;
     QPainter painter_;
+    // The listing measures a piece to see whether it fits the line and then writes it, which
+    // measures it again: the second time is this width.
+    mutable std::optional<std::string> measured_;
+    mutable double measuredWidth_ = 0.0;
     bool started_ = false;
     bool failed_ = false;
     std::string failure_;
