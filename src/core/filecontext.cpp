@@ -53,7 +53,7 @@ ReadResult readWhole(const FileContext& ctx, std::string_view path, std::size_t 
     if (static_cast<std::size_t>(st.st_size) > maxBytes) {
         return failedRead(r, EFBIG);
     }
-    if (lock && sys.flock(fd.get(), LOCK_SH) != 0) {
+    if (lock && lockWaiting(sys, fd.get(), LOCK_SH) != 0) {
         if (!locksUnsupported(errno)) return failedRead(r, errno);
         unlocked = true;
     }

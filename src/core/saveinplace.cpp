@@ -213,7 +213,7 @@ bool saveInPlace(SystemCalls& sys, const Target& t, std::string_view bytes, Fail
         why.error = ENOENT;
         return false;
     }
-    if (sys.flock(held.get(), LOCK_EX) != 0 && !locksUnsupported(errno)) {
+    if (lockWaiting(sys, held.get(), LOCK_EX) != 0 && !locksUnsupported(errno)) {
         why.error = errno;
         return false;
     }

@@ -137,6 +137,13 @@ bool readThrough(SystemCalls& sys, int fd, const std::function<bool(std::string_
     }
 }
 
+int lockWaiting(SystemCalls& sys, int fd, int operation) {
+    for (;;) {
+        const int r = sys.flock(fd, operation);
+        if (r == 0 || errno != EINTR) return r;
+    }
+}
+
 bool locksUnsupported(int err) {
     return err == ENOLCK || err == EOPNOTSUPP || err == EINVAL || err == ENOSYS;
 }

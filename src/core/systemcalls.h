@@ -84,6 +84,10 @@ class Descriptor {
 bool readThrough(SystemCalls& sys, int fd, const std::function<bool(std::string_view)>& take,
                  int& err);
 
+// Takes a lock on FD (flock's OPERATION), waiting as long as another process holds one that
+// stands in the way; a wait cut by a signal goes on. -1 and errno as flock.
+int lockWaiting(SystemCalls& sys, int fd, int operation);
+
 // Whether a lock could not be had because the file system keeps none (a network file system
 // without its lock service, for one), rather than because another process holds it.
 bool locksUnsupported(int err);
