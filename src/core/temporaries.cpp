@@ -91,10 +91,17 @@ TemporaryFile::TemporaryFile(SystemCalls& sys, int dirfd, mode_t mode) : sys_(sy
         }
         bool locked = true;
         if (sys.flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            if (!locksUnsupported(errno)) {
+            const int err = errno;
+            if (err == EWOULDBLOCK) {
                 // Another save's clean-up holds it for the moment it takes to remove it.
                 sys.close(fd);
                 continue;
+            }
+            if (!locksUnsupported(err)) {
+                error_ = err;
+                sys.close(fd);
+                sys.unlinkat(dirfd, name.c_str(), 0);
+                return;
             }
             locked = false; // the name is ours all the same: O_EXCL made it
         }

@@ -567,8 +567,8 @@ class NoLocks : public SystemCalls {
     }
 };
 
-// A file system without locks still saves, both ways, and leaves nothing; a failure while a
-// temporary is made leaves no temporary and gives the system's reason.
+// A file system without locks still saves, both ways, and leaves nothing; a failure of a lock,
+// or while a temporary is made, leaves no temporary and gives the system's reason.
 TEST(SharedFolder, WithoutLocksSavesGoThroughAndFailuresLeaveNothing) {
     struct Case {
         const char* what;
@@ -581,6 +581,7 @@ TEST(SharedFolder, WithoutLocksSavesGoThroughAndFailuresLeaveNothing) {
         {"no locks (EOPNOTSUPP)", EOPNOTSUPP, "", true},
         {"fstat of the temporary fails", ENOLCK, "fstat", false},
         {"the look at the temporary's name fails", ENOLCK, "fstatat", false},
+        {"the lock fails", EIO, "", false},
     };
     for (const bool inPlace : {false, true})
         for (const Case& c : cases) {
@@ -601,7 +602,8 @@ TEST(SharedFolder, WithoutLocksSavesGoThroughAndFailuresLeaveNothing) {
                 EXPECT_EQ(w.fault, Fault::system(EIO));
             }
             EXPECT_EQ(namesIn(dir.path()), before);
-            EXPECT_EQ(loadList(ctx, list).data, listNamed(c.saves ? "New" : "Old"));
+            const LoadResult back = loadList(c.saves ? ctx : FileContext(dir.str()), list);
+            EXPECT_EQ(back.data, listNamed(c.saves ? "New" : "Old"));
         }
 }
 
