@@ -3,6 +3,7 @@
 
 #include "app/boxes.h"
 #include "app/currentlist.h"
+#include "app/listchange.h"
 
 namespace quorlyn {
 
@@ -47,41 +48,36 @@ bool putAlias(ListData& list, const std::string& name, const std::string& alias)
 }
 } // namespace
 
-void addAlias(MainWindowState& w, const FileContext& ctx) {
-    CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
-    if (!reportRead(w, ctx, current)) return;
-    ListData& list = current.load.data;
-    const MainWindowState before = w;
-
-    const std::string name = w.nameText();
-    const std::string alias = w.aliasText();
-    int full = 0;
-    if (!name.empty() && !alias.empty() && !putAlias(list, name, alias))
-        full = fullAliasSlots(list, name);
-
-    fillAliasBox(w, list, name);
-    const WriteResult written = storeCurrentList(ctx, w, list, PathRule::ListFile);
-    reportWrite(w, before, written);
-    // The typed alias went from its box as after a success: the line says it was not taken.
-    if (written && full > 0) {
-        w.status = Outcome::about(Happened::AliasesFull);
-        w.status.detail = name;
-        w.status.count = full;
-    }
+void addAlias(MainWindowState& w, const FileContext& ctx, ListHistory* history) {
+    changeCurrentList(w, ctx, history, ListStepKind::AddAlias,
+                      [](ListData& list, MainWindowState& w) -> std::optional<Outcome> {
+                          const std::string name = w.nameText();
+                          const std::string alias = w.aliasText();
+                          int full = 0;
+                          if (!name.empty() && !alias.empty() && !putAlias(list, name, alias))
+                              full = fullAliasSlots(list, name);
+                          fillAliasBox(w, list, name);
+                          // The typed alias went from its box as after a success: the line
+                          // says it was not taken.
+                          Outcome news;
+                          if (full > 0) {
+                              news = Outcome::about(Happened::AliasesFull);
+                              news.detail = name;
+                              news.count = full;
+                          }
+                          return news;
+                      });
 }
 
-void deleteAlias(MainWindowState& w, const FileContext& ctx) {
-    CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
-    if (!reportRead(w, ctx, current)) return;
-    ListData& list = current.load.data;
-    const MainWindowState before = w;
-
-    const std::string name = w.nameText();
-    const std::string alias = w.aliasText();
-    if (!name.empty() && !alias.empty()) replaceAlias(list, name, alias, "");
-
-    fillAliasBox(w, list, name);
-    reportWrite(w, before, storeCurrentList(ctx, w, list, PathRule::ListFile));
+void deleteAlias(MainWindowState& w, const FileContext& ctx, ListHistory* history) {
+    changeCurrentList(w, ctx, history, ListStepKind::DeleteAlias,
+                      [](ListData& list, MainWindowState& w) -> std::optional<Outcome> {
+                          const std::string name = w.nameText();
+                          const std::string alias = w.aliasText();
+                          if (!name.empty() && !alias.empty()) replaceAlias(list, name, alias, "");
+                          fillAliasBox(w, list, name);
+                          return Outcome{};
+                      });
 }
 
 RenameOutcome renameAlias(MainWindowState& w, const FileContext& ctx, const std::string& newAlias) {

@@ -17,11 +17,11 @@ namespace quorlyn {
 // No free alias slot, or no slot of that name: nothing is taken, the rest still runs; when the
 // name's slots are all full the status line says so ("Ann has 100 aliases: no more can be
 // added").
-void addAlias(MainWindowState& w, const FileContext& ctx);
+void addAlias(MainWindowState& w, const FileContext& ctx, ListHistory* history = nullptr);
 
 // Frees every alias slot of the current name that holds the current alias (the same alias
 // under other names stays), refills the alias box and writes the list.
-void deleteAlias(MainWindowState& w, const FileContext& ctx);
+void deleteAlias(MainWindowState& w, const FileContext& ctx, ListHistory* history = nullptr);
 
 // Gives every alias slot of the current name that holds the current alias the new alias.
 // Written before the window changes, as renameName; on success the alias box is refilled

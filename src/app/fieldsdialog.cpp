@@ -3,6 +3,7 @@
 
 #include "app/appearance.h"
 #include "app/currentlist.h"
+#include "app/listchange.h"
 
 namespace quorlyn {
 
@@ -24,17 +25,16 @@ void FieldsDialog::defaults() {
     txtNewValues = defaultNames();
 }
 
-DialogEnd FieldsDialog::ok(const FileContext& ctx, MainWindowState& w) const {
-    CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
-    if (!reportRead(w, ctx, current)) return DialogEnd::StayOpen;
-    ListData& list = current.load.data;
-    const MainWindowState before = w;
-    for (int i = 1; i <= 9; ++i)
-        list.layout(i).fieldName = txtNewValues[i - 1];
-    applyListCaptions(w, list);
-    const WriteResult written = storeCurrentList(ctx, w, list, PathRule::ListFile);
-    reportWrite(w, before, written);
-    return written.ok ? DialogEnd::Close : DialogEnd::StayOpen;
+DialogEnd FieldsDialog::ok(const FileContext& ctx, MainWindowState& w, ListHistory* history) const {
+    const ListChangeEnd end =
+        changeCurrentList(w, ctx, history, ListStepKind::Fields,
+                          [this](ListData& list, MainWindowState& w) -> std::optional<Outcome> {
+                              for (int i = 1; i <= 9; ++i)
+                                  list.layout(i).fieldName = txtNewValues[i - 1];
+                              applyListCaptions(w, list);
+                              return Outcome{};
+                          });
+    return end == ListChangeEnd::Written ? DialogEnd::Close : DialogEnd::StayOpen;
 }
 
 } // namespace quorlyn

@@ -3,6 +3,7 @@
 // The Fields dialog: the nine field names of the list. Its OK shows them as the captions of
 // the main window and writes the list file at once.
 #include "app/dialogend.h"
+#include "app/listhistory.h"
 #include "app/mainwindowstate.h"
 #include "core/filecontext.h"
 
@@ -26,7 +27,7 @@ struct FieldsDialog {
     // them on the window and writes the list back with everything else as read. A list that
     // cannot be read changes nothing; a failed write (on the status line) leaves the new
     // captions on the window and the dialog open.
-    DialogEnd ok(const FileContext& ctx, MainWindowState& w) const;
+    DialogEnd ok(const FileContext& ctx, MainWindowState& w, ListHistory* history = nullptr) const;
     // Closes without any other effect.
     DialogEnd cancel() const { return DialogEnd::Close; }
 

@@ -2,6 +2,7 @@
 #include "app/layoutdialog.h"
 
 #include "app/currentlist.h"
+#include "app/listchange.h"
 #include "core/numbers.h"
 
 #include <cmath>
@@ -75,34 +76,33 @@ void LayoutDialog::defaults() {
     txtTextboxSize = defaultTextboxSizes();
 }
 
-DialogEnd LayoutDialog::ok(const FileContext& ctx, MainWindowState& w) {
-    CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
+DialogEnd LayoutDialog::ok(const FileContext& ctx, MainWindowState& w, ListHistory* history) {
     notANumber.reset();
-    if (!reportRead(w, ctx, current)) return DialogEnd::StayOpen;
-    for (int i = 0; i < 9; ++i) {
-        if (!clampSizeText(txtLabelSize[i], kLabelSizeSmallest, kLabelSizeLargest)) {
-            notANumber = Box{i + 1, false};
-            return DialogEnd::StayOpen;
-        }
-        if (!clampSizeText(txtTextboxSize[i], kTextboxSizeSmallest, kTextboxSizeLargest)) {
-            notANumber = Box{i + 1, true};
-            return DialogEnd::StayOpen;
-        }
-    }
-    ListData& list = current.load.data;
-    const MainWindowState before = w;
-    for (int i = 1; i <= 9; ++i) {
-        list.layout(i).labelWidth = StoredValue::ofText(txtLabelSize[i - 1]);
-        list.layout(i).textboxWidth = StoredValue::ofText(txtTextboxSize[i - 1]);
-    }
-    // Every box holds a number within its limits now, so each converts.
-    for (int i = 1; i <= 9; ++i)
-        w.field(i).labelWidth = *widthOf(list.layout(i).labelWidth);
-    for (int i = 1; i <= 9; ++i)
-        w.field(i).textboxWidth = *widthOf(list.layout(i).textboxWidth);
-    const WriteResult written = storeCurrentList(ctx, w, list, PathRule::ListFile);
-    reportWrite(w, before, written);
-    return written.ok ? DialogEnd::Close : DialogEnd::StayOpen;
+    const ListChangeEnd end = changeCurrentList(
+        w, ctx, history, ListStepKind::Layout,
+        [this](ListData& list, MainWindowState& w) -> std::optional<Outcome> {
+            for (int i = 0; i < 9; ++i) {
+                if (!clampSizeText(txtLabelSize[i], kLabelSizeSmallest, kLabelSizeLargest)) {
+                    notANumber = Box{i + 1, false};
+                    return std::nullopt;
+                }
+                if (!clampSizeText(txtTextboxSize[i], kTextboxSizeSmallest, kTextboxSizeLargest)) {
+                    notANumber = Box{i + 1, true};
+                    return std::nullopt;
+                }
+            }
+            for (int i = 1; i <= 9; ++i) {
+                list.layout(i).labelWidth = StoredValue::ofText(txtLabelSize[i - 1]);
+                list.layout(i).textboxWidth = StoredValue::ofText(txtTextboxSize[i - 1]);
+            }
+            // Every box holds a number within its limits now, so each converts.
+            for (int i = 1; i <= 9; ++i)
+                w.field(i).labelWidth = *widthOf(list.layout(i).labelWidth);
+            for (int i = 1; i <= 9; ++i)
+                w.field(i).textboxWidth = *widthOf(list.layout(i).textboxWidth);
+            return Outcome{};
+        });
+    return end == ListChangeEnd::Written ? DialogEnd::Close : DialogEnd::StayOpen;
 }
 
 } // namespace quorlyn

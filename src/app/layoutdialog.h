@@ -4,6 +4,7 @@
 // Its OK forces each width into its limits, applies the widths to the main window and writes
 // them into the list file at once, as the texts typed.
 #include "app/dialogend.h"
+#include "app/listhistory.h"
 #include "app/mainwindowstate.h"
 #include "core/filecontext.h"
 
@@ -58,8 +59,8 @@ struct LayoutDialog {
     // its limits field by field (the corrections show in the boxes; a box that is not a number
     // stops here with nothing applied or written, and notANumber names it), stores the box texts as
     // the widths, sets the eighteen widths on the window and writes the list. A failed write (on
-    // the status line) leaves the new widths on the window and the dialog open.
-    DialogEnd ok(const FileContext& ctx, MainWindowState& w);
+    // the status line) puts the window back as it was and leaves the dialog open.
+    DialogEnd ok(const FileContext& ctx, MainWindowState& w, ListHistory* history = nullptr);
     // Closes without any other effect.
     DialogEnd cancel() const { return DialogEnd::Close; }
 

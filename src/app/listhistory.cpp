@@ -122,19 +122,25 @@ void ListHistory::record(const FileContext& ctx, ListStepKind kind, const ListSn
                          const MainWindowState& after) {
     if (before.path.empty() || !before.bytes) return;
     ReadResult now = readList(ctx, before.path);
-    if (!now.ok || now.bytes == *before.bytes) return;
+    if (!now.ok) return;
+    record(kind, before.path, *before.bytes, std::move(now.bytes), before.nameText,
+           after.nameText());
+}
 
+void ListHistory::record(ListStepKind kind, const std::string& path, const std::string& before,
+                         std::string after, const std::string& nameBefore,
+                         const std::string& nameAfter) {
+    if (after == before) return;
     // The history belongs to one list file.
-    if (!done_.empty() && done_.back().path != before.path) clear();
+    if (!done_.empty() && done_.back().path != path) clear();
     undone_.clear();
     Bytes was;
-    if (!done_.empty() && *done_.back().after == *before.bytes)
+    if (!done_.empty() && *done_.back().after == before)
         was = done_.back().after;
     else
-        was = std::make_shared<const std::string>(*before.bytes);
-    done_.push_back({kind, before.path, std::move(was),
-                     std::make_shared<const std::string>(std::move(now.bytes)), before.nameText,
-                     after.nameText()});
+        was = std::make_shared<const std::string>(before);
+    done_.push_back({kind, path, std::move(was),
+                     std::make_shared<const std::string>(std::move(after)), nameBefore, nameAfter});
     trim();
 }
 

@@ -37,6 +37,10 @@ class ListHistory {
     // one it could not write, leaves the history as it is.
     void record(const FileContext& ctx, ListStepKind kind, const ListSnapshot& before,
                 const MainWindowState& after);
+    // The same for a command that knows the bytes it read and wrote at PATH (resolved), and
+    // the name chosen before and after it.
+    void record(ListStepKind kind, const std::string& path, const std::string& before,
+                std::string after, const std::string& nameBefore, const std::string& nameAfter);
 
     // New, Open, Save As, Close, or another list name typed: a fresh history.
     void clear();

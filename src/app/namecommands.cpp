@@ -3,6 +3,7 @@
 
 #include "app/boxes.h"
 #include "app/currentlist.h"
+#include "app/listchange.h"
 
 namespace quorlyn {
 
@@ -14,52 +15,48 @@ void refillBoxes(MainWindowState& w, const ListData& list) {
 }
 } // namespace
 
-void addName(MainWindowState& w, const FileContext& ctx) {
-    CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
-    if (!reportRead(w, ctx, current)) return;
-    ListData& list = current.load.data;
-    const MainWindowState before = w;
-
-    const std::string name = w.nameText();
-    bool full = !name.empty();
-    if (!name.empty()) {
-        for (int n = 1; n <= kSlotCount; ++n) {
-            NameSlot& slot = list.slot(n);
-            if (!slot.name.empty()) continue;
-            // A slot freed by a rename to "" may still hold aliases and fields.
-            slot.clear();
-            slot.name = name;
-            full = false;
-            break;
-        }
-    }
-
-    refillBoxes(w, list);
-    for (int i = 1; i <= kFieldCount; ++i)
-        w.field(i).text.clear();
-    const WriteResult written = storeCurrentList(ctx, w, list, PathRule::ListFile);
-    reportWrite(w, before, written);
-    // The typed name went from its box as after a success: the line says it was not taken.
-    if (written && full) {
-        w.status = Outcome::about(Happened::ListFull);
-        w.status.count = kSlotCount;
-    }
+void addName(MainWindowState& w, const FileContext& ctx, ListHistory* history) {
+    changeCurrentList(w, ctx, history, ListStepKind::AddName,
+                      [](ListData& list, MainWindowState& w) -> std::optional<Outcome> {
+                          const std::string name = w.nameText();
+                          bool full = !name.empty();
+                          if (!name.empty()) {
+                              for (int n = 1; n <= kSlotCount; ++n) {
+                                  NameSlot& slot = list.slot(n);
+                                  if (!slot.name.empty()) continue;
+                                  // A slot freed by a rename to "" may still hold aliases and
+                                  // fields.
+                                  slot.clear();
+                                  slot.name = name;
+                                  full = false;
+                                  break;
+                              }
+                          }
+                          refillBoxes(w, list);
+                          for (int i = 1; i <= kFieldCount; ++i)
+                              w.field(i).text.clear();
+                          // The typed name went from its box as after a success: the line says
+                          // it was not taken.
+                          Outcome news;
+                          if (full) {
+                              news = Outcome::about(Happened::ListFull);
+                              news.count = kSlotCount;
+                          }
+                          return news;
+                      });
 }
 
-void deleteName(MainWindowState& w, const FileContext& ctx) {
-    CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
-    if (!reportRead(w, ctx, current)) return;
-    ListData& list = current.load.data;
-    const MainWindowState before = w;
-
-    const std::string name = w.nameText();
-    if (!name.empty()) {
-        for (int n = 1; n <= kSlotCount; ++n)
-            if (list.slot(n).name == name) list.slot(n).clear();
-    }
-
-    refillBoxes(w, list);
-    reportWrite(w, before, storeCurrentList(ctx, w, list, PathRule::ListFile));
+void deleteName(MainWindowState& w, const FileContext& ctx, ListHistory* history) {
+    changeCurrentList(w, ctx, history, ListStepKind::DeleteName,
+                      [](ListData& list, MainWindowState& w) -> std::optional<Outcome> {
+                          const std::string name = w.nameText();
+                          if (!name.empty()) {
+                              for (int n = 1; n <= kSlotCount; ++n)
+                                  if (list.slot(n).name == name) list.slot(n).clear();
+                          }
+                          refillBoxes(w, list);
+                          return Outcome{};
+                      });
 }
 
 RenameOutcome renameName(MainWindowState& w, const FileContext& ctx, const std::string& newName) {

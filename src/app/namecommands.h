@@ -3,7 +3,9 @@
 // Add Name, Delete Name and the Change step of Rename Name. Each reads the whole list file,
 // changes it, refreshes the boxes through their setters (so the command states follow) and
 // writes the whole file back. A list that cannot be read completely ends the command with
-// only the status line changed: it says why.
+// only the status line changed: it says why. Add and Delete run as changeCurrentList
+// (listchange.h), which keeps their step in the HISTORY given.
+#include "app/listhistory.h"
 #include "app/mainwindowstate.h"
 #include "core/filecontext.h"
 
@@ -15,11 +17,11 @@ namespace quorlyn {
 // name box and the alias box (every alias of the list), empties the nine field boxes and
 // writes the list. A full list takes nothing but is still refilled and written, and the status
 // line says "The list is full: it holds 100 names".
-void addName(MainWindowState& w, const FileContext& ctx);
+void addName(MainWindowState& w, const FileContext& ctx, ListHistory* history = nullptr);
 
 // Frees every slot that holds the current name, refills both boxes as Add Name does and
 // writes the list. The field boxes keep what they show.
-void deleteName(MainWindowState& w, const FileContext& ctx);
+void deleteName(MainWindowState& w, const FileContext& ctx, ListHistory* history = nullptr);
 
 // What a rename's Change came to; the dialog closes on Renamed only.
 enum class RenameOutcome {

@@ -202,7 +202,10 @@ std::string encodeList(const ListData& list) {
 }
 
 LoadResult loadList(const FileContext& ctx, std::string_view path) {
-    const ReadResult file = readSavedFile(ctx, path, kMaxListFileBytes);
+    return loadResultOf(readSavedFile(ctx, path, kMaxListFileBytes));
+}
+
+LoadResult loadResultOf(const ReadResult& file) {
     if (!file.ok) {
         LoadResult r;
         r.failure =

@@ -39,6 +39,8 @@ LoadResult decodeList(std::string_view bytes);
 std::string encodeList(const ListData& list);
 
 LoadResult loadList(const FileContext& ctx, std::string_view path);
+// The list in a file's bytes as loadList reads them (readSavedFile), or why there is none.
+LoadResult loadResultOf(const ReadResult& file);
 WriteResult saveList(const FileContext& ctx, std::string_view path, const ListData& list);
 
 } // namespace quorlyn

@@ -74,8 +74,7 @@ void frmFields::render() {
 }
 
 void frmFields::onOK() {
-    finish(main_.changeList(ListStepKind::Fields,
-                            [this] { return state_.ok(main_.context(), main_.state()); }));
+    finish(state_.ok(main_.context(), main_.state(), &main_.history()));
 }
 
 void frmFields::onDefaults() {

@@ -85,8 +85,7 @@ void frmLayout::render() {
 }
 
 void frmLayout::onOK() {
-    const DialogEnd end = main_.changeList(
-        ListStepKind::Layout, [this] { return state_.ok(main_.context(), main_.state()); });
+    const DialogEnd end = state_.ok(main_.context(), main_.state(), &main_.history());
     render(); // the boxes show their corrections, also when OK stopped at a box
     if (const auto box = state_.notANumber) {
         // Named as the window shows it: the row, the column, and the text.

@@ -664,14 +664,14 @@ void frmMain::onRedo() {
 // shows the state it left. The keyboard focus then goes to the command's box, whatever had it
 // (a clicked button that the command disabled would hand it on along the tab order).
 void frmMain::onAddName() {
-    changeList(ListStepKind::AddName, [this] { addName(state_, context_); });
+    addName(state_, context_, &history_);
     savedFields_.takeEmptied(state_);
     render();
     cmbName->setFocus();
 }
 
 void frmMain::onDeleteName() {
-    changeList(ListStepKind::DeleteName, [this] { deleteName(state_, context_); });
+    deleteName(state_, context_, &history_);
     render();
     cmbName->setFocus();
 }
@@ -683,13 +683,13 @@ void frmMain::onRenameName() {
 }
 
 void frmMain::onAddAlias() {
-    changeList(ListStepKind::AddAlias, [this] { addAlias(state_, context_); });
+    addAlias(state_, context_, &history_);
     render();
     cmbAlias->setFocus();
 }
 
 void frmMain::onDeleteAlias() {
-    changeList(ListStepKind::DeleteAlias, [this] { deleteAlias(state_, context_); });
+    deleteAlias(state_, context_, &history_);
     render();
     cmbAlias->setFocus();
 }

@@ -83,6 +83,8 @@ class frmMain : public CentredWindow<QMainWindow> {
     }
     // New, Open, Save As and Close: the history belongs to the list file that was current.
     void freshHistory() { history_.clear(); }
+    // Where the commands that change the list (changeCurrentList) keep their steps.
+    ListHistory& history() { return history_; }
     // The field boxes show what the list file holds for the chosen name.
     void fieldsAsSaved() { savedFields_.take(state_); }
     // The desktop session ends: unsaved fields are saved without asking. Only when that save

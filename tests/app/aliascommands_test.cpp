@@ -272,7 +272,9 @@ TEST_F(AliasCommands, RenameWithAnEmptyNameOrAliasChangesNothing) {
 
 TEST_F(AliasCommands, AFailedReadChangesOnlyTheStatusLine) {
     const std::function<void(MainWindowState&, const FileContext&)> commands[] = {
-        addAlias, deleteAlias, [](MainWindowState& w, const FileContext& ctx) {
+        [](MainWindowState& w, const FileContext& ctx) { addAlias(w, ctx); },
+        [](MainWindowState& w, const FileContext& ctx) { deleteAlias(w, ctx); },
+        [](MainWindowState& w, const FileContext& ctx) {
             EXPECT_EQ(renameAlias(w, ctx, "b1"), RenameOutcome::ReadFailed);
         }};
     for (bool missingDirDat : {true, false}) {

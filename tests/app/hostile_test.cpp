@@ -88,10 +88,10 @@ struct HostileList {
 // what it could read of a list that ends early, by design.
 const std::pair<const char*, std::function<void(MainWindowState&, const FileContext&)>>
     kCommandsOnTheList[] = {
-        {"Add Name", addName},
-        {"Delete Name", deleteName},
-        {"Add Alias", addAlias},
-        {"Delete Alias", deleteAlias},
+        {"Add Name", [](MainWindowState& w, const FileContext& ctx) { addName(w, ctx); }},
+        {"Delete Name", [](MainWindowState& w, const FileContext& ctx) { deleteName(w, ctx); }},
+        {"Add Alias", [](MainWindowState& w, const FileContext& ctx) { addAlias(w, ctx); }},
+        {"Delete Alias", [](MainWindowState& w, const FileContext& ctx) { deleteAlias(w, ctx); }},
         {"choosing a name", selectName},
         {"Fields OK",
          [](MainWindowState& w, const FileContext& ctx) { FieldsDialog().ok(ctx, w); }},

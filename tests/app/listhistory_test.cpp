@@ -52,24 +52,41 @@ bool untyped(ListHistory& h, CommandWindow& s,
     return (h.*step)(s.w, s.ctx, saved);
 }
 
-void run(CommandWindow& s, const Command& c) {
+// Runs the command as the window does. The commands that change the list through
+// changeCurrentList keep their own step in H; for the others (Save and the renames' Change)
+// the window reads the file before and after them.
+void runRecorded(CommandWindow& s, ListHistory& h, const Command& c) {
     s.w.setNameText(c.name);
     s.w.setAliasText(c.alias);
+    const ListSnapshot before = snapshotCurrentList(s.ctx, s.w);
     switch (c.kind) {
     case ListStepKind::AddName:
-        addName(s.w, s.ctx);
-        break;
+        addName(s.w, s.ctx, &h);
+        return;
     case ListStepKind::DeleteName:
-        deleteName(s.w, s.ctx);
-        break;
+        deleteName(s.w, s.ctx, &h);
+        return;
+    case ListStepKind::AddAlias:
+        addAlias(s.w, s.ctx, &h);
+        return;
+    case ListStepKind::DeleteAlias:
+        deleteAlias(s.w, s.ctx, &h);
+        return;
+    case ListStepKind::Fields: {
+        FieldsDialog d;
+        d.txtNewValues[0] = c.text;
+        d.ok(s.ctx, s.w, &h);
+        return;
+    }
+    case ListStepKind::Layout: {
+        LayoutDialog d;
+        d.load(s.ctx, s.w);
+        d.txtLabelSize[0] = c.text;
+        d.ok(s.ctx, s.w, &h);
+        return;
+    }
     case ListStepKind::RenameName:
         renameName(s.w, s.ctx, c.text);
-        break;
-    case ListStepKind::AddAlias:
-        addAlias(s.w, s.ctx);
-        break;
-    case ListStepKind::DeleteAlias:
-        deleteAlias(s.w, s.ctx);
         break;
     case ListStepKind::RenameAlias:
         renameAlias(s.w, s.ctx, c.text);
@@ -78,26 +95,7 @@ void run(CommandWindow& s, const Command& c) {
         s.w.field(1).text = c.text;
         saveCurrentList(s.w, s.ctx);
         break;
-    case ListStepKind::Fields: {
-        FieldsDialog d;
-        d.txtNewValues[0] = c.text;
-        d.ok(s.ctx, s.w);
-        break;
     }
-    case ListStepKind::Layout: {
-        LayoutDialog d;
-        d.load(s.ctx, s.w);
-        d.txtLabelSize[0] = c.text;
-        d.ok(s.ctx, s.w);
-        break;
-    }
-    }
-}
-
-// The seam the window uses: what the file holds before, the step after.
-void runRecorded(CommandWindow& s, ListHistory& h, const Command& c) {
-    const ListSnapshot before = snapshotCurrentList(s.ctx, s.w);
-    run(s, c);
     h.record(s.ctx, c.kind, before, s.w);
 }
 

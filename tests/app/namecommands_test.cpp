@@ -294,7 +294,9 @@ TEST_F(NameCommands, AFailedReadChangesOnlyTheStatusLine) {
          Fault::of(FaultKind::EndsEarly)},
     };
     const std::function<void(MainWindowState&, const FileContext&)> commands[] = {
-        addName, deleteName, [](MainWindowState& w, const FileContext& ctx) {
+        [](MainWindowState& w, const FileContext& ctx) { addName(w, ctx); },
+        [](MainWindowState& w, const FileContext& ctx) { deleteName(w, ctx); },
+        [](MainWindowState& w, const FileContext& ctx) {
             EXPECT_EQ(renameName(w, ctx, "Anne"), RenameOutcome::ReadFailed);
         }};
     for (const Failure& f : failures) {

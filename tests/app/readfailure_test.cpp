@@ -23,11 +23,11 @@ using testing::TempDir;
 using Run = std::function<void(MainWindowState&, const FileContext&)>;
 
 const std::pair<const char*, Run> kCommands[] = {
-    {"Add Name", addName},
-    {"Delete Name", deleteName},
+    {"Add Name", [](MainWindowState& w, const FileContext& ctx) { addName(w, ctx); }},
+    {"Delete Name", [](MainWindowState& w, const FileContext& ctx) { deleteName(w, ctx); }},
     {"Rename Name", [](MainWindowState& w, const FileContext& ctx) { renameName(w, ctx, "Anne"); }},
-    {"Add Alias", addAlias},
-    {"Delete Alias", deleteAlias},
+    {"Add Alias", [](MainWindowState& w, const FileContext& ctx) { addAlias(w, ctx); }},
+    {"Delete Alias", [](MainWindowState& w, const FileContext& ctx) { deleteAlias(w, ctx); }},
     {"Rename Alias", [](MainWindowState& w, const FileContext& ctx) { renameAlias(w, ctx, "b1"); }},
     {"choosing a name", selectName},
 };
