@@ -184,7 +184,7 @@ TEST_F(Accessibility, ControlsAreNamedByWhatStandsBesideThem) {
     EXPECT_EQ(nameOf(w.cmbAlias->lineEdit()).toStdString(), "Alias'");
     // The status line is read whole, also where it shows shortened, and follows each change.
     const std::string status =
-        "Could not save " + std::string(300, 'x') + ".lst: No space left on device";
+        "Could not save " + std::string(300, 'x') + ".lst: " + std::strerror(ENOSPC);
     w.state().status = quorlyn::Outcome::saveFailed(std::string(300, 'x') + ".lst",
                                                     quorlyn::Fault::system(ENOSPC));
     w.render();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -50,14 +51,15 @@ Outcome aliasesFull(std::string name, int count) {
 }
 
 TEST(OutcomeText, EachOutcomeInWords) {
+    // The system's reasons come in the language of the messages' locale, as a user sees them.
+    const auto sys = [](int error) { return std::string(std::strerror(error)); };
     struct Case {
         Outcome outcome;
-        const char* text;
+        std::string text;
     };
     const std::vector<Case> cases = {
         {{}, ""},
-        {couldNotRead("/l/Missing.lst", ENOENT),
-         "Could not read /l/Missing.lst: No such file or directory"},
+        {couldNotRead("/l/Missing.lst", ENOENT), "Could not read /l/Missing.lst: " + sys(ENOENT)},
         {couldNotRead("/l/Short.lst", FaultKind::EndsEarly),
          "Could not read /l/Short.lst: the file ends early"},
         {couldNotRead("/l/fifo.lst", FaultKind::NotRegularFile),
@@ -65,15 +67,14 @@ TEST(OutcomeText, EachOutcomeInWords) {
         {couldNotRead("/x/Friends.lst", FaultKind::NoWorkDirFile),
          "Could not read /x/Friends.lst: the working directory file dir.dat cannot be read"},
         {Outcome::readFailed("/x/Friends.lst", unreadableDirDat(EACCES)),
-         "Could not read /x/Friends.lst: the working directory file dir.dat cannot be read "
-         "(Permission denied)"},
+         "Could not read /x/Friends.lst: the working directory file dir.dat cannot be read (" +
+             sys(EACCES) + ")"},
         {couldNotSave("/l/Friends.lst", FaultKind::LinkElsewhere),
          "Could not save /l/Friends.lst: The list has another name in another folder, which a "
          "save cut off here could leave damaged; Save As saves it under a name of its own"},
         {Outcome::about(Happened::NotSavedYet, "List.lst"),
          "List.lst is not saved yet: File, Save creates it"},
-        {couldNotSave("/l/Friends.lst", EACCES),
-         "Could not save /l/Friends.lst: Permission denied"},
+        {couldNotSave("/l/Friends.lst", EACCES), "Could not save /l/Friends.lst: " + sys(EACCES)},
         {couldNotSave("/x/dir.dat", FaultKind::UncarriableDirectory),
          "Could not save /x/dir.dat: the directory name holds a character dir.dat cannot carry"},
         {withFolder(couldNotSave("/x/dir.dat", FaultKind::QuoteInFolder), "/x/say \"hi\""),
@@ -97,10 +98,10 @@ TEST(OutcomeText, EachOutcomeInWords) {
         {printFailed(""), "Could not print: the printer failed"},
         {Outcome::ofStep(Happened::StepUnreadable, ListStepKind::DeleteName, false,
                          "/l/Friends.lst", Fault::system(EIO)),
-         "Could not undo Delete Name: could not read /l/Friends.lst: Input/output error"},
+         "Could not undo Delete Name: could not read /l/Friends.lst: " + sys(EIO)},
         {Outcome::ofStep(Happened::StepNotSaved, ListStepKind::AddAlias, true, "/l/Friends.lst",
                          Fault::system(EACCES)),
-         "Could not redo Add Alias: could not save /l/Friends.lst: Permission denied"},
+         "Could not redo Add Alias: could not save /l/Friends.lst: " + sys(EACCES)},
         {Outcome::ofStep(Happened::StepChangedOutside, ListStepKind::Layout, false,
                          "/l/Friends.lst"),
          "Friends.lst was changed outside Quorlyn: not undone"},
@@ -113,8 +114,7 @@ TEST(OutcomeText, EachOutcomeInWords) {
         {said(Happened::NotANumber, "Nickname Label Size: 'x' is not a number"),
          "Nickname Label Size: 'x' is not a number"},
         // A path that holds what looks like a place for a word stays as it is.
-        {couldNotSave("/l/100%1 %2.lst", ENOSPC),
-         "Could not save /l/100%1 %2.lst: No space left on device"},
+        {couldNotSave("/l/100%1 %2.lst", ENOSPC), "Could not save /l/100%1 %2.lst: " + sys(ENOSPC)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(outcomeText(c.outcome).toStdString(), c.text);

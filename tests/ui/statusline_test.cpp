@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -81,7 +82,11 @@ TEST(StatusLine, ALongPathGivesWayToTheReason) {
     EXPECT_EQ(w.statusLine->toolTip(), line);
 
     const QFontMetrics font = w.statusLine->fontMetrics();
-    const int width = w.statusLine->contentsRect().width();
+    // The window's own width, or, where the system's reason is long in the messages' language,
+    // what leaves the shortened path some room beside the whole reason.
+    const int width = std::max(
+        w.statusLine->contentsRect().width(),
+        font.horizontalAdvance(QStringLiteral("Could not read /tmp\u2026/Friends.lst") + reason));
     ASSERT_GT(font.horizontalAdvance(line), width) << "the line would fit whole";
     const QString shown = elideStatusLine(line, font, width);
     EXPECT_LE(font.horizontalAdvance(shown), width);
