@@ -19,6 +19,11 @@
 namespace quorlyn::bench {
 namespace {
 
+ListData withFreeAlias(ListData list) {
+    list.slot(1).setAlias(kAliasCount, "");
+    return list;
+}
+
 struct Scene {
     testing::TempDir dir;
     FileContext ctx{dir.str()};
@@ -26,7 +31,9 @@ struct Scene {
     std::string bytes;
     MainWindowState w;
 
-    explicit Scene(int names) : list(benchList(names)), bytes(encodeList(list)) {
+    // The list of that many full names, but for the last alias of the first name, which is
+    // left free for Add Alias.
+    explicit Scene(int names) : list(withFreeAlias(benchList(names))), bytes(encodeList(list)) {
         writeWorkingDirectory(ctx, withSeparator(dir.str()));
         restore();
         w.setListName("big.lst");
@@ -60,6 +67,17 @@ void BM_addName(benchmark::State& state) {
     runCommand(
         state, [](Scene& s) { s.w.setNameText("Zed Newcomer"); },
         [](Scene& s) { addName(s.w, s.ctx); });
+}
+
+// Adds an alias to the first name, in its one free alias slot.
+void BM_addAlias(benchmark::State& state) {
+    runCommand(
+        state,
+        [](Scene& s) {
+            s.w.setNameText(s.list.slot(1).name);
+            s.w.setAliasText("Zed's new alias");
+        },
+        [](Scene& s) { addAlias(s.w, s.ctx); });
 }
 
 // Deletes the first alias of the first name.
@@ -122,6 +140,7 @@ void BM_readAndSafeWrite(benchmark::State& state) {
 }
 
 BENCHMARK(BM_addName)->ArgsProduct({kNamesFilled})->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_addAlias)->ArgsProduct({kNamesFilled})->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_deleteAlias)->ArgsProduct({kNamesFilled})->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_save)->ArgsProduct({kNamesFilled})->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_undo)->ArgsProduct({kNamesFilled})->UseRealTime()->MinTime(1.0);
@@ -131,6 +150,7 @@ BENCHMARK(BM_readAndSafeWrite)->ArgsProduct({kNamesFilled})->UseRealTime()->MinT
 // with all 10,000 aliases), the others 1.3 to 2.1. The limits leave room for a busy machine.
 const bool registered = [] {
     addRatio({"Add Name", "BM_addName", "BM_readAndSafeWrite", 3.0});
+    addRatio({"Add Alias", "BM_addAlias", "BM_readAndSafeWrite", 3.0});
     addRatio({"Delete Alias", "BM_deleteAlias", "BM_readAndSafeWrite", 3.0});
     addRatio({"Save", "BM_save", "BM_readAndSafeWrite", 3.0});
     addRatio({"Undo", "BM_undo", "BM_readAndSafeWrite", 3.0});

@@ -5,12 +5,16 @@
 // into a bare window of the same widgets and repainted, one plain read of the list, one safe
 // write where the action writes). Rounds interleave every action and baseline in a shuffled
 // order; the medians are compared. Fails when an action on the full list takes more than one
-// frame (16 ms) or more than 3 times its baseline.
+// frame (16 ms) or more than 3 times its baseline (7 for one that reads the list). Then: the
+// start with a list, as a process, against a bare Qt process (time and memory, 1.3 times);
+// names of 1 MB and 16 MB chosen, saved, searched and previewed against the same actions on a
+// list of as many bytes with a short name (2 times, within a second); and the CPU time of an
+// idle window showing such a name over 2 s (at most 20 ms, 1% of a core).
 //
-// Arguments: the number of rounds (default 15) and of names in the list (default 100). Runs on the
-// offscreen platform unless another is set; the lists lie under TMPDIR, which bench/run.sh points
-// at a memory file system so that the disk's flush, which no program can shorten, stays out of the
-// figures.
+// Arguments: the number of rounds (default 15), of names in the list (default 100), and more
+// sizes of long names in megabytes. Runs on the offscreen platform unless another is set; the
+// lists lie under TMPDIR, which bench/run.sh points at a memory file system so that the disk's
+// flush, which no program can shorten, stays out of the figures.
 #include "biglist.h"
 
 #include "app/boxes.h"
@@ -143,6 +147,7 @@ class BareMain : public QWidget {
             place(fields[k], w.txtField[k]);
         }
         nameAdd = twin(this, w.cmdNameAdd);
+        addAlias = twin(this, w.cmdAddAlias);
         deleteAlias = twin(this, w.cmdDeleteAlias);
     }
     // Shows the texts; a box's items are put in, in one step, only when they differ.
@@ -159,6 +164,7 @@ class BareMain : public QWidget {
     QComboBox* alias;
     std::array<QLineEdit*, kFieldCount> fields{};
     QPushButton* nameAdd;
+    QPushButton* addAlias;
     QPushButton* deleteAlias;
 
   private:
@@ -263,18 +269,23 @@ class PaperRecorder : public ui::PrinterSurface {
     int top_ = 0;
 };
 
-// A plain PDF of those pieces.
+// A plain PDF of those pieces, each measured once as any layout on paper measures it.
 void plainPdf(const QString& file, const std::vector<PaperRecorder::Piece>& pieces) {
     std::unique_ptr<QPrinter> printer(pdfPrinter(file));
     QPainter p(printer.get());
-    p.setFont(QFont(QApplication::font(), printer.get()));
+    const QFont font(QApplication::font(), printer.get());
+    p.setFont(font);
+    const QFontMetricsF fm(font, printer.get());
+    double width = 0;
     int page = 1;
     for (const PaperRecorder::Piece& piece : pieces) {
         for (; page < piece.page; ++page)
             printer->newPage();
+        width += fm.horizontalAdvance(piece.text);
         p.setPen(piece.color);
         p.drawText(piece.at, piece.text);
     }
+    if (width < 0) std::fprintf(stderr, "a negative width\n");
 }
 
 struct Timed {
@@ -293,11 +304,13 @@ double median(std::vector<double> v) {
 // The text Search looks for: every 25th alias of every name is it, 400 hits on the full list.
 const std::string kSought = sampleText(32, 0);
 
+// The 99th alias of the first name is left free, for Add Alias.
 ListData searchedList(int names) {
     ListData list = benchList(names);
     for (int n = 1; n <= names; ++n)
         for (int j = 25; j <= kAliasCount; j += 25)
             list.slot(n).setAlias(j, kSought);
+    if (names > 0) list.slot(1).setAlias(99, "");
     return list;
 }
 
@@ -392,6 +405,14 @@ ListData withLongName(int names, std::size_t bytes) {
     return list;
 }
 
+// The same bytes, but the long text is an alias of the last name, which none of the actions
+// shows: what the actions cost with the short name, reading and writing as much.
+ListData withLongAlias(int names, std::size_t bytes) {
+    ListData list = searchedList(names);
+    list.slot(names).setAlias(1, sampleText(static_cast<int>(bytes), 1));
+    return list;
+}
+
 // The CPU time this process has used, in milliseconds.
 double cpuMs() {
     timespec t{};
@@ -400,7 +421,8 @@ double cpuMs() {
 }
 
 // The same action with a long name and with a short one: choosing it, Save while it shows,
-// a Search that lists it and the Print preview of it. The short name's is the baseline.
+// a Search that lists it and the Print preview of it. The baseline is the short name's, on a
+// list of as many bytes (the long text in a place no action shows).
 std::vector<Pair> longNamePairs(Scene& longer, Scene& shorter, const std::string& label,
                                 double mostMs, double mostTimes) {
     std::vector<Pair> out;
@@ -424,7 +446,7 @@ std::vector<Pair> longNamePairs(Scene& longer, Scene& shorter, const std::string
         }
         Pair p{{what + ", " + label, [&longer, prepare] { prepare(longer); },
                 [&longer, act] { act(longer); }, {}},
-               {what + ", " + label + " (baseline: short name)",
+               {what + ", " + label + " (baseline: short name, as many bytes)",
                 [&shorter, prepare] { prepare(shorter); }, [&shorter, act] { act(shorter); }, {}},
                mostMs,
                mostTimes};
@@ -604,6 +626,16 @@ int main(int argc, char** argv) {
         [&s] { QTest::mouseClick(s.w.cmdNameAdd, Qt::LeftButton); },
         [&s] { QTest::mouseClick(s.bare.nameAdd, Qt::LeftButton); }, true));
     pairs.push_back(mainWindowPair(
+        s, "Add Alias",
+        [&s] {
+            s.firstNameChosen();
+            s.w.cmbAlias->setEditText("Zed's new alias");
+            s.w.state().setAliasText("Zed's new alias");
+            s.w.render(); // as typing it does: Add is enabled
+        },
+        [&s] { QTest::mouseClick(s.w.cmdAddAlias, Qt::LeftButton); },
+        [&s] { QTest::mouseClick(s.bare.addAlias, Qt::LeftButton); }, true));
+    pairs.push_back(mainWindowPair(
         s, "Delete Alias",
         [&s] {
             s.firstNameChosen();
@@ -623,7 +655,7 @@ int main(int argc, char** argv) {
         [&s] { QTest::keyClick(s.w.txtField[0], Qt::Key_S, Qt::ControlModifier); },
         [&s] { QTest::keyClick(s.bare.fields[0], Qt::Key_S, Qt::ControlModifier); }, true));
 
-    // The alias drop-down opened with the keyboard while it lists all 10,000 aliases, as after
+    // The alias drop-down opened with the keyboard while it lists all 9,999 aliases, as after
     // Add Name; the baseline opens a bare box holding the same items.
     {
         auto prepare = [&s] {
@@ -639,7 +671,8 @@ int main(int argc, char** argv) {
         const Shown after = shownBy(s.w);
         QTest::keyClick(s.w.cmbAlias, Qt::Key_F4);
         settle();
-        if (s.w.cmbAlias->count() < names * kAliasCount || !s.w.cmbAlias->view()->isVisible()) {
+        if (s.w.cmbAlias->count() < names * kAliasCount - 1 ||
+            !s.w.cmbAlias->view()->isVisible()) {
             std::fprintf(stderr, "the alias drop-down did not open with every alias\n");
             return 2;
         }
@@ -718,9 +751,9 @@ int main(int argc, char** argv) {
 
     // Print, all boxes checked, to a PDF through the printer surface, against a plain PDF of
     // the same text on the same pages. Every piece goes on paper, lines wider than the page
-    // continued, so each is measured once to find where its line ends and then drawn, where the
-    // plain PDF only draws: it may take twice the plain PDF (measured 1.6 to 1.7), and on the
-    // full list, whose every alias is printed, not freeze the window for more than 400 ms.
+    // continued, so each is measured once to find where its line ends and then drawn, as the
+    // plain PDF measures and draws each: it may take twice the plain PDF, and on the full
+    // list, whose every alias is printed, not freeze the window for more than 400 ms.
     {
         const QString pdf = QString::fromStdString(s.dir / "print.pdf");
         const QString plain = QString::fromStdString(s.dir / "plain.pdf");
@@ -878,21 +911,22 @@ int main(int argc, char** argv) {
     std::vector<std::size_t> longSizes = {1u << 20, 16u << 20};
     for (int a = 3; a < argc; ++a)
         longSizes.push_back(static_cast<std::size_t>(std::max(1, std::atoi(argv[a]))) << 20);
-    // The short name's scene is a window of its own: these close its tool windows.
+    // Each scene is a window of its own: these close its tool windows.
     Scene shortName(searchedList(names));
-    std::vector<std::unique_ptr<Scene>> longScenes;
+    std::vector<std::unique_ptr<Scene>> longScenes, sameBytes;
     for (const std::size_t bytes : longSizes) {
         longScenes.push_back(std::make_unique<Scene>(withLongName(names, bytes)));
+        sameBytes.push_back(std::make_unique<Scene>(withLongAlias(names, bytes)));
         const std::string label = std::to_string(bytes >> 20) + " MB name";
-        for (Pair& p : longNamePairs(*longScenes.back(), shortName, label, 1000.0,
-                                     bytes <= (1u << 20) ? 2.0 : 0.0))
+        for (Pair& p : longNamePairs(*longScenes.back(), *sameBytes.back(), label, 1000.0, 2.0))
             pairs.push_back(p);
     }
 
     for (Pair& p : pairs)
         for (const char* reads :
-             {"choose a name", "Add Name", "Delete Alias", "Save", "Print window: box click",
-              "Print window: preview click", "Search, many hits", "List Info", "Save as Text"})
+             {"choose a name", "Add Name", "Add Alias", "Delete Alias", "Save",
+              "Print window: box click", "Print window: preview click", "Search, many hits",
+              "List Info", "Save as Text"})
             if (p.action.name == reads) p.mostTimes = kMostTimesReadingTheList;
 
     // Warm up once, then the rounds, each in its own shuffled order.
@@ -962,6 +996,7 @@ int main(int argc, char** argv) {
                     idleShort, 20.0, bad ? "  OVER" : "");
     }
     longScenes.clear();
+    sameBytes.clear();
     delete help;
     delete search;
     delete print;
