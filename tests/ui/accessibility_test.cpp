@@ -30,6 +30,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <cstring>
 #include <functional>
 #include <map>
 
@@ -37,6 +38,7 @@ namespace quorlyn::ui {
 namespace {
 
 using quorlyn::testing::control;
+using quorlyn::testing::tx;
 
 QAccessibleInterface* accessible(QObject* o) {
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
@@ -133,40 +135,46 @@ TEST_F(Accessibility, ControlsAreNamedByWhatStandsBesideThem) {
         const char* window;
         const char* control;
         QAccessible::Role role;
-        std::string name;
+        QString name;
     };
     const Case cases[] = {
-        {"frmMain", "txtListName", QAccessible::EditableText, "List Name"},
-        {"frmMain", "cmbName", QAccessible::ComboBox, "Name"},
-        {"frmMain", "cmbAlias", QAccessible::ComboBox, "Alias'"},
-        {"frmMain", "txtField1", QAccessible::EditableText, "Handle"},
-        {"frmMain", "txtField2", QAccessible::EditableText, "Q&A"},
-        {"frmMain", "txtField9", QAccessible::EditableText, "Chat Type"},
-        {"frmMain", "cmdRenameAlias", QAccessible::Button, "Rename"},
-        {"frmOpen", "txtList", QAccessible::EditableText, "List"},
-        {"frmOpen", "cmdOpen", QAccessible::Button, "Open"},
-        {"frmOpen", "filFile", QAccessible::List, "Files"},
-        {"frmSaveAs", "txtList", QAccessible::EditableText, "List"},
-        {"frmRenameName", "txtRename", QAccessible::EditableText, "Choose a new name..."},
-        {"frmRenameAlias", "cmdChange", QAccessible::Button, "Change"},
-        {"frmColors", "txtLabelBackColor", QAccessible::EditableText, "Label Back Color"},
-        {"frmColors", "txtBackColor", QAccessible::EditableText, "Background Color"},
-        {"frmColors", "lblColor0", QAccessible::StaticText, "0"},
-        {"frmColors", "lblColor48", QAccessible::StaticText, "48"},
-        {"frmFields", "txtNewValues0", QAccessible::EditableText, "Field #1"},
-        {"frmFields", "txtNewValues8", QAccessible::EditableText, "Field #9"},
-        {"frmLayout", "txtLabelSize0", QAccessible::EditableText, "Field #1 Label Size"},
-        {"frmLayout", "txtTextboxSize8", QAccessible::EditableText, "Field #9 Textbox Size"},
-        {"frmSearch", "txtSearch", QAccessible::EditableText, "Enter a word..."},
-        {"frmSearch", "surface", QAccessible::EditableText, "Search results"},
-        {"frmListInfo", "lblShow0", QAccessible::StaticText, "Friends.lst"},
-        {"frmPrint", "ckbList", QAccessible::StaticText, "List Name"},
-        {"frmPrint", "ckbAlias", QAccessible::CheckBox, "Alias'"},
-        {"frmPrint", "ckbField2", QAccessible::CheckBox, "Q&A"},
-        {"frmPrint", "preview", QAccessible::EditableText, "Preview"},
-        {"frmHelp", "surface", QAccessible::EditableText, "Help topic"},
-        {"frmNotes", "cmdOK", QAccessible::Button, "OK"},
-        {"frmAbout", "picLogo", QAccessible::Graphic, "Quorlyn logo"},
+        {"frmMain", "txtListName", QAccessible::EditableText,
+         tx("quorlyn::ui::frmMain", "List Name")},
+        {"frmMain", "cmbName", QAccessible::ComboBox, tx("quorlyn::ui::frmMain", "Name")},
+        {"frmMain", "cmbAlias", QAccessible::ComboBox, tx("quorlyn::ui::frmMain", "Alias'")},
+        {"frmMain", "txtField1", QAccessible::EditableText, QStringLiteral("Handle")},
+        {"frmMain", "txtField2", QAccessible::EditableText, QStringLiteral("Q&A")},
+        {"frmMain", "txtField9", QAccessible::EditableText, QStringLiteral("Chat Type")},
+        {"frmMain", "cmdRenameAlias", QAccessible::Button, tx("Rename")},
+        {"frmOpen", "txtList", QAccessible::EditableText, tx("List")},
+        {"frmOpen", "cmdOpen", QAccessible::Button, tx("Open")},
+        {"frmOpen", "filFile", QAccessible::List, tx("Files")},
+        {"frmSaveAs", "txtList", QAccessible::EditableText, tx("List")},
+        {"frmRenameName", "txtRename", QAccessible::EditableText, tx("Choose a new name...")},
+        {"frmRenameAlias", "cmdChange", QAccessible::Button, tx("Change")},
+        {"frmColors", "txtLabelBackColor", QAccessible::EditableText, tx("Label Back Color")},
+        {"frmColors", "txtBackColor", QAccessible::EditableText, tx("Background Color")},
+        {"frmColors", "lblColor0", QAccessible::StaticText, QStringLiteral("0")},
+        {"frmColors", "lblColor48", QAccessible::StaticText, QStringLiteral("48")},
+        {"frmFields", "txtNewValues0", QAccessible::EditableText,
+         tx("quorlyn::ui::frmFields", "Field #%1").arg(1)},
+        {"frmFields", "txtNewValues8", QAccessible::EditableText,
+         tx("quorlyn::ui::frmFields", "Field #%1").arg(9)},
+        {"frmLayout", "txtLabelSize0", QAccessible::EditableText,
+         tx("quorlyn::ui::frmLayout", "Field #%1").arg(1) + u' ' + tx("Label Size")},
+        {"frmLayout", "txtTextboxSize8", QAccessible::EditableText,
+         tx("quorlyn::ui::frmLayout", "Field #%1").arg(9) + u' ' + tx("Textbox Size")},
+        {"frmSearch", "txtSearch", QAccessible::EditableText, tx("Enter a word...")},
+        {"frmSearch", "surface", QAccessible::EditableText, tx("Search results")},
+        {"frmListInfo", "lblShow0", QAccessible::StaticText, QStringLiteral("Friends.lst")},
+        {"frmPrint", "ckbList", QAccessible::StaticText,
+         tx("quorlyn::ui::frmPrint", "      List Name").trimmed()},
+        {"frmPrint", "ckbAlias", QAccessible::CheckBox, tx("quorlyn::ui::frmPrint", "Alias'")},
+        {"frmPrint", "ckbField2", QAccessible::CheckBox, QStringLiteral("Q&A")},
+        {"frmPrint", "preview", QAccessible::EditableText, tx("Preview")},
+        {"frmHelp", "surface", QAccessible::EditableText, tx("Help topic")},
+        {"frmNotes", "cmdOK", QAccessible::Button, tx("OK")},
+        {"frmAbout", "picLogo", QAccessible::Graphic, tx("Quorlyn logo")},
     };
     for (const Case& c : cases) {
         QWidget* win = open(c.window);
@@ -176,20 +184,21 @@ TEST_F(Accessibility, ControlsAreNamedByWhatStandsBesideThem) {
         QAccessibleInterface* i = accessible(control);
         if (!i) continue;
         EXPECT_EQ(i->role(), c.role) << c.window << " " << c.control;
-        EXPECT_EQ(i->text(QAccessible::Name).toStdString(), c.name) << c.window << " " << c.control;
+        EXPECT_EQ(i->text(QAccessible::Name), c.name) << c.window << " " << c.control;
     }
     // The Name and Alias' boxes are valued by their text; what is typed goes to the line edit
     // inside, which carries the caption as well.
     EXPECT_EQ(accessible(w.cmbName)->text(QAccessible::Value).toStdString(), "Ann");
-    EXPECT_EQ(nameOf(w.cmbAlias->lineEdit()).toStdString(), "Alias'");
+    EXPECT_EQ(nameOf(w.cmbAlias->lineEdit()), tx("quorlyn::ui::frmMain", "Alias'"));
     // The status line is read whole, also where it shows shortened, and follows each change.
-    const std::string status =
-        "Could not save " + std::string(300, 'x') + ".lst: " + std::strerror(ENOSPC);
+    const QString status = tx("Could not save %1: %2")
+                               .arg(QString(300, u'x') + QStringLiteral(".lst"),
+                                    QString::fromLocal8Bit(std::strerror(ENOSPC)));
     w.state().status = quorlyn::Outcome::saveFailed(std::string(300, 'x') + ".lst",
                                                     quorlyn::Fault::system(ENOSPC));
     w.render();
     EXPECT_EQ(accessible(w.statusLine)->role(), QAccessible::StaticText);
-    EXPECT_EQ(nameOf(w.statusLine).toStdString(), status);
+    EXPECT_EQ(nameOf(w.statusLine), status);
     w.state().status = {};
     w.render();
     EXPECT_EQ(nameOf(w.statusLine).toStdString(), "");
@@ -301,15 +310,17 @@ TEST_F(Accessibility, DrawnTextsReadAsDrawn) {
     ASSERT_NE(search, nullptr);
     quorlyn::testing::typeText(search->txtSearch, "annie");
     search->cmdSearch->click();
-    EXPECT_EQ(spoken(textOf(search->surface)).toStdString(), "Name=Ann Alias=annie");
+    EXPECT_EQ(spoken(textOf(search->surface)),
+              tx("Name=") + QStringLiteral("Ann ") + tx("Alias=") + QStringLiteral("annie"));
 
     auto* print = static_cast<frmPrint*>(open("frmPrint"));
     ASSERT_NE(print, nullptr);
     QTest::mouseClick(print->ckbAlias, Qt::LeftButton);
     const QStringList preview = textOf(print->preview).split('\n');
     ASSERT_EQ(preview.size(), 5) << textOf(print->preview).toStdString();
-    EXPECT_EQ(preview[0].toStdString(), "List Name = " + dir / "Friends.lst");
-    EXPECT_EQ(spoken(preview[1]).toStdString(), "Name Handle Q&A Height Phone # Email");
+    EXPECT_EQ(preview[0], tx("List Name = ") + QString::fromStdString(dir / "Friends.lst"));
+    EXPECT_EQ(spoken(preview[1]),
+              tx("Listing", "Name") + QStringLiteral(" Handle Q&A Height Phone # Email"));
     EXPECT_EQ(spoken(preview[3]).toStdString(), "Ann");
     EXPECT_EQ(spoken(preview[4]).trimmed().toStdString(), "annie,");
 

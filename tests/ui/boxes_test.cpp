@@ -27,6 +27,7 @@ namespace quorlyn::ui {
 namespace {
 
 using quorlyn::testing::readBytes;
+using quorlyn::testing::tx;
 using quorlyn::testing::typeText;
 
 class Boxes : public quorlyn::testing::MainWindowTest {
@@ -333,13 +334,16 @@ TEST_F(Boxes, APasteIsMendedOrRefusedWithAWord) {
         QString shown;
         QString status;
     };
+    const auto notPasted = [](const QString& character, const QString& code) {
+        return tx("Not pasted: a list cannot keep \u201C%1\u201D (U+%2)").arg(character, code);
+    };
     const Case cases[] = {
         {w.txtField[0], "12 Long Rd\r\nLeeds\nUK\r",
          QKeyCombination(Qt::ControlModifier, Qt::Key_V), "12 Long Rd Leeds UK ", ""},
         {w.txtField[1], "says \"hi\"", QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert),
          "says 'hi'", ""},
         {w.txtField[2], "Tokyo \u65e5\u672c\n", QKeyCombination(Qt::ControlModifier, Qt::Key_V), "",
-         "Not pasted: a list cannot keep \u201C\u65e5\u201D (U+65E5)"},
+         notPasted(QStringLiteral("\u65e5"), QStringLiteral("65E5"))},
         {w.cmbAlias->lineEdit(), "ann\r\nie", QKeyCombination(Qt::ControlModifier, Qt::Key_V),
          "ann ie", ""},
     };
@@ -362,7 +366,8 @@ TEST_F(Boxes, APasteIsMendedOrRefusedWithAWord) {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
         for (QAction* a : menu->actions())
-            if (a->text().startsWith("&Paste")) a->trigger();
+            if (a->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste")))
+                a->trigger();
         menu->close();
     });
     QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, w.txtField[4]->rect().center(),
@@ -396,7 +401,8 @@ TEST_F(Boxes, APasteIsMendedOrRefusedWithAWord) {
     QApplication::clipboard()->setText("\u0101");
     press(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(rename->txtRename->text(), "Bob 'B'");
-    EXPECT_EQ(w.statusLine->text(), "Not pasted: a list cannot keep \u201C\u0101\u201D (U+0101)");
+    EXPECT_EQ(w.statusLine->text(), tx("Not pasted: a list cannot keep \u201C%1\u201D (U+%2)")
+                                        .arg(QStringLiteral("\u0101"), QStringLiteral("0101")));
     rename->close();
     settle();
 }

@@ -143,8 +143,8 @@ TEST_F(CloseQuestion, EachWayOfClosingAsksAndDoesWhatTheAnswerSays) {
         QApplication::processEvents();
         EXPECT_TRUE(reply.shown) << c.what;
         EXPECT_EQ(reply.title, QStringLiteral("Quorlyn 2.1")) << c.what;
-        EXPECT_EQ(reply.text, QStringLiteral("The fields are not saved.")) << c.what;
-        EXPECT_EQ(reply.informative, QStringLiteral("Save them before closing?")) << c.what;
+        EXPECT_EQ(reply.text, quorlyn::testing::tx("The fields are not saved.")) << c.what;
+        EXPECT_EQ(reply.informative, quorlyn::testing::tx("Save them before closing?")) << c.what;
         EXPECT_EQ(reply.defaultButton, QMessageBox::Save) << c.what;
         EXPECT_EQ(w->isVisible(), !c.closes) << c.what;
         EXPECT_EQ(storedNickname(), c.stored) << c.what;

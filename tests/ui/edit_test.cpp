@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainwindowstate.h"
-#include "mainwindowtest.h"
 #include "core/listfile.h"
 #include "core/workdir.h"
+#include "mainwindowtest.h"
 #include "support/tempdir.h"
 #include "ui/frmmain.h"
 #include "ui/frmrename.h"
@@ -23,6 +23,7 @@ namespace {
 
 using quorlyn::testing::readBytes;
 using quorlyn::testing::renderToPng;
+using quorlyn::testing::tx;
 using quorlyn::testing::typeText;
 
 class EditCommands : public quorlyn::testing::MainWindowTest {
@@ -183,11 +184,12 @@ TEST_F(EditCommands, NoTwoItemsOfAMenuShareAnAccessKey) {
                 const QChar key = accessKey(a->text());
                 EXPECT_FALSE(key.isNull()) << a->text().toStdString() << " has no access key";
                 const QString other = taken.value(key);
-                const bool designed = QSet<QString>{other, a->text()} ==
-                                      QSet<QString>{"&Delete Name", "A&dd Alias"};
+                const bool designed =
+                    QSet<QString>{other, a->text()} == QSet<QString>{"&Delete Name", "A&dd Alias"};
                 EXPECT_TRUE(other.isEmpty() || designed)
                     << when << ", " << menu.toStdString() << ": \"" << a->text().toStdString()
-                    << "\" and \"" << other.toStdString() << "\" share " << QString(key).toStdString();
+                    << "\" and \"" << other.toStdString() << "\" share "
+                    << QString(key).toStdString();
                 taken.insert(key, a->text());
             }
         }
@@ -195,14 +197,15 @@ TEST_F(EditCommands, NoTwoItemsOfAMenuShareAnAccessKey) {
     check("at start");
     typeInto(w.cmbName, "Ann");
     press(Qt::Key_F2);
-    ASSERT_EQ(w.menuUndo->text(), "&Undo Add Name");
+    ASSERT_EQ(w.menuUndo->text(), tx("&Undo %1").arg(tx("StatusText", "Add Name")));
     check("with a step to undo");
     w.menuUndo->trigger();
-    ASSERT_EQ(w.menuRedo->text(), "R&edo Add Name");
+    ASSERT_EQ(w.menuRedo->text(), tx("R&edo %1").arg(tx("StatusText", "Add Name")));
     check("with a step to redo");
 }
 
-// Alt+E, R runs Rename Name, whether Redo can be used or not.
+// Alt+E, R runs Rename Name, whether Redo can be used or not (in another language, the keys
+// of its Edit menu and of its Rename Name).
 TEST_F(EditCommands, AltERenamesTheName) {
     typeInto(w.cmbName, "Ann");
     press(Qt::Key_F2);
@@ -215,10 +218,10 @@ TEST_F(EditCommands, AltERenamesTheName) {
         pick(w.cmbName, 0);
         ASSERT_TRUE(w.menuRenameName->isEnabled());
         activate(&w);
-        press(Qt::Key_E, Qt::AltModifier);
+        press(Qt::Key(QKeySequence::mnemonic(w.menuEdit->title())[0].key()), Qt::AltModifier);
         QWidget* menu = QApplication::activePopupWidget();
         ASSERT_EQ(menu, w.menuEdit);
-        QTest::keyClick(menu, Qt::Key_R);
+        QTest::keyClick(menu, accessKey(w.menuRenameName->text()).toLatin1());
         auto* r = opened<frmRename>(RenameKind::Name);
         ASSERT_NE(r, nullptr) << "Redo enabled: " << redo;
         r->close();
@@ -252,6 +255,7 @@ TEST_F(EditCommands, TheRenameWindowsLookAsDesigned) {
     };
     const Window windows[] = {{w.menuRenameName, "Rename Name", "frmRenameName"},
                               {w.menuRenameAlias, "Rename Alias", "frmRenameAlias"}};
+    const char* const context = "quorlyn::ui::frmRename";
     for (const Window& win : windows) {
         SCOPED_TRACE(win.title);
         activate(&w);
@@ -262,7 +266,7 @@ TEST_F(EditCommands, TheRenameWindowsLookAsDesigned) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(r));
         activate(r);
         EXPECT_EQ(r->objectName(), win.png);
-        EXPECT_EQ(r->windowTitle(), win.title);
+        EXPECT_EQ(r->windowTitle(), tx(context, win.title));
         EXPECT_FALSE(r->isModal());
         EXPECT_TRUE(r->isWindow());
         EXPECT_EQ(r->windowType(), Qt::Dialog); // a tool window of frmMain, no task bar entry
@@ -271,14 +275,14 @@ TEST_F(EditCommands, TheRenameWindowsLookAsDesigned) {
         EXPECT_EQ(r->size(), QSize(233, 80));
         EXPECT_EQ(r->minimumSize(), r->maximumSize());
         EXPECT_EQ(r->palette().color(QPalette::Window), QColor(Qt::white));
-        EXPECT_EQ(r->lblRename->text(), "Choose a new name...");
+        EXPECT_EQ(r->lblRename->text(), tx(context, "Choose a new name..."));
         EXPECT_EQ(r->lblRename->geometry(), QRect(8, 8, 217, 17));
         EXPECT_EQ(r->lblRename->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
         EXPECT_EQ(r->txtRename->geometry(), QRect(8, 32, 217, 19));
         EXPECT_EQ(r->txtRename->text(), "");
-        EXPECT_EQ(r->cmdChange->text(), "Change");
+        EXPECT_EQ(r->cmdChange->text(), tx(context, "Change"));
         EXPECT_EQ(r->cmdChange->geometry(), QRect(8, 56, 105, 17));
-        EXPECT_EQ(r->cmdCancel->text(), "Cancel");
+        EXPECT_EQ(r->cmdCancel->text(), tx(context, "Cancel"));
         EXPECT_EQ(r->cmdCancel->geometry(), QRect(120, 56, 105, 17));
         EXPECT_FALSE(r->cmdChange->isDefault() || r->cmdChange->autoDefault());
         EXPECT_FALSE(r->cmdCancel->isDefault() || r->cmdCancel->autoDefault());
@@ -405,8 +409,9 @@ TEST_F(EditCommands, AChangeThatFailsKeepsTheWindowOpen) {
     EXPECT_EQ(w.openWindow<frmRename>(RenameKind::Alias), r);
     EXPECT_EQ(r->txtRename->text(), "ann_l");
     EXPECT_EQ(w.cmbAlias->currentText(), "annie");
-    EXPECT_EQ(w.statusLine->text().toStdString(),
-              "Could not save " + listPath() + ": " + std::strerror(EACCES));
+    EXPECT_EQ(w.statusLine->text(), tx("Could not save %1: %2")
+                                        .arg(QString::fromStdString(listPath()),
+                                             QString::fromLocal8Bit(std::strerror(EACCES))));
 
     ::chmod(listPath().c_str(), 0644);
     QTest::mouseClick(r->cmdChange, Qt::LeftButton);

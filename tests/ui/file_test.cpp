@@ -17,8 +17,8 @@
 #include <QScreen>
 #include <QTest>
 #include <cerrno>
-#include <functional>
 #include <cstring>
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -27,6 +27,7 @@ namespace {
 
 using quorlyn::testing::readBytes;
 using quorlyn::testing::renderToPng;
+using quorlyn::testing::tx;
 using quorlyn::testing::typeText;
 
 // A list as Save writes it: the window's look after New, numbers in their written forms.
@@ -281,7 +282,7 @@ TEST_F(FileWindows, TheFileListShowsItsFocusOnTheFirstRow) {
 TEST_F(FileWindows, OpenDialogAsDesigned) {
     frmOpen* open = shown<frmOpen>(w.menuOpen, Qt::Key_O);
     ASSERT_NE(open, nullptr);
-    EXPECT_EQ(open->windowTitle(), "Open");
+    EXPECT_EQ(open->windowTitle(), tx("Open"));
     EXPECT_FALSE(open->isModal());
     EXPECT_EQ(open->parentWidget(), &w);
     EXPECT_TRUE(open->windowFlags() & Qt::Dialog);
@@ -297,7 +298,7 @@ TEST_F(FileWindows, OpenDialogAsDesigned) {
     };
     for (const auto& [name, rect] : designed)
         EXPECT_EQ(quorlyn::testing::control<QWidget>(open, name)->geometry(), rect) << name;
-    EXPECT_EQ(open->lblList->text(), "List");
+    EXPECT_EQ(open->lblList->text(), tx("List"));
     EXPECT_EQ(open->drvDrive->itemText(0), "/");
     EXPECT_TRUE(open->cmdOpen->isEnabled());
     // Centred on the screen.
@@ -383,7 +384,7 @@ TEST_F(FileWindows, SaveAsCopiesIntoTheChosenDirectoryUnderTheTypedName) {
     w.render();
     frmSaveAs* saveAs = shown<frmSaveAs>(w.menuSaveAs, Qt::Key_A);
     ASSERT_NE(saveAs, nullptr);
-    EXPECT_EQ(saveAs->windowTitle(), "Save As");
+    EXPECT_EQ(saveAs->windowTitle(), tx("Save As"));
     EXPECT_EQ(saveAs->size(), QSize(321, 257));
     EXPECT_EQ(saveAs->cmdSave->geometry(), QRect(8, 40, 145, 25));
     // Load: the directory of dir.dat and the main window's list name.
@@ -438,8 +439,9 @@ TEST_F(FileWindows, AFailedSaveShowsTheStatusLine) {
     ::chmod(folder.c_str(), 0555);
     press(&w, Qt::Key_S, Qt::ControlModifier);
     ::chmod(folder.c_str(), 0755);
-    EXPECT_EQ(w.statusLine->text().toStdString(),
-              "Could not save " + folder + "/Friends.lst: " + std::strerror(EACCES));
+    EXPECT_EQ(w.statusLine->text(), tx("Could not save %1: %2")
+                                        .arg(QString::fromStdString(folder + "/Friends.lst"),
+                                             QString::fromLocal8Bit(std::strerror(EACCES))));
     renderToPng(&w, "frmMain_failedSave");
     // Close empties the window and the line.
     w.menuClose->trigger();

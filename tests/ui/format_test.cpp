@@ -23,6 +23,7 @@ namespace {
 using quorlyn::testing::control;
 using quorlyn::testing::readBytes;
 using quorlyn::testing::renderToPng;
+using quorlyn::testing::tx;
 using quorlyn::testing::typeText;
 
 // The list New gives and Save writes when nothing was changed.
@@ -90,7 +91,7 @@ TEST_F(FormatWindows, ColorsShowsTheGuideAndTheStoredColors) {
     useList(newList());
     auto* f = open<frmColors>(w.menuColors);
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->windowTitle(), "Colors");
+    EXPECT_EQ(f->windowTitle(), tx("Colors"));
     EXPECT_FALSE(f->isModal());
     EXPECT_EQ(f->size(), QSize(433, 168));
     EXPECT_EQ(back(f), QColor(Qt::white));
@@ -101,7 +102,7 @@ TEST_F(FormatWindows, ColorsShowsTheGuideAndTheStoredColors) {
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(shown[i], expected[i]) << i;
 
-    EXPECT_EQ(f->lblChanges[3]->text(), "Textbox Text Color");
+    EXPECT_EQ(f->lblChanges[3]->text(), tx("Textbox Text Color"));
     EXPECT_EQ(f->lblChanges[3]->geometry(), QRect(8, 80, 100, 17));
     EXPECT_EQ(back(f->lblChanges[0]), QColor(0xE0, 0xE0, 0xE0));
     EXPECT_EQ(f->txtBackColor->geometry(), QRect(120, 104, 33, 19));
@@ -223,10 +224,10 @@ TEST_F(FormatWindows, FieldsRenamesTheCaptionsAndWritesTheList) {
     useList(list);
     auto* f = open<frmFields>(w.menuFields);
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->windowTitle(), "Fields");
+    EXPECT_EQ(f->windowTitle(), tx("quorlyn::ui::frmFields", "Fields"));
     EXPECT_EQ(f->size(), QSize(312, 279));
-    EXPECT_EQ(f->lblCurrent->text(), "New Values");
-    EXPECT_EQ(f->lblField[8]->text(), "Field #9");
+    EXPECT_EQ(f->lblCurrent->text(), tx("New Values"));
+    EXPECT_EQ(f->lblField[8]->text(), tx("quorlyn::ui::frmFields", "Field #%1").arg(9));
     EXPECT_EQ(f->lblDefs[3]->text(), "Phone #");
     EXPECT_EQ(back(f->lblDefs[3]), QColor(0xFF, 0xFF, 0xC0));
     EXPECT_EQ(f->txtNewValues[1]->text(), "Years");
@@ -273,9 +274,9 @@ TEST_F(FormatWindows, LayoutAppliesTheWidestAndNarrowestWidths) {
     useList(newList());
     auto* f = open<frmLayout>(w.menuLayout);
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->windowTitle(), "Layout");
+    EXPECT_EQ(f->windowTitle(), tx("quorlyn::ui::frmLayout", "Layout"));
     EXPECT_EQ(f->size(), QSize(297, 281));
-    EXPECT_EQ(f->lblDefaults->text(), "Default Sizes");
+    EXPECT_EQ(f->lblDefaults->text(), tx("Default Sizes"));
     EXPECT_EQ(f->lblDefs[3]->text(), "854    1214");
     EXPECT_EQ(f->txtLabelSize[0]->text(), "854");
     EXPECT_EQ(f->txtTextboxSize[3]->text(), "1214");
@@ -333,7 +334,9 @@ TEST_F(FormatWindows, LayoutStopsAtABoxThatIsNoNumber) {
     settle();
     EXPECT_EQ(w.openWindow<frmLayout>(), f) << "the dialog stays open";
     // The status line names the box as the window shows it, and the box has the focus.
-    EXPECT_EQ(w.statusLine->text(), "Field #5 Textbox Size: '12px' is not a number");
+    EXPECT_EQ(w.statusLine->text(), tx("%1 %2: '%3' is not a number")
+                                        .arg(tx("quorlyn::ui::frmLayout", "Field #%1").arg(5),
+                                             tx("Textbox Size"), QStringLiteral("12px")));
     EXPECT_EQ(QApplication::focusWidget(), f->txtTextboxSize[4]);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(f->txtLabelSize[i]->text(), "250") << i;
@@ -345,7 +348,9 @@ TEST_F(FormatWindows, LayoutStopsAtABoxThatIsNoNumber) {
     // The same for a label size box, earlier in the order.
     retype(f->txtLabelSize[2], "abc");
     click(f->cmdOK);
-    EXPECT_EQ(w.statusLine->text(), "Field #3 Label Size: 'abc' is not a number");
+    EXPECT_EQ(w.statusLine->text(), tx("%1 %2: '%3' is not a number")
+                                        .arg(tx("quorlyn::ui::frmLayout", "Field #%1").arg(3),
+                                             tx("Label Size"), QStringLiteral("abc")));
     EXPECT_EQ(QApplication::focusWidget(), f->txtLabelSize[2]);
 
     // Defaults, then OK: the designed sizes, stored as texts; the line goes.
@@ -393,7 +398,7 @@ TEST_F(FormatWindows, AFailedWriteShowsOnTheStatusLineAndKeepsTheDialogOpen) {
     EXPECT_EQ(w.openWindow<frmFields>(), f);
     EXPECT_EQ(w.lblField[0]->text(), "Nickname"); // the caption the file still has
     EXPECT_TRUE(w.statusLine->text().startsWith(
-        QString::fromStdString("Could not save " + listPath() + ": ")))
+        tx("Could not save %1: %2").arg(QString::fromStdString(listPath()), QString())))
         << w.statusLine->text().toStdString();
     EXPECT_EQ(loadList(ctx, listPath()).data.layout(1).fieldName, "Nickname");
 

@@ -15,6 +15,7 @@ namespace quorlyn::ui {
 namespace {
 
 using quorlyn::testing::control;
+using quorlyn::testing::tx;
 
 class MainWindow : public ::testing::Test {
   protected:
@@ -70,10 +71,10 @@ TEST_F(MainWindow, StartsInItsDesignedState) {
     const auto menus = w.menuBar()->actions();
     ASSERT_EQ(menus.size(), 5);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(menus[i]->text(), captions[i][1]);
+        EXPECT_EQ(menus[i]->text(), tx("quorlyn::ui::frmMain", captions[i][1]));
     EXPECT_EQ(w.menuSaveAs->shortcut(), QKeySequence("Ctrl+A"));
     EXPECT_EQ(w.menuRenameAlias->shortcut(), QKeySequence("F8"));
-    EXPECT_EQ(w.menuSaveAsText->text(), "Save as T&ext");
+    EXPECT_EQ(w.menuSaveAsText->text(), tx("Save as T&ext"));
     quorlyn::testing::renderToPng(&w, "frmMain");
 }
 

@@ -21,6 +21,7 @@ namespace {
 
 using quorlyn::testing::control;
 using quorlyn::testing::renderToPng;
+using quorlyn::testing::tx;
 
 class HelpWindows : public ::testing::Test {
   protected:
@@ -52,7 +53,7 @@ QRect px(int left, int top, int width, int height) {
 TEST_F(HelpWindows, HelpOpensWithItsButtonsAndNoText) {
     auto* help = open<frmHelp>(w.menuHelpBox);
     ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->windowTitle(), "Help");
+    EXPECT_EQ(help->windowTitle(), tx("Help", "Help"));
     EXPECT_EQ(help->size(), QSize(416, 447));
     EXPECT_FALSE(help->windowFlags() &
                  (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
@@ -73,7 +74,7 @@ TEST_F(HelpWindows, HelpOpensWithItsButtonsAndNoText) {
     for (const auto& b : buttons) {
         auto* button = control<QPushButton>(help, b.name);
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->text(), b.caption);
+        EXPECT_EQ(button->text(), tx(b.caption));
         EXPECT_EQ(button->geometry(), px(4680, b.top, 1455, 375)) << b.name;
         // The caption fits its button.
         EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 8)
@@ -169,10 +170,10 @@ TEST_F(HelpWindows, NotesCaptionsFitTheirLabelsInALargerFont) {
 TEST_F(HelpWindows, NotesShowsTheCaptionsAndClosesOnlyByOk) {
     auto* notes = open<frmNotes>(w.menuNotes);
     ASSERT_NE(notes, nullptr);
-    EXPECT_EQ(notes->windowTitle(), "Notes...");
+    EXPECT_EQ(notes->windowTitle(), tx("Notes..."));
     EXPECT_EQ(notes->size(), QSize(312, 305));
     EXPECT_EQ(notes->windowIcon().cacheKey(), programIcon().cacheKey());
-    EXPECT_EQ(notes->lblNotesTitle->text(), "Version 2.1 -- Info");
+    EXPECT_EQ(notes->lblNotesTitle->text(), tx("Version 2.1 -- Info"));
     EXPECT_EQ(notes->lblNotesTitle->geometry(), px(120, 120, 4455, 255));
     EXPECT_EQ(notes->lblNotesTitle->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
 
@@ -196,12 +197,12 @@ TEST_F(HelpWindows, NotesShowsTheCaptionsAndClosesOnlyByOk) {
         const QByteArray name = "lblNotes" + QByteArray::number(k);
         auto* l = control<QLabel>(notes, name.constData());
         ASSERT_NE(l, nullptr);
-        EXPECT_EQ(l->text(), captions[k]);
+        EXPECT_EQ(l->text(), tx("Notes", captions[k]));
         EXPECT_EQ(l->geometry(), px(120, 360 + 240 * k, 4455, 255)) << name.constData();
         // Readable whole: the caption is not cut off at the label's right edge.
         EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << name.constData();
     }
-    EXPECT_EQ(notes->cmdOK->text(), "OK");
+    EXPECT_EQ(notes->cmdOK->text(), tx("OK"));
     EXPECT_EQ(notes->cmdOK->geometry(), px(2760, 4080, 1695, 375));
     renderToPng(notes, "notes");
 
@@ -233,20 +234,20 @@ TEST_F(HelpWindows, NotesClosesByItsFrame) {
 TEST_F(HelpWindows, AboutShowsTitleVersionLicenceAndLogo) {
     auto* about = open<frmAbout>(w.menuAbout);
     ASSERT_NE(about, nullptr);
-    EXPECT_EQ(about->windowTitle(), "About...");
+    EXPECT_EQ(about->windowTitle(), tx("About..."));
     EXPECT_EQ(about->size(), QSize(261, 208));
     EXPECT_EQ(about->windowIcon().cacheKey(), programIcon().cacheKey());
     EXPECT_FALSE(about->isModal());
     EXPECT_EQ(about->lblTitle->text(), "Quorlyn");
-    EXPECT_EQ(about->lblVersion->text(), "Version 2.1");
+    EXPECT_EQ(about->lblVersion->text(), tx("Version 2.1"));
     EXPECT_EQ(about->lblTitle->geometry(), px(120, 120, 3615, 255));
     EXPECT_EQ(about->lblVersion->geometry(), px(120, 480, 3615, 255));
     EXPECT_TRUE(about->lblTitle->alignment() & Qt::AlignHCenter);
     // The licence, whole: every line of it within its label, and the label clear of the
     // logo and the button below.
     const QLabel* licence = about->lblLicence;
-    EXPECT_EQ(licence->text().simplified(),
-              "Free software under the GNU General Public License, version 3 or later");
+    EXPECT_EQ(licence->text(),
+              tx("Free software under the\nGNU General Public License,\nversion 3 or later"));
     const QRect needed = licence->fontMetrics().boundingRect(
         licence->contentsRect(), static_cast<int>(licence->alignment()), licence->text());
     EXPECT_TRUE(licence->contentsRect().contains(needed));
@@ -261,7 +262,7 @@ TEST_F(HelpWindows, AboutShowsTitleVersionLicenceAndLogo) {
         for (int x = 0; x < logo.width(); x += 2)
             inked += qAlpha(logo.pixel(x, y)) > 0;
     EXPECT_GT(inked, logo.width() * logo.height() / 40);
-    EXPECT_EQ(about->cmdOK->text(), "OK");
+    EXPECT_EQ(about->cmdOK->text(), tx("OK"));
     EXPECT_EQ(about->cmdOK->geometry(), px(240, 2280, 1260, 345));
     EXPECT_TRUE(about->cmdOK->isDefault());
     renderToPng(about, "about");

@@ -26,6 +26,7 @@ namespace {
 
 using quorlyn::testing::exists;
 using quorlyn::testing::readBytes;
+using quorlyn::testing::tx;
 using quorlyn::testing::typeText;
 using quorlyn::testing::writeBytes;
 
@@ -141,15 +142,15 @@ TEST_F(KeepData, SaveWritesOnlyOverAListItReadWhole) {
     struct Case {
         const char* title;
         std::function<void()> fault, mend;
-        std::string reason;
+        QString reason;
     };
     const Case cases[] = {
         {"cut short", [&] { writeBytes(path, cutInSlot37(full)); }, [&] { writeBytes(path, full); },
-         "the file ends early"},
+         tx("the file ends early")},
         {"deleted", [&] { std::filesystem::remove(path); }, [&] { writeBytes(path, full); },
-         std::strerror(ENOENT)},
+         QString::fromLocal8Bit(std::strerror(ENOENT))},
         {"unreadable", [&] { sys.denied = "Friends.lst"; }, [&] { sys.denied.clear(); },
-         std::strerror(EACCES)},
+         QString::fromLocal8Bit(std::strerror(EACCES))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -162,7 +163,8 @@ TEST_F(KeepData, SaveWritesOnlyOverAListItReadWhole) {
         const bool there = exists(path);
         const std::string bytes = there ? readBytes(path) : "";
         press(w.txtField[2], Qt::Key_S, Qt::ControlModifier);
-        EXPECT_EQ(status(), QString::fromStdString("Could not save " + path + ": " + c.reason));
+        EXPECT_EQ(status(),
+                  tx("Could not save %1: %2").arg(QString::fromStdString(path), c.reason));
         EXPECT_EQ(exists(path), there);
         if (there) {
             EXPECT_TRUE(readBytes(path) == bytes) << "the file changed";
@@ -198,8 +200,9 @@ TEST_F(KeepData, AChoiceThatCannotReadLeavesTheWindowAsItWas) {
     for (const auto& choose : choices) {
         w.cmbName->lineEdit()->setFocus();
         choose();
-        EXPECT_EQ(status(),
-                  QString::fromStdString("Could not read " + path + ": " + std::strerror(ENOENT)));
+        EXPECT_EQ(status(), tx("Could not read %1: %2")
+                                .arg(QString::fromStdString(path),
+                                     QString::fromLocal8Bit(std::strerror(ENOENT))));
         EXPECT_EQ(w.cmbName->currentText(), "Name004");
         EXPECT_EQ(w.cmbName->currentIndex(), 3);
         EXPECT_EQ(w.state().nameText(), "Name004");
@@ -272,7 +275,7 @@ TEST_F(KeepData, UndoAndRedoKeepTheTypingOfTheNameShown) {
         retype(w.txtField[0], "typed for nobody");
         const std::string bytes = readBytes(path);
         step->trigger();
-        EXPECT_EQ(status(), "Save or clear the typed fields first");
+        EXPECT_EQ(status(), tx("Save or clear the typed fields first"));
         EXPECT_TRUE(readBytes(path) == bytes) << "the file changed";
         EXPECT_EQ(w.txtField[0]->text(), "typed for nobody");
         EXPECT_TRUE(w.lblFieldsNotSaved->isVisible());
@@ -292,7 +295,7 @@ TEST_F(KeepData, SaveWithNoNameOfTheListKeepsTheTypingNotSaved) {
         retype(w.txtField[1], "typed");
         ASSERT_TRUE(w.lblFieldsNotSaved->isVisible());
         press(w.txtField[1], Qt::Key_S, Qt::ControlModifier);
-        EXPECT_EQ(status(), "Fields not saved: no name of the list is chosen");
+        EXPECT_EQ(status(), tx("Fields not saved: no name of the list is chosen"));
         EXPECT_TRUE(w.lblFieldsNotSaved->isVisible());
         EXPECT_EQ(w.txtField[1]->text(), "typed");
         EXPECT_TRUE(readBytes(path) == bytes) << "the file changed";
@@ -308,7 +311,7 @@ TEST_F(KeepData, AddOnAFullListOrAFullNameSaysWhyNothingWasTaken) {
     const std::string bytes = readBytes(path);
     retype(w.cmbName->lineEdit(), "Extra");
     press(w.cmbName->lineEdit(), Qt::Key_F2);
-    EXPECT_EQ(status(), "The list is full: it holds 100 names");
+    EXPECT_EQ(status(), tx("The list is full: it holds %1 names").arg(100));
     EXPECT_TRUE(readBytes(path) == bytes) << "the file changed";
 
     ListData list = fullList();
@@ -320,7 +323,8 @@ TEST_F(KeepData, AddOnAFullListOrAFullNameSaysWhyNothingWasTaken) {
     ASSERT_EQ(w.cmbAlias->count(), kAliasCount);
     retype(w.cmbAlias->lineEdit(), "more");
     press(w.cmbAlias->lineEdit(), Qt::Key_F6);
-    EXPECT_EQ(status(), "Ann has 100 aliases: no more can be added");
+    EXPECT_EQ(status(),
+              tx("%1 has %2 aliases: no more can be added").arg(QStringLiteral("Ann")).arg(100));
     EXPECT_TRUE(readBytes(path) == withAliases) << "the file changed";
 
     // A command that goes through takes the line back.
@@ -340,45 +344,49 @@ TEST_F(KeepData, OpenOfAListWithAForeignRecordSaysWhichLine) {
     const struct {
         std::string bytes;
         const char* status;
+        const char* line;
     } cases[] = {
-        {full.substr(0, colors) + "\"abc\",0,0,0,0\r\n", ": line 11,010 is not a color record"},
+        {full.substr(0, colors) + "\"abc\",0,0,0,0\r\n",
+         "Could not open %1: line %2 is not a color record", "11,010"},
         {full.substr(0, layout3) + "854.379,\"wide\",\"Height\"" + full.substr(layout3End),
-         ": line 11,003 is not a layout record"},
+         "Could not open %1: line %2 is not a layout record", "11,003"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
         writeBytes(dir / "f.lst", c.bytes);
         open("f.lst");
         EXPECT_NE(w.openWindow<frmOpen>(), nullptr) << "the Open window stays open";
-        EXPECT_EQ(status(), QString::fromStdString("Could not open " + dir / "f.lst" + c.status));
+        EXPECT_EQ(status(), tx(c.status).arg(QString::fromStdString(dir / "f.lst"),
+                                             QString::fromLatin1(c.line)));
     }
 }
 
 TEST_F(KeepData, ACharacterAListCannotKeepIsRefusedWithAWord) {
     const struct {
         QString typed;
-        const char* status;
+        const char* code;
     } cases[] = {
-        {QStringLiteral("\""), "Not typed: a list cannot keep \u201C\"\u201D (U+0022)"},
-        {QString(QChar(0x03A9)), "Not typed: a list cannot keep \u201C\u03A9\u201D (U+03A9)"},
-        {QString::fromUcs4(U"\U0001F600"),
-         "Not typed: a list cannot keep \u201C\U0001F600\u201D (U+1F600)"},
+        {QStringLiteral("\""), "0022"},
+        {QString(QChar(0x03A9)), "03A9"},
+        {QString::fromUcs4(U"\U0001F600"), "1F600"},
     };
     for (QLineEdit* box : {w.txtField[0], w.cmbName->lineEdit()}) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(box->objectName().toStdString() + " " + c.status);
+            SCOPED_TRACE(box->objectName().toStdString() + " " + c.code);
+            const QString refused = tx("Not typed: a list cannot keep \u201C%1\u201D (U+%2)")
+                                        .arg(c.typed, QString::fromLatin1(c.code));
             retype(box, "ab");
             // A key, then an input method's commit, as an emoji picker sends it.
             QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, c.typed);
             QApplication::sendEvent(box, &key);
             EXPECT_EQ(box->text(), "ab");
-            EXPECT_EQ(status(), QString::fromUtf8(c.status));
+            EXPECT_EQ(status(), refused);
             retype(box, "ab");
             QInputMethodEvent commit;
             commit.setCommitString(c.typed);
             QApplication::sendEvent(box, &commit);
             EXPECT_EQ(box->text(), "ab");
-            EXPECT_EQ(status(), QString::fromUtf8(c.status));
+            EXPECT_EQ(status(), refused);
         }
     }
     // What a list keeps is typed as ever.

@@ -2,6 +2,7 @@
 // The status line's words for each outcome a command can come to.
 #include "support/outcomes.h"
 #include "ui/outcometext.h"
+#include "uitest.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,8 @@ Outcome aliasesFull(std::string name, int count) {
 }
 
 TEST(OutcomeText, EachOutcomeInWords) {
+    // The English words (the translations have tests of their own).
+    const quorlyn::testing::InEnglish english;
     // The system's reasons come in the language of the messages' locale, as a user sees them.
     const auto sys = [](int error) { return std::string(std::strerror(error)); };
     struct Case {

@@ -29,6 +29,7 @@ namespace {
 using quorlyn::testing::control;
 using quorlyn::testing::renderToPng;
 using quorlyn::testing::TempDir;
+using quorlyn::testing::tx;
 
 // Runs one of poppler's tools and gives its standard output.
 QString poppler(const char* tool, const QStringList& args) {
@@ -211,12 +212,12 @@ TEST_F(PrintTest, OpensAsDesignedAndDrawsNothing) {
     EXPECT_EQ(p->ckbField[3]->text(), "Phone && Fax"); // shown with its "&", no access key
     EXPECT_TRUE(p->isWindow());
     EXPECT_EQ(p->parentWidget(), nullptr); // a window of its own in the task bar
-    EXPECT_EQ(p->windowTitle(), "Print");
+    EXPECT_EQ(p->windowTitle(), tx("quorlyn::ui::frmPrint", "Print"));
     EXPECT_EQ(p->ckbField[0]->text(), "Handle");
     EXPECT_EQ(p->ckbField[8]->text(), "Chat Type");
-    EXPECT_EQ(control<QLabel>(p, "ckbList")->text(), "      List Name");
-    EXPECT_EQ(control<QLabel>(p, "ckbName")->text(), "      Name");
-    EXPECT_EQ(p->ckbAlias->text(), "Alias'");
+    EXPECT_EQ(control<QLabel>(p, "ckbList")->text(), tx("      List Name"));
+    EXPECT_EQ(control<QLabel>(p, "ckbName")->text(), tx("      Name"));
+    EXPECT_EQ(p->ckbAlias->text(), tx("quorlyn::ui::frmPrint", "Alias'"));
     EXPECT_FALSE(p->ckbAlias->isChecked());
     for (auto* b : p->ckbField)
         EXPECT_FALSE(b->isChecked());
@@ -277,7 +278,8 @@ TEST_F(PrintTest, AClickRedrawsFromTheFileAsSaved) {
     QTest::mouseClick(p->ckbAlias, Qt::LeftButton);
     const auto& runs = p->preview->runs();
     ASSERT_FALSE(runs.empty());
-    EXPECT_EQ(runs[0].text, "List Name = " + dir / "Friends.lst");
+    EXPECT_EQ(QString::fromStdString(runs[0].text),
+              tx("List Name = ") + QString::fromStdString(dir / "Friends.lst"));
     const auto has = [&](const std::string& text, std::int32_t color) {
         return std::any_of(runs.begin(), runs.end(),
                            [&](const TextRun& r) { return r.text == text && r.color == color; });
@@ -358,9 +360,10 @@ TEST_F(PrintTest, PrintGoesOnPaperAndEmptiesThePreview) {
 
     const QStringList lines = pdfLines(file);
     ASSERT_GE(lines.size(), 7) << lines.join('\n').toStdString();
-    const QString header = QString::fromStdString("List Name = " + dir / "Friends.lst");
+    const QString header = tx("List Name = ") + QString::fromStdString(dir / "Friends.lst");
     EXPECT_EQ(lines[0].trimmed(), header);
-    EXPECT_TRUE(lines[1].contains(QRegularExpression(R"(^Name\s+Handle\s+Age\s+Height)")));
+    EXPECT_TRUE(lines[1].contains(QRegularExpression(
+        u'^' + tx("Listing", "Name") + QStringLiteral(R"(\s+Handle\s+Age\s+Height)"))));
     EXPECT_TRUE(lines[2].contains(QRegularExpression(R"(^\s+Location\s+Comments\s+Other)")));
     EXPECT_TRUE(lines[3].contains(QRegularExpression(R"(^Ann\s+annie\s*$)")))
         << lines[3].toStdString();
@@ -377,13 +380,14 @@ TEST_F(PrintTest, NoPrinterOrAFailingOneIsOnTheStatusLine) {
     QTest::mouseClick(p->ckbField[0], Qt::LeftButton);
     p->printerSource = [] { return std::unique_ptr<QPrinter>(); };
     QTest::mouseClick(p->cmdPrint, Qt::LeftButton);
-    EXPECT_EQ(w.statusLine->text(), "Could not print: no printer is set up");
+    EXPECT_EQ(w.statusLine->text(), tx("Could not print: no printer is set up"));
     EXPECT_TRUE(p->preview->runs().empty());
 
     const QString nowhere = pdf("no such directory/out.pdf");
     p->printerSource = [&] { return pdfPrinter(nowhere); };
     QTest::mouseClick(p->cmdPrint, Qt::LeftButton);
-    EXPECT_EQ(w.statusLine->text(), "Could not print: the printer could not start the document");
+    EXPECT_EQ(w.statusLine->text(),
+              tx("Could not print: %1").arg(tx("the printer could not start the document")));
     EXPECT_FALSE(QFile::exists(nowhere));
 
     // The next print that works takes the message back.
@@ -426,7 +430,8 @@ TEST_F(PrintTest, TheSpoolersAnswerIsOnTheStatusLineAndTheTemporaryFileGoes) {
     spooler.answer = "Destination \"Office\" is not accepting jobs.";
     QTest::mouseClick(p->cmdPrint, Qt::LeftButton);
     EXPECT_EQ(w.statusLine->text(),
-              "Could not print: Destination \"Office\" is not accepting jobs.");
+              tx("Could not print: %1")
+                  .arg(QStringLiteral("Destination \"Office\" is not accepting jobs.")));
     EXPECT_TRUE(p->preview->runs().empty());
     ASSERT_EQ(spooler.files.size(), 1u);
     EXPECT_EQ(spooler.titles[0], "Friends");
@@ -442,7 +447,7 @@ TEST_F(PrintTest, TheSpoolersAnswerIsOnTheStatusLineAndTheTemporaryFileGoes) {
     EXPECT_FALSE(QFile::exists(QString::fromStdString(spooler.files[1])));
     const QStringList lines = pdfLines(pdf("job.pdf"));
     ASSERT_GE(lines.size(), 4);
-    EXPECT_EQ(lines[0].trimmed(), QString::fromStdString("List Name = " + dir / "Friends.lst"));
+    EXPECT_EQ(lines[0].trimmed(), tx("List Name = ") + QString::fromStdString(dir / "Friends.lst"));
     EXPECT_TRUE(lines[3].contains(QRegularExpression(R"(^Ann\s+annie\s*$)")))
         << lines[3].toStdString();
 
@@ -456,7 +461,7 @@ TEST_F(PrintTest, TheSpoolersAnswerIsOnTheStatusLineAndTheTemporaryFileGoes) {
     for (const auto& [others, line] : lacks) {
         spooler.others = others;
         QTest::mouseClick(p->cmdPrint, Qt::LeftButton);
-        EXPECT_EQ(w.statusLine->text(), line);
+        EXPECT_EQ(w.statusLine->text(), tx(line));
     }
     EXPECT_EQ(spooler.files.size(), 2u);
 }
@@ -489,7 +494,9 @@ TEST_F(PaperTest, ColumnsAreAverageCharacterWidthsOfThePrinterFont) {
 
     const auto words = pdfWords(file);
     const double column = paper.columnWidth() * 72.0 / printer->resolution(); // in points
-    const Word* name = findWord(words, "Name", 1); // the first is the header's
+    // The first column's caption; in English the header's "List Name" has the word first.
+    const QString caption = tx("Listing", "Name");
+    const Word* name = findWord(words, caption, tx("List Name = ").split(u' ').contains(caption));
     ASSERT_NE(name, nullptr);
     const double left = name->xMin;
     const std::pair<const char*, int> at[] = {{"C1", 17}, {"C2", 34}, {"C3", 51}, {"C4", 68},

@@ -16,6 +16,7 @@ namespace quorlyn::ui {
 namespace {
 
 using quorlyn::testing::readBytes;
+using quorlyn::testing::tx;
 
 // `quorlyn PATH` from a folder of its own: the window comes up with the list shown.
 class ListAtStart : public ::testing::Test {
@@ -58,8 +59,10 @@ TEST_F(ListAtStart, AListThatCannotBeReadStartsAsUsualWithTheReason) {
     EXPECT_EQ(w.cmbName->count(), 0);
     EXPECT_FALSE(w.menuSave->isEnabled());
     EXPECT_TRUE(w.menuOpen->isEnabled());
-    EXPECT_EQ(w.statusLine->text().toStdString(),
-              "Could not read " + (dir / "lists") + "/Missing.lst: " + std::strerror(ENOENT));
+    EXPECT_EQ(w.statusLine->text(),
+              tx("Could not read %1: %2")
+                  .arg(QString::fromStdString(dir / "lists") + QStringLiteral("/Missing.lst"),
+                       QString::fromLocal8Bit(std::strerror(ENOENT))));
 }
 
 } // namespace

@@ -21,6 +21,7 @@ namespace quorlyn::ui {
 namespace {
 
 using quorlyn::testing::openFromMenu;
+using quorlyn::testing::tx;
 using quorlyn::testing::typeText;
 
 TEST(StatusLine, ACommandThatCannotReadTheListSaysWhy) {
@@ -36,7 +37,8 @@ TEST(StatusLine, ACommandThatCannotReadTheListSaysWhy) {
     w.cmbName->lineEdit()->setFocus();
     typeText(w.cmbName->lineEdit(), "Ann");
     QTest::keyClick(w.cmbName->lineEdit(), Qt::Key_F2);
-    EXPECT_EQ(w.statusLine->text(), "List.lst is not saved yet: File, Save creates it");
+    EXPECT_EQ(w.statusLine->text(),
+              tx("%1 is not saved yet: File, Save creates it").arg(QStringLiteral("List.lst")));
     EXPECT_TRUE(w.statusLine->isVisible());
     EXPECT_FALSE(quorlyn::testing::exists(dir / "List.lst"));
 
@@ -55,14 +57,18 @@ TEST(StatusLine, ACommandThatCannotReadTheListSaysWhy) {
     ASSERT_NE(search, nullptr);
     typeText(search->txtSearch, "Ann");
     QTest::mouseClick(search->cmdSearch, Qt::LeftButton);
-    EXPECT_EQ(w.statusLine->text(), QString::fromStdString("Could not read " + dir / "List.lst" +
-                                                           ": " + std::strerror(ENOENT)));
+    EXPECT_EQ(w.statusLine->text(), tx("Could not read %1: %2")
+                                        .arg(QString::fromStdString(dir / "List.lst"),
+                                             QString::fromLocal8Bit(std::strerror(ENOENT))));
     delete search;
 }
 
 // At the designed width a long path gives way in its middle; the reason stays whole, and the
 // tooltip keeps the whole line.
 TEST(StatusLine, ALongPathGivesWayToTheReason) {
+    // The widths are those of the English line (a language whose reason is longer leaves the
+    // path less room).
+    const quorlyn::testing::InEnglish english;
     quorlyn::testing::TempDir dir;
     const std::string folder = dir / std::string(120, 'f');
     std::filesystem::create_directory(folder);
@@ -76,9 +82,13 @@ TEST(StatusLine, ALongPathGivesWayToTheReason) {
     w.cmbName->lineEdit()->setFocus();
     typeText(w.cmbName->lineEdit(), "Ann");
     QTest::keyClick(w.cmbName->lineEdit(), Qt::Key_F2);
-    const QString reason = QString::fromUtf8(": ") + QString::fromLocal8Bit(std::strerror(ENOENT));
+    const QString path = QString::fromStdString(folder + "/Friends.lst");
     const QString line = w.statusLine->text();
-    ASSERT_EQ(line, QString::fromStdString("Could not read " + folder + "/Friends.lst") + reason);
+    ASSERT_EQ(line,
+              tx("Could not read %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(ENOENT))));
+    // What the line says before the path, and after it (the reason, as the language puts it).
+    const QString before = line.left(line.indexOf(path));
+    const QString after = line.mid(line.indexOf(path) + path.size());
     EXPECT_EQ(w.statusLine->toolTip(), line);
 
     const QFontMetrics font = w.statusLine->fontMetrics();
@@ -90,13 +100,13 @@ TEST(StatusLine, ALongPathGivesWayToTheReason) {
     ASSERT_GT(font.horizontalAdvance(line), width) << "the line would fit whole";
     const QString shown = elideStatusLine(line, font, width);
     EXPECT_LE(font.horizontalAdvance(shown), width);
-    EXPECT_TRUE(shown.startsWith(u"Could not read /")) << shown.toStdString();
-    EXPECT_TRUE(shown.endsWith(QStringLiteral(".lst") + reason)) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(before + u'/')) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral(".lst") + after)) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
 
     // Wider, the file's name stays whole while its folders give way.
     const QString wider = elideStatusLine(line, font, width + 60);
-    EXPECT_TRUE(wider.endsWith(QStringLiteral("/Friends.lst") + reason)) << wider.toStdString();
+    EXPECT_TRUE(wider.endsWith(QStringLiteral("/Friends.lst") + after)) << wider.toStdString();
     EXPECT_TRUE(wider.contains(QChar(0x2026))) << wider.toStdString();
 
     // Narrower, with no room for the path, the words before it give way as well; a reason

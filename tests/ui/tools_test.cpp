@@ -21,6 +21,8 @@
 namespace quorlyn::ui {
 namespace {
 
+using quorlyn::testing::tx;
+
 using textcolor::Black;
 using textcolor::Blue;
 
@@ -186,10 +188,10 @@ std::vector<std::string> texts(const WidgetSurface* s) {
 TEST_F(ToolWindows, SearchByTypingAndEnter) {
     auto* f = open<frmSearch>(w.menuSearch);
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->windowTitle(), "Search");
+    EXPECT_EQ(f->windowTitle(), tx("quorlyn::ui::frmSearch", "Search"));
     EXPECT_FALSE(f->isModal());
     EXPECT_EQ(f->size(), QSize(394, 183));
-    EXPECT_EQ(f->lblSearch->text(), "Enter a word...");
+    EXPECT_EQ(f->lblSearch->text(), tx("Enter a word..."));
     EXPECT_EQ(f->lblSearch->geometry(), QRect(280, 8, 105, 17));
     EXPECT_EQ(f->txtSearch->geometry(), QRect(280, 32, 105, 19));
     EXPECT_EQ(f->cmdSearch->geometry(), QRect(280, 56, 49, 33));
@@ -201,9 +203,11 @@ TEST_F(ToolWindows, SearchByTypingAndEnter) {
 
     quorlyn::testing::typeText(f->txtSearch, "Sam");
     QTest::keyClick(f->txtSearch, Qt::Key_Return);
-    const std::vector<std::string> hits = {"Name=", "Sam",                        // name
-                                           "Name=", "Sam", "Email",  "=",  "Sam", // field 5
-                                           "Name=", "Sam", "Alias=", "Sam"};      // alias 4
+    const std::string name = tx("Name=").toStdString();
+    const std::string alias = tx("Alias=").toStdString();
+    const std::vector<std::string> hits = {name, "Sam",                       // name
+                                           name, "Sam", "Email", "=",  "Sam", // field 5
+                                           name, "Sam", alias,   "Sam"};      // alias 4
     EXPECT_EQ(texts(f->surface), hits);
     EXPECT_EQ(f->surface->runs()[1].color, textcolor::Blue);
     EXPECT_EQ(f->surface->runs()[4].color, textcolor::Black);
@@ -286,11 +290,11 @@ TEST_F(ToolWindows, SearchWindowIsRaisedWhileOpenAndFreshAfterDone) {
 TEST_F(ToolWindows, ListInfoCountsOnceWhenItOpens) {
     auto* f = open<frmListInfo>(w.menuListInfo);
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->windowTitle(), "List Info");
+    EXPECT_EQ(f->windowTitle(), tx("List Info"));
     EXPECT_EQ(f->size(), QSize(145, 113));
     const char* captions[] = {"List Name", "# of Names", "# of Alias'"};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(f->lblStats[i]->text(), captions[i]);
+        EXPECT_EQ(f->lblStats[i]->text(), tx("quorlyn::ui::frmListInfo", captions[i]));
         EXPECT_EQ(f->lblStats[i]->geometry(), QRect(8, 8 + 24 * i, 65, 17));
         EXPECT_EQ(f->lblShow[i]->geometry(), QRect(80, 8 + 24 * i, 57, 17));
     }
@@ -326,7 +330,7 @@ TEST_F(ToolWindows, ListInfoOfAnUnreadableListShowsOnlyTheCaptions) {
     ASSERT_NE(f, nullptr);
     for (QLabel* l : f->lblShow)
         EXPECT_EQ(l->text(), "");
-    EXPECT_EQ(f->lblStats[2]->text(), "# of Alias'");
+    EXPECT_EQ(f->lblStats[2]->text(), tx("# of Alias'"));
 }
 
 TEST_F(ToolWindows, ALongListNameIsElidedAndShownWholeInATooltip) {
@@ -355,8 +359,9 @@ TEST_F(ToolWindows, SaveAsTextWritesBesideTheListAndReportsAFailure) {
 
     ::chmod((directory + "Friends.txt").c_str(), 0444);
     w.menuSaveAsText->trigger();
-    EXPECT_TRUE(w.statusLine->text().startsWith("Could not save " +
-                                                QString::fromStdString(directory) + "Friends.txt"))
+    EXPECT_TRUE(w.statusLine->text().startsWith(
+        tx("Could not save %1: %2")
+            .arg(QString::fromStdString(directory) + QStringLiteral("Friends.txt"), QString())))
         << w.statusLine->text().toStdString();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Shared helpers of the UI tests: find a control by its name, render a window to a PNG.
+// Shared helpers of the UI tests: find a control by its name, the program's texts as shown,
+// render a window to a PNG.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -11,6 +12,29 @@
 #include <gtest/gtest.h>
 
 namespace quorlyn::testing {
+
+// A text of the program as the windows show it in the language the tests run in (the
+// desktop's, chosen as the program chooses it): SOURCE, the English text, translated.
+inline QString tx(const char* context, const char* source) {
+    return QCoreApplication::translate(context, source);
+}
+// The same for a SOURCE that has one translation in every context it stands in (the
+// translation template says which).
+QString tx(const char* source);
+
+// The program's English words while the object lives, the system's too (its reasons for a
+// failed call), whatever the language the tests run in: for a test of the English wording.
+// Windows made meanwhile are in English; none made before it changes.
+class InEnglish {
+  public:
+    InEnglish();
+    ~InEnglish();
+    InEnglish(const InEnglish&) = delete;
+    InEnglish& operator=(const InEnglish&) = delete;
+
+  private:
+    std::string messages_;
+};
 
 template <typename T> T* control(QObject* parent, const char* name) {
     T* c = parent->findChild<T*>(QString::fromLatin1(name));

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and Redo as a user meets them: the keys, the Edit menu's captions, the file on disk,
 // a text box's own typing, and the status bar's word on fields not saved.
-#include "mainwindowtest.h"
 #include "core/listfile.h"
 #include "core/workdir.h"
+#include "mainwindowtest.h"
 #include "support/tempdir.h"
 #include "ui/frmfields.h"
 #include "ui/frmmain.h"
@@ -18,6 +18,7 @@ namespace quorlyn::ui {
 namespace {
 
 using quorlyn::testing::readBytes;
+using quorlyn::testing::tx;
 using quorlyn::testing::typeText;
 using quorlyn::testing::writeBytes;
 
@@ -74,7 +75,7 @@ class UndoRedo : public quorlyn::testing::MainWindowTest {
 
 TEST_F(UndoRedo, F3ThenCtrlZGivesTheFileBackAndCtrlYDeletesAgain) {
     EXPECT_FALSE(w.menuUndo->isEnabled());
-    EXPECT_EQ(w.menuUndo->text(), "&Undo");
+    EXPECT_EQ(w.menuUndo->text(), tx("&Undo"));
     EXPECT_FALSE(w.menuRedo->isEnabled());
 
     choose("Bob");
@@ -85,7 +86,7 @@ TEST_F(UndoRedo, F3ThenCtrlZGivesTheFileBackAndCtrlYDeletesAgain) {
     ASSERT_NE(readBytes(listPath()), original);
     EXPECT_EQ(w.cmbName->count(), 1);
     EXPECT_TRUE(w.menuUndo->isEnabled());
-    EXPECT_EQ(w.menuUndo->text(), "&Undo Delete Name");
+    EXPECT_EQ(w.menuUndo->text(), tx("&Undo %1").arg(tx("StatusText", "Delete Name")));
 
     // The name box's text was set by Delete Name: no typing of its own to undo.
     press(Qt::Key_Z, Qt::ControlModifier);
@@ -97,14 +98,14 @@ TEST_F(UndoRedo, F3ThenCtrlZGivesTheFileBackAndCtrlYDeletesAgain) {
     EXPECT_TRUE(w.cmdDeleteName->isEnabled());
     EXPECT_FALSE(w.menuUndo->isEnabled());
     EXPECT_TRUE(w.menuRedo->isEnabled());
-    EXPECT_EQ(w.menuRedo->text(), "R&edo Delete Name");
+    EXPECT_EQ(w.menuRedo->text(), tx("R&edo %1").arg(tx("StatusText", "Delete Name")));
 
     press(Qt::Key_Y, Qt::ControlModifier);
     ListData deleted = loadList(ctx, listPath()).data;
     EXPECT_EQ(deleted.slot(2).name, "");
     EXPECT_EQ(deleted.slot(2).alias(1), "");
     EXPECT_EQ(w.cmbName->count(), 1);
-    EXPECT_EQ(w.menuUndo->text(), "&Undo Delete Name");
+    EXPECT_EQ(w.menuUndo->text(), tx("&Undo %1").arg(tx("StatusText", "Delete Name")));
 
     // Ctrl+Shift+Z redoes as well.
     press(Qt::Key_Z, Qt::ControlModifier);
@@ -126,7 +127,7 @@ TEST_F(UndoRedo, CtrlZInAFieldUndoesTheTypingOnly) {
     typeText(w.txtField[1], "42");
     EXPECT_EQ(w.state().field(2).text, "42");
     EXPECT_TRUE(w.lblFieldsNotSaved->isVisible());
-    EXPECT_EQ(w.lblFieldsNotSaved->text(), "Fields not saved");
+    EXPECT_EQ(w.lblFieldsNotSaved->text(), tx("Fields not saved"));
 
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w.txtField[1]->text(), "");
@@ -166,7 +167,7 @@ TEST_F(UndoRedo, FieldsNotSavedUntilSaveAndSaveIsUndone) {
     press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(w.lblFieldsNotSaved->isVisible());
     EXPECT_EQ(loadList(ctx, listPath()).data.slot(2).field(1), "Bobby!");
-    EXPECT_EQ(w.menuUndo->text(), "&Undo Save");
+    EXPECT_EQ(w.menuUndo->text(), tx("&Undo %1").arg(tx("StatusText", "Save")));
 
     // The focus on a button: Ctrl+Z is the list's Undo at once.
     w.cmdNameAdd->setFocus();
@@ -199,7 +200,8 @@ TEST_F(UndoRedo, AFileChangedOutsideIsNotUndone) {
     w.cmdNameAdd->setFocus();
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(readBytes(listPath()) == other);
-    EXPECT_EQ(w.statusLine->text(), "Friends.lst was changed outside Quorlyn: not undone");
+    EXPECT_EQ(w.statusLine->text(),
+              tx("%1 was changed outside Quorlyn: not undone").arg(QStringLiteral("Friends.lst")));
     EXPECT_TRUE(w.menuUndo->isEnabled());
 }
 
@@ -212,7 +214,7 @@ TEST_F(UndoRedo, TheFormatWindowsOKIsAStepAndAFreshListHasNone) {
     QTest::mouseClick(f->cmdOK, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(w.lblField[0]->text(), "Handle");
-    EXPECT_EQ(w.menuUndo->text(), "&Undo Fields");
+    EXPECT_EQ(w.menuUndo->text(), tx("&Undo %1").arg(tx("StatusText", "Fields")));
     w.menuUndo->trigger();
     EXPECT_TRUE(readBytes(listPath()) == original);
     EXPECT_EQ(w.lblField[0]->text(), "Nickname");
