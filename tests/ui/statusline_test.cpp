@@ -66,9 +66,6 @@ TEST(StatusLine, ACommandThatCannotReadTheListSaysWhy) {
 // At the designed width a long path gives way in its middle; the reason stays whole, and the
 // tooltip keeps the whole line.
 TEST(StatusLine, ALongPathGivesWayToTheReason) {
-    // The widths are those of the English line (a language whose reason is longer leaves the
-    // path less room).
-    const quorlyn::testing::InEnglish english;
     quorlyn::testing::TempDir dir;
     const std::string folder = dir / std::string(120, 'f');
     std::filesystem::create_directory(folder);
@@ -96,7 +93,7 @@ TEST(StatusLine, ALongPathGivesWayToTheReason) {
     // what leaves the shortened path some room beside the whole reason.
     const int width = std::max(
         w.statusLine->contentsRect().width(),
-        font.horizontalAdvance(QStringLiteral("Could not read /tmp\u2026/Friends.lst") + reason));
+        font.horizontalAdvance(before + QStringLiteral("/tmp\u2026/Friends.lst") + after));
     ASSERT_GT(font.horizontalAdvance(line), width) << "the line would fit whole";
     const QString shown = elideStatusLine(line, font, width);
     EXPECT_LE(font.horizontalAdvance(shown), width);
