@@ -169,28 +169,26 @@ QChar accessKey(const QString& caption) {
 // captions name their step, so the menus are read with and without one.
 TEST_F(EditCommands, NoTwoItemsOfAMenuShareAnAccessKey) {
     const auto check = [&](const char* when) {
-        std::vector<QMenu*> menus;
+        std::vector<std::pair<QString, QList<QAction*>>> groups{
+            {"the menu bar", w.menuBar()->actions()}};
         for (QAction* a : w.menuBar()->actions())
-            if (a->menu()) menus.push_back(a->menu());
-        ASSERT_EQ(menus.size(), 5u);
-        QList<QAction*> top = w.menuBar()->actions();
-        std::vector<std::pair<QString, QList<QAction*>>> groups{{"the menu bar", top}};
-        for (QMenu* m : menus)
-            groups.emplace_back(m->title(), m->actions());
+            if (a->menu()) groups.emplace_back(a->menu()->title(), a->menu()->actions());
+        ASSERT_EQ(groups.size(), 6u);
         for (const auto& [menu, actions] : groups) {
-            QHash<QChar, QString> taken;
+            QHash<QChar, const QAction*> taken;
             for (const QAction* a : actions) {
                 if (a->isSeparator()) continue;
                 const QChar key = accessKey(a->text());
                 EXPECT_FALSE(key.isNull()) << a->text().toStdString() << " has no access key";
-                const QString other = taken.value(key);
+                const QAction* other = taken.value(key);
                 const bool designed =
-                    QSet<QString>{other, a->text()} == QSet<QString>{"&Delete Name", "A&dd Alias"};
-                EXPECT_TRUE(other.isEmpty() || designed)
+                    other && QSet<const QAction*>{other, a} ==
+                                 QSet<const QAction*>{w.menuDeleteName, w.menuAddAlias};
+                EXPECT_TRUE(!other || designed)
                     << when << ", " << menu.toStdString() << ": \"" << a->text().toStdString()
-                    << "\" and \"" << other.toStdString() << "\" share "
+                    << "\" and \"" << other->text().toStdString() << "\" share "
                     << QString(key).toStdString();
-                taken.insert(key, a->text());
+                taken.insert(key, a);
             }
         }
     };
