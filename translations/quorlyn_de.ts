@@ -809,6 +809,206 @@ weiter, damit nichts abgeschnitten wird.</translation>
         <source>Colors</source>
         <translation>Farben</translation>
     </message>
+    <message>
+        <source>button face</source>
+        <translation>Schaltflächenfarbe</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>pale gray</source>
+        <translation>Blassgrau</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>Hellgrau</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>dark gray</source>
+        <translation>Dunkelgrau</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>light red</source>
+        <translation>Hellrot</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>Dunkelrot</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>Kastanienbraun</translation>
+    </message>
+    <message>
+        <source>dark maroon</source>
+        <translation>Dunkles Kastanienbraun</translation>
+    </message>
+    <message>
+        <source>pale orange</source>
+        <translation>Blassorange</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <translation>Hellorange</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>dark orange</source>
+        <translation>Dunkelorange</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>grayish brown</source>
+        <translation>Graubraun</translation>
+    </message>
+    <message>
+        <source>pale yellow</source>
+        <translation>Blassgelb</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>Hellgelb</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>dark yellow</source>
+        <translation>Dunkelgelb</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>Oliv</translation>
+    </message>
+    <message>
+        <source>dark olive</source>
+        <translation>Dunkeloliv</translation>
+    </message>
+    <message>
+        <source>pale green</source>
+        <translation>Blassgrün</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>medium green</source>
+        <translation>Mittelgrün</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>Dunkelgrün</translation>
+    </message>
+    <message>
+        <source>very dark green</source>
+        <translation>Sehr dunkles Grün</translation>
+    </message>
+    <message>
+        <source>pale cyan</source>
+        <translation>Blasscyan</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>Hellcyan</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>dark cyan</source>
+        <translation>Dunkelcyan</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>Blaugrün</translation>
+    </message>
+    <message>
+        <source>dark teal</source>
+        <translation>Dunkles Blaugrün</translation>
+    </message>
+    <message>
+        <source>pale blue</source>
+        <translation>Blassblau</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>Hellblau</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>medium blue</source>
+        <translation>Mittelblau</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>dark navy</source>
+        <translation>Dunkles Marineblau</translation>
+    </message>
+    <message>
+        <source>pale magenta</source>
+        <translation>Blassmagenta</translation>
+    </message>
+    <message>
+        <source>light magenta</source>
+        <translation>Hellmagenta</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>dark magenta</source>
+        <translation>Dunkelmagenta</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>dark purple</source>
+        <translation>Dunkelviolett</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>quorlyn::ui::frmFields</name>
@@ -889,6 +1089,10 @@ weiter, damit nichts abgeschnitten wird.</translation>
     <message>
         <source>%1 %2: &apos;%3&apos; is not a number</source>
         <translation>%1 %2: „%3“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>layout units</source>
+        <translation>Layout-Einheiten</translation>
     </message>
 </context>
 <context>
@@ -1079,6 +1283,30 @@ weiter, damit nichts abgeschnitten wird.</translation>
     <message>
         <source>R&amp;edo %1</source>
         <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Add the name in the Name box to the list</source>
+        <translation>Den Namen im Feld Name der Liste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete the name in the Name box from the list</source>
+        <translation>Den Namen im Feld Name aus der Liste löschen</translation>
+    </message>
+    <message>
+        <source>Rename the name in the Name box</source>
+        <translation>Den Namen im Feld Name umbenennen</translation>
+    </message>
+    <message>
+        <source>Add the alias in the Alias&apos; box to the chosen name</source>
+        <translation>Den Alias im Feld Aliase dem gewählten Namen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete the alias in the Alias&apos; box from the chosen name</source>
+        <translation>Den Alias im Feld Aliase beim gewählten Namen löschen</translation>
+    </message>
+    <message>
+        <source>Rename the alias in the Alias&apos; box</source>
+        <translation>Den Alias im Feld Aliase umbenennen</translation>
     </message>
 </context>
 <context>

@@ -806,6 +806,206 @@ que no se corte nada.</translation>
         <source>Colors</source>
         <translation>Colores</translation>
     </message>
+    <message>
+        <source>button face</source>
+        <translation>color de botón</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanco</translation>
+    </message>
+    <message>
+        <source>pale gray</source>
+        <translation>gris pálido</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>gris claro</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>dark gray</source>
+        <translation>gris oscuro</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negro</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>light red</source>
+        <translation>rojo claro</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>rojo oscuro</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>granate</translation>
+    </message>
+    <message>
+        <source>dark maroon</source>
+        <translation>granate oscuro</translation>
+    </message>
+    <message>
+        <source>pale orange</source>
+        <translation>naranja pálido</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <translation>naranja claro</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>naranja</translation>
+    </message>
+    <message>
+        <source>dark orange</source>
+        <translation>naranja oscuro</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marrón</translation>
+    </message>
+    <message>
+        <source>grayish brown</source>
+        <translation>marrón grisáceo</translation>
+    </message>
+    <message>
+        <source>pale yellow</source>
+        <translation>amarillo pálido</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>amarillo claro</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>dark yellow</source>
+        <translation>amarillo oscuro</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>oliva</translation>
+    </message>
+    <message>
+        <source>dark olive</source>
+        <translation>oliva oscuro</translation>
+    </message>
+    <message>
+        <source>pale green</source>
+        <translation>verde pálido</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>verde claro</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>medium green</source>
+        <translation>verde medio</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>verde oscuro</translation>
+    </message>
+    <message>
+        <source>very dark green</source>
+        <translation>verde muy oscuro</translation>
+    </message>
+    <message>
+        <source>pale cyan</source>
+        <translation>cian pálido</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>cian claro</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cian</translation>
+    </message>
+    <message>
+        <source>dark cyan</source>
+        <translation>cian oscuro</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>verde azulado</translation>
+    </message>
+    <message>
+        <source>dark teal</source>
+        <translation>verde azulado oscuro</translation>
+    </message>
+    <message>
+        <source>pale blue</source>
+        <translation>azul pálido</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>azul claro</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>medium blue</source>
+        <translation>azul medio</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>azul marino</translation>
+    </message>
+    <message>
+        <source>dark navy</source>
+        <translation>azul marino oscuro</translation>
+    </message>
+    <message>
+        <source>pale magenta</source>
+        <translation>magenta pálido</translation>
+    </message>
+    <message>
+        <source>light magenta</source>
+        <translation>magenta claro</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>dark magenta</source>
+        <translation>magenta oscuro</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>morado</translation>
+    </message>
+    <message>
+        <source>dark purple</source>
+        <translation>morado oscuro</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>quorlyn::ui::frmFields</name>
@@ -886,6 +1086,10 @@ que no se corte nada.</translation>
     <message>
         <source>%1 %2: &apos;%3&apos; is not a number</source>
         <translation>%1 %2: «%3» no es un número</translation>
+    </message>
+    <message>
+        <source>layout units</source>
+        <translation>unidades de diseño</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1280,30 @@ que no se corte nada.</translation>
     <message>
         <source>R&amp;edo %1</source>
         <translation>&amp;Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>Add the name in the Name box to the list</source>
+        <translation>Añadir a la lista el nombre del cuadro Nombre</translation>
+    </message>
+    <message>
+        <source>Delete the name in the Name box from the list</source>
+        <translation>Eliminar de la lista el nombre del cuadro Nombre</translation>
+    </message>
+    <message>
+        <source>Rename the name in the Name box</source>
+        <translation>Renombrar el nombre del cuadro Nombre</translation>
+    </message>
+    <message>
+        <source>Add the alias in the Alias&apos; box to the chosen name</source>
+        <translation>Añadir al nombre elegido el alias del cuadro Alias</translation>
+    </message>
+    <message>
+        <source>Delete the alias in the Alias&apos; box from the chosen name</source>
+        <translation>Eliminar del nombre elegido el alias del cuadro Alias</translation>
+    </message>
+    <message>
+        <source>Rename the alias in the Alias&apos; box</source>
+        <translation>Renombrar el alias del cuadro Alias</translation>
     </message>
 </context>
 <context>

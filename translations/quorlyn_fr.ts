@@ -811,6 +811,206 @@ pour que rien ne soit coupé.</translation>
         <source>Colors</source>
         <translation>Couleurs</translation>
     </message>
+    <message>
+        <source>button face</source>
+        <translation>couleur des boutons</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>pale gray</source>
+        <translation>gris pâle</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>gris clair</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>dark gray</source>
+        <translation>gris foncé</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>light red</source>
+        <translation>rouge clair</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>rouge foncé</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>bordeaux</translation>
+    </message>
+    <message>
+        <source>dark maroon</source>
+        <translation>bordeaux foncé</translation>
+    </message>
+    <message>
+        <source>pale orange</source>
+        <translation>orange pâle</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <translation>orange clair</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>dark orange</source>
+        <translation>orange foncé</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>brun</translation>
+    </message>
+    <message>
+        <source>grayish brown</source>
+        <translation>brun grisâtre</translation>
+    </message>
+    <message>
+        <source>pale yellow</source>
+        <translation>jaune pâle</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>jaune clair</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>dark yellow</source>
+        <translation>jaune foncé</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>olive</translation>
+    </message>
+    <message>
+        <source>dark olive</source>
+        <translation>olive foncé</translation>
+    </message>
+    <message>
+        <source>pale green</source>
+        <translation>vert pâle</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>vert clair</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>medium green</source>
+        <translation>vert moyen</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>vert foncé</translation>
+    </message>
+    <message>
+        <source>very dark green</source>
+        <translation>vert très foncé</translation>
+    </message>
+    <message>
+        <source>pale cyan</source>
+        <translation>cyan pâle</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>cyan clair</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>dark cyan</source>
+        <translation>cyan foncé</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>sarcelle</translation>
+    </message>
+    <message>
+        <source>dark teal</source>
+        <translation>sarcelle foncé</translation>
+    </message>
+    <message>
+        <source>pale blue</source>
+        <translation>bleu pâle</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>bleu clair</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>medium blue</source>
+        <translation>bleu moyen</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>bleu marine</translation>
+    </message>
+    <message>
+        <source>dark navy</source>
+        <translation>bleu marine foncé</translation>
+    </message>
+    <message>
+        <source>pale magenta</source>
+        <translation>magenta pâle</translation>
+    </message>
+    <message>
+        <source>light magenta</source>
+        <translation>magenta clair</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>dark magenta</source>
+        <translation>magenta foncé</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>dark purple</source>
+        <translation>violet foncé</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>quorlyn::ui::frmFields</name>
@@ -891,6 +1091,10 @@ pour que rien ne soit coupé.</translation>
     <message>
         <source>%1 %2: &apos;%3&apos; is not a number</source>
         <translation>%1 %2 : « %3 » n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>layout units</source>
+        <translation>unités de disposition</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1285,30 @@ pour que rien ne soit coupé.</translation>
     <message>
         <source>R&amp;edo %1</source>
         <translation>&amp;Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>Add the name in the Name box to the list</source>
+        <translation>Ajouter à la liste le nom de la zone Nom</translation>
+    </message>
+    <message>
+        <source>Delete the name in the Name box from the list</source>
+        <translation>Supprimer de la liste le nom de la zone Nom</translation>
+    </message>
+    <message>
+        <source>Rename the name in the Name box</source>
+        <translation>Renommer le nom de la zone Nom</translation>
+    </message>
+    <message>
+        <source>Add the alias in the Alias&apos; box to the chosen name</source>
+        <translation>Ajouter au nom choisi l&apos;alias de la zone Alias</translation>
+    </message>
+    <message>
+        <source>Delete the alias in the Alias&apos; box from the chosen name</source>
+        <translation>Supprimer du nom choisi l&apos;alias de la zone Alias</translation>
+    </message>
+    <message>
+        <source>Rename the alias in the Alias&apos; box</source>
+        <translation>Renommer l&apos;alias de la zone Alias</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader hears of the windows beyond what the toolkit gives by itself: the drawn
-// text of a WidgetSurface as a read-only text object, and the Name and Alias' boxes named by
-// their captions. The windows name their controls where they make them: a label names its box
-// as its buddy, and setAccessibleName names what no label stands beside.
+// text of a WidgetSurface as a read-only text object, the Name and Alias' boxes named by their
+// captions, and notifications (status lines, new help topics and search results). The windows name
+// their controls where they make them: a label names its box as its buddy, and setAccessibleName
+// names what no label stands beside.
 #include <QComboBox>
+#include <QLabel>
 #include <QString>
 
 namespace quorlyn::ui {
@@ -22,6 +24,33 @@ class CaptionedComboBox : public QComboBox {
     using QComboBox::QComboBox;
 };
 
+// A swatch: a label that a screen reader reads by its accessible name alone (its number and
+// its colour's name), as a picture of a colour, also in a review of the window.
+class NamedLabel : public QLabel {
+    Q_OBJECT
+  public:
+    using QLabel::QLabel;
+};
+
+// Leaves a caption out of what a screen reader tells, where the figure beside it is named with
+// the caption's words already (List Info's "# of Names 4"); before the label first shows.
+void foldIntoFigure(QLabel* caption);
+
+// Tells a screen reader a message of the window as a notification: it is read as it comes,
+// wherever the keyboard focus is, and the focus stays where it was. Nothing shows on the
+// screen for it. An empty message tells nothing.
+void announce(QWidget* window, const QString& message);
+
+// What carries a window's notifications to a screen reader (see announce): the last message
+// and how many were told.
+class Announcement : public QObject {
+    Q_OBJECT
+  public:
+    using QObject::QObject;
+    QString message;
+    int told = 0;
+};
+
 // A caption that a label naming a box shows as written: a buddy label would take "&" for an
 // access key, so it is doubled.
 QString literalCaption(const QString& caption);
@@ -30,7 +59,8 @@ QString literalCaption(const QString& caption);
 // one, each line's pieces left to right with spaces for the room between them.
 QString surfaceText(const WidgetSurface& surface);
 
-// Tells a screen reader that the surface's text changed, once its drawing is done.
+// Tells a screen reader that the surface's text changed, once its drawing is done; a surface
+// read aloud tells its new text as a notification of its window as well.
 void announceSurfaceText(WidgetSurface& surface);
 
 } // namespace quorlyn::ui

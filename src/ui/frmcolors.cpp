@@ -3,6 +3,8 @@
 
 #include "ui/frmmain.h"
 
+#include <QCoreApplication>
+
 namespace quorlyn::ui {
 namespace {
 
@@ -57,6 +59,70 @@ constexpr ControlDesign kBottom[] = {
 };
 // clang-format on
 
+// The name of each palette color, as a screen reader tells it beside the number.
+// clang-format off
+constexpr std::array<const char*, kPaletteSize> kColorNames = {
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "button face"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "white"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "pale gray"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "light gray"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "gray"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "dark gray"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "black"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "pink"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "light red"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "red"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "dark red"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "maroon"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "dark maroon"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "pale orange"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "light orange"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "orange"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "dark orange"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "brown"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "grayish brown"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "pale yellow"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "light yellow"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "yellow"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "dark yellow"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "olive"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "dark olive"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "pale green"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "light green"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "green"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "medium green"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "dark green"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "very dark green"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "pale cyan"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "light cyan"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "cyan"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "dark cyan"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "teal"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "dark teal"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "pale blue"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "light blue"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "blue"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "medium blue"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "navy"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "dark navy"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "pale magenta"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "light magenta"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "magenta"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "dark magenta"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "purple"),
+    QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "dark purple"),
+};
+// clang-format on
+
+// The name of the color a box text picks ("13" is pale orange), or "" for a text that picks none.
+QString colorNameOf(const QString& text) {
+    for (int n = 0; n < kPaletteSize; ++n)
+        if (text == QString::number(n))
+            return QCoreApplication::translate("quorlyn::ui::frmColors",
+                                               kColorNames[static_cast<std::size_t>(n)]);
+    return {};
+}
+
 } // namespace
 
 frmColors::frmColors(frmMain& main) : FormatDialog(main, kDesign, tr("Colors")) {
@@ -79,7 +145,7 @@ frmColors::frmColors(frmMain& main) : FormatDialog(main, kDesign, tr("Colors")) 
         const int column = (n - 1) / 6, row = (n - 1) % 6;
         names[n] = "lblColor" + QByteArray::number(n);
         guide[n] = {.name = names[n].constData(),
-                    .kind = ControlKind::Label,
+                    .kind = ControlKind::Swatch,
                     .left = n == 0 ? 2520 : 2520 + 480 * column,
                     .top = n == 0 ? 120 : 360 + 240 * row,
                     .width = 495,
@@ -92,6 +158,8 @@ frmColors::frmColors(frmMain& main) : FormatDialog(main, kDesign, tr("Colors")) 
     for (int n = 0; n < kPaletteSize; ++n) {
         lblColor[n] = swatches.get<QLabel>("lblColor", n);
         lblColor[n]->setText(QString::number(n));
+        // Heard as "13, pale orange"; the swatch shows the number only.
+        lblColor[n]->setAccessibleName(tr("%1, %2").arg(n).arg(colorNameOf(QString::number(n))));
     }
 
     const Controls bottom = buildControls(this, kBottom, context);
@@ -101,7 +169,10 @@ frmColors::frmColors(frmMain& main) : FormatDialog(main, kDesign, tr("Colors")) 
 
     for (const auto& [edit, text] : boxPairs()) {
         connect(edit, &QLineEdit::textEdited, this,
-                [this, text = text](const QString& t) { state_.*text = t.toStdString(); });
+                [this, edit = edit, text = text](const QString& t) {
+                    state_.*text = t.toStdString();
+                    edit->setAccessibleDescription(colorNameOf(t));
+                });
     }
     connect(cmdOK, &QPushButton::clicked, this, &frmColors::onOK);
     connect(cmdDefaults, &QPushButton::clicked, this, &frmColors::onDefaults);
@@ -120,8 +191,11 @@ std::array<std::pair<QLineEdit*, std::string ColorsDialog::*>, 5> frmColors::box
 }
 
 void frmColors::render() {
-    for (const auto& [edit, text] : boxPairs())
+    for (const auto& [edit, text] : boxPairs()) {
         showText(edit, state_.*text);
+        // A screen reader tells the color's name after the box's number.
+        edit->setAccessibleDescription(colorNameOf(edit->text()));
+    }
 }
 
 void frmColors::onOK() {

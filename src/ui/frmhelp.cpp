@@ -63,6 +63,7 @@ frmHelp::frmHelp(frmMain& main) : Window(&main, kDesign, qs(helpText(kHelpCaptio
     // The topic is drawn from the window's corner, inset so that no letter touches the frame.
     surface->setGeometry(rect().adjusted(kMarginPixels, kMarginPixels / 2, 0, 0));
     surface->setFont(topicFont());
+    surface->setReadAloud(true); // a topic chosen is read at once
     const std::array<QPushButton**, kHelpTopicCount> topics = {&cmdHelp1, &cmdHelp2, &cmdHelp3,
                                                                &cmdHelp4, &cmdHelp5};
     for (int n = 1; n <= kHelpTopicCount; ++n) {

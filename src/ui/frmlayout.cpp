@@ -63,6 +63,9 @@ frmLayout::frmLayout(frmMain& main) : FormatDialog(main, kDesign, tr("Layout")) 
         // Two boxes to a row: each is named by its row and its column.
         txtLabelSize[i]->setAccessibleName(lblField[i]->text() + u' ' + lblLabelSize->text());
         txtTextboxSize[i]->setAccessibleName(lblField[i]->text() + u' ' + lblCurrent->text());
+        // The unit the sizes are in, told after the number.
+        txtLabelSize[i]->setAccessibleDescription(tr("layout units"));
+        txtTextboxSize[i]->setAccessibleDescription(tr("layout units"));
         connect(txtLabelSize[i], &QLineEdit::textEdited, this,
                 [this, i](const QString& t) { state_.txtLabelSize[i] = t.toStdString(); });
         connect(txtTextboxSize[i], &QLineEdit::textEdited, this,

@@ -2,6 +2,7 @@
 #include "ui/frmlistinfo.h"
 
 #include "app/textsurface.h"
+#include "ui/accessibility.h"
 #include "ui/frmmain.h"
 #include "ui/qtext.h"
 
@@ -51,6 +52,7 @@ frmListInfo::frmListInfo(frmMain& main) : Window(&main, kDesign, tr("List Info")
     for (int i = 0; i < 3; ++i) {
         lblStats[i] = c.get<QLabel>("lblStats", i);
         lblShow[i] = c.get<QLabel>("lblShow", i);
+        foldIntoFigure(lblStats[i]); // the figure is heard with the caption's words
     }
     cmdOK = c.get<QPushButton>("cmdOK");
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
@@ -66,9 +68,13 @@ void frmListInfo::render() {
     const QString shown = elidedToFit(lblShow[0], name, lblShow[0]->width());
     lblShow[0]->setText(shown);
     lblShow[0]->setToolTip(shown == name ? QString() : name);
-    lblShow[0]->setAccessibleName(name); // read whole, also where it shows cut
     lblShow[1]->setText(qs(state_.names));
     lblShow[2]->setText(qs(state_.aliases));
+    // A screen reader hears each figure with its caption ("# of Names 4"), the name whole also
+    // where it shows cut.
+    const QString values[] = {name, lblShow[1]->text(), lblShow[2]->text()};
+    for (int i = 0; i < 3; ++i)
+        lblShow[i]->setAccessibleName(lblStats[i]->text() + u' ' + values[i]);
 }
 
 } // namespace quorlyn::ui

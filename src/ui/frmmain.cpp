@@ -62,24 +62,36 @@ constexpr ControlDesign kControls[] = {
      .height = 315},
     {.name = "cmdNameAdd", .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Add"), .left = 240, .top = 960,
-     .width = 1215, .height = 255, .press = Press::Focused},
+     .width = 1215, .height = 255, .press = Press::Focused,
+     .description = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain",
+                                     "Add the name in the Name box to the list")},
     {.name = "cmdDeleteName", .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Delete"), .left = 1560, .top = 960,
-     .width = 1215, .height = 255, .press = Press::Focused},
+     .width = 1215, .height = 255, .press = Press::Focused,
+     .description = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain",
+                                     "Delete the name in the Name box from the list")},
     {.name = "cmdRenameName", .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Rename"), .left = 2880, .top = 960,
-     .width = 1215, .height = 255, .press = Press::Focused},
+     .width = 1215, .height = 255, .press = Press::Focused,
+     .description = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain",
+                                     "Rename the name in the Name box")},
     {.name = "cmbAlias", .kind = ControlKind::ListBox, .left = 1200, .top = 1320, .width = 3015,
      .height = 315},
     {.name = "cmdAddAlias", .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Add"), .left = 240, .top = 1680,
-     .width = 1215, .height = 255, .press = Press::Focused},
+     .width = 1215, .height = 255, .press = Press::Focused,
+     .description = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain",
+                                     "Add the alias in the Alias' box to the chosen name")},
     {.name = "cmdDeleteAlias", .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Delete"), .left = 1560, .top = 1680,
-     .width = 1215, .height = 255, .press = Press::Focused},
+     .width = 1215, .height = 255, .press = Press::Focused,
+     .description = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain",
+                                     "Delete the alias in the Alias' box from the chosen name")},
     {.name = "cmdRenameAlias", .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Rename"), .left = 2880, .top = 1680,
-     .width = 1215, .height = 255, .press = Press::Focused},
+     .width = 1215, .height = 255, .press = Press::Focused,
+     .description = QT_TRANSLATE_NOOP("quorlyn::ui::frmMain",
+                                     "Rename the alias in the Alias' box")},
     // The nine field rows; a box is named by the list's caption for it.
     {.name = "lblField", .kind = ControlKind::Label, .left = 120, .top = 2040, .width = 855,
      .height = 255, .buddy = "txtField", .count = 9, .step = 360, .first = 1},
@@ -539,7 +551,10 @@ void frmMain::render() {
                                          : tr("R&edo"));
     menuRedo->setEnabled(history_.canRedo());
 
-    statusLine->setText(outcomeText(state_.status));
+    // A new message is told to a screen reader as it shows; the focus stays where it is.
+    const QString status = outcomeText(state_.status);
+    if (status != statusLine->text()) announce(this, status);
+    statusLine->setText(status);
     statusLine->setToolTip(statusLine->text());
     showFieldsNotSaved();
 }

@@ -35,6 +35,7 @@ frmSearch::frmSearch(frmMain& main) : Window(&main, kDesign, tr("Search")), main
     const Controls c = buildControls(this, kControls, staticMetaObject.className());
     surface = c.get<WidgetSurface>("surface");
     surface->setColor(textcolor::Black);
+    surface->setReadAloud(true); // the hits are read as they are found
     lblSearch = c.get<QLabel>("lblSearch");
     txtSearch = c.get<QLineEdit>("txtSearch");
     cmdSearch = c.get<QPushButton>("cmdSearch");

@@ -21,6 +21,7 @@ void WidgetSurface::measureFont() {
     // A font that reports nothing still gives columns one pixel wide.
     columnWidth_ = w > 0 ? w : 1.0;
     lineHeight_ = QFontMetrics(font()).height();
+    ++revision_;
 }
 
 void WidgetSurface::changeEvent(QEvent* event) {
@@ -79,7 +80,9 @@ void WidgetSurface::erase() {
 }
 
 void WidgetSurface::textChanged() {
-    if (announcing_ || !QAccessible::isActive()) return;
+    ++revision_;
+    // A text read aloud is told whether or not a reader listens yet: one may just have started.
+    if (announcing_ || (!readAloud_ && !QAccessible::isActive())) return;
     announcing_ = true;
     QMetaObject::invokeMethod(
         this,

@@ -11,6 +11,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <vector>
 
 namespace quorlyn::ui {
@@ -24,6 +25,11 @@ class WidgetSurface : public QWidget, public TextSurface {
     // Width of one column and height of one line, in pixels.
     double columnWidth() const { return columnWidth_; }
     int lineHeight() const { return lineHeight_; }
+    // Counts the changes to what is drawn (and to the font it is drawn in).
+    std::uint64_t revision() const { return revision_; }
+    // A text a user waits for (a help topic, search results) is read aloud as it is drawn.
+    void setReadAloud(bool on) { readAloud_ = on; }
+    bool readAloud() const { return readAloud_; }
 
   signals:
     // A click on the free surface (the Print window redraws its preview on it).
@@ -48,6 +54,8 @@ class WidgetSurface : public QWidget, public TextSurface {
 
     std::vector<TextRun> runs_;
     bool announcing_ = false;
+    bool readAloud_ = false;
+    std::uint64_t revision_ = 0;
     double columnWidth_ = 1.0;
     int lineHeight_ = 1;
 };

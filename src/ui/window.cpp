@@ -54,6 +54,12 @@ QWidget* make(QWidget* parent, const ControlDesign& c, const QString& caption) {
         l->setAlignment(c.align);
         return l;
     }
+    case ControlKind::Swatch: {
+        auto* l = new NamedLabel(parent); // a NamedLabel before its text brings its interface
+        l->setText(caption);
+        l->setAlignment(c.align);
+        return l;
+    }
     case ControlKind::Text: {
         auto* l = new QLabel(parent);
         l->setTextFormat(Qt::PlainText); // leading spaces and "<" stay as written
@@ -121,7 +127,7 @@ QWidget* make(QWidget* parent, const ControlDesign& c, const QString& caption) {
 void paint(QWidget* w, const ControlDesign& c) {
     if (c.back == kUnpainted) return;
     if (c.kind == ControlKind::Label || c.kind == ControlKind::Text ||
-        c.kind == ControlKind::CheckBox)
+        c.kind == ControlKind::Swatch || c.kind == ControlKind::CheckBox)
         paintLabel(w, c.back, c.text);
     else
         paintTextBox(w, c.back, c.text);
@@ -160,6 +166,8 @@ Controls buildControls(QWidget* parent, std::span<const ControlDesign> table, co
             QObject::connect(escape, &QShortcut::activated, static_cast<QPushButton*>(w),
                              &QPushButton::click);
         }
+        if (c.description)
+            w->setAccessibleDescription(QCoreApplication::translate(context, c.description));
         made.add(name, w);
     };
     // Neighbouring rows of the same count are the columns of one array of rows: they are made

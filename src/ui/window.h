@@ -94,6 +94,7 @@ enum class ControlKind {
     Surface,  // a WidgetSurface
     CheckBox, // a QCheckBox that a click anywhere on it toggles
     ListBox,  // an editable CaptionedComboBox for a list's names or aliases
+    Swatch,   // a QLabel that a screen reader reads by its accessible name alone (NamedLabel)
 };
 
 // How a button answers Enter. Every button answers it when it has the focus, as it answers
@@ -119,6 +120,7 @@ struct ControlDesign {
     bool escape = false; // a button: Escape anywhere in the window presses it (a dialog's is reject)
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     const char* accessibleName = nullptr; // where no label names it; translated
+    const char* description = nullptr;    // what a screen reader tells of it besides; translated
     int count = 1;
     int step = 0;
     int first = 0; // the number of the first of an array's names

@@ -26,6 +26,7 @@
 #include "uitest.h"
 
 #include <QAccessible>
+#include <QMap>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
@@ -33,6 +34,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace quorlyn::ui {
 namespace {
@@ -54,6 +56,32 @@ QString textOf(QObject* o) {
     QAccessibleTextInterface* t = i ? i->textInterface() : nullptr;
     EXPECT_NE(t, nullptr) << o->objectName().toStdString();
     return t ? t->text(0, t->characterCount()) : QString();
+}
+
+// What a window told a screen reader as notifications since the last look, once the drawing in
+// progress is done: how many, and the last.
+struct Told {
+    int count = 0;
+    QString last;
+};
+class Notifications {
+  public:
+    Told take(QWidget* window) {
+        QCoreApplication::processEvents();
+        auto* a = window->findChild<Announcement*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!a) return {};
+        Told news{a->told - seen_.value(window, 0), a->message};
+        seen_[window] = a->told;
+        return news;
+    }
+
+  private:
+    QMap<QWidget*, int> seen_;
+};
+
+// A palette colour as a screen reader hears it: "13, pale orange".
+QString colorName(int n, const char* name) {
+    return tx("quorlyn::ui::frmColors", "%1, %2").arg(n).arg(tx("quorlyn::ui::frmColors", name));
 }
 
 // The main window showing Friends.lst, whose captions are its own (one with an "&"), with
@@ -154,8 +182,9 @@ TEST_F(Accessibility, ControlsAreNamedByWhatStandsBesideThem) {
         {"frmRenameAlias", "cmdChange", QAccessible::Button, tx("Change")},
         {"frmColors", "txtLabelBackColor", QAccessible::EditableText, tx("Label Back Color")},
         {"frmColors", "txtBackColor", QAccessible::EditableText, tx("Background Color")},
-        {"frmColors", "lblColor0", QAccessible::StaticText, QStringLiteral("0")},
-        {"frmColors", "lblColor48", QAccessible::StaticText, QStringLiteral("48")},
+        {"frmColors", "lblColor0", QAccessible::Graphic, colorName(0, "button face")},
+        {"frmColors", "lblColor13", QAccessible::Graphic, colorName(13, "pale orange")},
+        {"frmColors", "lblColor48", QAccessible::Graphic, colorName(48, "dark purple")},
         {"frmFields", "txtNewValues0", QAccessible::EditableText,
          tx("quorlyn::ui::frmFields", "Field #%1").arg(1)},
         {"frmFields", "txtNewValues8", QAccessible::EditableText,
@@ -166,7 +195,12 @@ TEST_F(Accessibility, ControlsAreNamedByWhatStandsBesideThem) {
          tx("quorlyn::ui::frmLayout", "Field #%1").arg(9) + u' ' + tx("Textbox Size")},
         {"frmSearch", "txtSearch", QAccessible::EditableText, tx("Enter a word...")},
         {"frmSearch", "surface", QAccessible::EditableText, tx("Search results")},
-        {"frmListInfo", "lblShow0", QAccessible::StaticText, QStringLiteral("Friends.lst")},
+        {"frmListInfo", "lblShow0", QAccessible::StaticText,
+         tx("quorlyn::ui::frmListInfo", "List Name") + QStringLiteral(" Friends.lst")},
+        {"frmListInfo", "lblShow1", QAccessible::StaticText,
+         tx("quorlyn::ui::frmListInfo", "# of Names") + QStringLiteral(" 1")},
+        {"frmListInfo", "lblShow2", QAccessible::StaticText,
+         tx("quorlyn::ui::frmListInfo", "# of Alias'") + QStringLiteral(" 1")},
         {"frmPrint", "ckbList", QAccessible::StaticText,
          tx("quorlyn::ui::frmPrint", "      List Name").trimmed()},
         {"frmPrint", "ckbAlias", QAccessible::CheckBox, tx("quorlyn::ui::frmPrint", "Alias'")},
@@ -300,6 +334,64 @@ TEST(SurfaceText, ReadsTheLinesThatShowWithRoomAsSpaces) {
     }
 }
 
+// Each character tells where it is drawn, and a point on the surface finds the character there:
+// a reader reviews the text by lines and words on the screen.
+TEST(SurfaceText, CharactersTellWhereTheyAreDrawn) {
+    WidgetSurface s;
+    s.resize(30 * static_cast<int>(s.columnWidth()), 3 * s.lineHeight());
+    s.write("ab");
+    s.tabTo(10);
+    s.write("cd");
+    s.newLine();
+    s.write("xyz");
+    s.tabTo(28);
+    s.write("cut at the edge");
+    QAccessibleTextInterface* t = accessible(&s)->textInterface();
+    ASSERT_NE(t, nullptr);
+    const QString text = t->text(0, t->characterCount());
+    ASSERT_TRUE(text.startsWith("ab") && text.contains("cd\nxyz")) << text.toStdString();
+    const QPoint origin = s.mapToGlobal(QPoint(0, 0));
+    const int c = static_cast<int>(text.indexOf("cd"));
+    const int x = static_cast<int>(text.indexOf("xyz"));
+
+    // Where each piece starts: its column and line; the room before "cd" is the spaces'.
+    EXPECT_EQ(t->characterRect(0).topLeft(), origin);
+    EXPECT_NEAR(t->characterRect(c).left() - origin.x(), 9 * s.columnWidth(), 1.0);
+    EXPECT_EQ(t->characterRect(c).top(), origin.y());
+    EXPECT_GE(t->characterRect(c - 1).left(), t->characterRect(1).right());
+    EXPECT_EQ(t->characterRect(x).topLeft(), origin + QPoint(0, s.lineHeight()));
+    EXPECT_EQ(t->characterRect(x).height(), s.lineHeight());
+    // Past the right edge nothing is drawn, and nothing lies there.
+    for (int i = x; i < t->characterCount(); ++i)
+        EXPECT_LE(t->characterRect(i).right(), origin.x() + s.width()) << i;
+    EXPECT_EQ(t->characterRect(-1), QRect());
+    EXPECT_EQ(t->characterRect(t->characterCount()), QRect());
+
+    // Back from the screen: every letter that shows is found at its middle.
+    for (int i = 0; i < t->characterCount(); ++i) {
+        const QRect r = t->characterRect(i);
+        if (r.width() > 1 && text[i] != u' ' && r.right() < origin.x() + s.width() - 1) {
+            EXPECT_EQ(t->offsetAtPoint(r.center()), i) << i << " " << text.mid(i, 1).toStdString();
+        }
+    }
+    EXPECT_EQ(t->offsetAtPoint(origin + QPoint(5, 2 * s.lineHeight() + 2)), -1); // below
+    EXPECT_EQ(t->offsetAtPoint(origin + QPoint(-5, 2)), 0); // left of the first: the nearest
+
+    // Lines and words as a reader asks for them.
+    int start = -1, end = -1;
+    EXPECT_EQ(t->textAtOffset(x + 1, QAccessible::LineBoundary, &start, &end).left(3), "xyz");
+    EXPECT_EQ(start, x);
+    EXPECT_EQ(t->textAtOffset(c + 1, QAccessible::WordBoundary, &start, &end), "cd");
+    EXPECT_EQ(start, c);
+
+    // A new drawing is laid out anew.
+    s.clear();
+    s.write("new");
+    EXPECT_EQ(t->text(0, t->characterCount()), "new");
+    EXPECT_EQ(t->characterRect(0).topLeft(), origin);
+    EXPECT_EQ(t->characterRect(3), QRect());
+}
+
 // The text with the room between pieces made one space, as a reader would hear it.
 QString spoken(QString text) {
     return text.replace(QRegularExpression(" +"), " ").replace(QRegularExpression(" +\n"), "\n");
@@ -421,6 +513,146 @@ TEST_F(Accessibility, AScreenReadersToggleOfAPrintBoxRedrawsThePreview) {
     box->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(QTest::qWaitFor([&] { return print->ckbAlias->isChecked(); }));
     EXPECT_TRUE(showsTheAlias());
+}
+
+// The boxes are named by their captions and keep their drop-down list as a child with one item
+// for each entry, as the toolkit's own editable combo box does.
+TEST_F(Accessibility, NameAndAliasBoxesPublishTheirItems) {
+    w.state().setNameText("Bob");
+    w.render();
+    w.cmdNameAdd->click();
+    for (QComboBox* box : {w.cmbName, w.cmbAlias}) {
+        QAccessibleInterface* combo = accessible(box);
+        ASSERT_NE(combo, nullptr);
+        ASSERT_EQ(combo->childCount(), 2) << box->objectName().toStdString();
+        QAccessibleInterface* list = combo->child(0);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->role(), QAccessible::List);
+        EXPECT_EQ(list->object(), box->view());
+        EXPECT_EQ(combo->indexOfChild(list), 0);
+        EXPECT_EQ(list->parent()->object(), box);
+        QStringList items;
+        for (int i = 0; i < list->childCount(); ++i)
+            items << list->child(i)->text(QAccessible::Name);
+        QStringList rows;
+        for (int r = 0; r < box->model()->rowCount(); ++r)
+            rows << box->model()->index(r, box->modelColumn()).data().toString();
+        EXPECT_EQ(items, rows) << box->objectName().toStdString();
+        EXPECT_FALSE(items.isEmpty());
+        QAccessibleInterface* edit = combo->child(1);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->object(), box->lineEdit());
+        EXPECT_EQ(combo->indexOfChild(edit), 1);
+        EXPECT_EQ(combo->child(2), nullptr);
+    }
+    EXPECT_EQ(nameOf(w.cmbName).toStdString(), "Name");
+    EXPECT_TRUE(accessible(w.cmbName->view())->childCount() >= 2); // Ann and Bob
+}
+
+// The six buttons keep their captions; each tells what it does, so the two of a caption differ.
+TEST_F(Accessibility, ButtonsTellWhatTheyDo) {
+    const std::pair<QPushButton*, const char*> cases[] = {
+        // in the frmMain context
+        {w.cmdNameAdd, "Add the name in the Name box to the list"},
+        {w.cmdDeleteName, "Delete the name in the Name box from the list"},
+        {w.cmdRenameName, "Rename the name in the Name box"},
+        {w.cmdAddAlias, "Add the alias in the Alias' box to the chosen name"},
+        {w.cmdDeleteAlias, "Delete the alias in the Alias' box from the chosen name"},
+        {w.cmdRenameAlias, "Rename the alias in the Alias' box"},
+    };
+    for (const auto& [button, description] : cases) {
+        EXPECT_EQ(accessible(button)->text(QAccessible::Description),
+                  tx("quorlyn::ui::frmMain", description))
+            << button->objectName().toStdString();
+        EXPECT_EQ(nameOf(button), button->text()) << button->objectName().toStdString();
+    }
+    EXPECT_EQ(w.cmdNameAdd->text(), w.cmdAddAlias->text());
+}
+
+// Figures are heard with what they are: List Info's counts with their captions, a palette
+// number with its colour's name, a Layout size with its unit.
+TEST_F(Accessibility, FiguresAreHeardWithWhatTheyAre) {
+    auto* info = static_cast<frmListInfo*>(open("frmListInfo"));
+    ASSERT_NE(info, nullptr);
+    for (QLabel* caption : info->lblStats) {
+        // Told with the figure: a reader that tells the window's labels tells it once.
+        QAccessibleInterface* i = accessible(caption);
+        EXPECT_TRUE(i->state().invisible) << caption->text().toStdString();
+        EXPECT_TRUE(caption->isVisible());
+    }
+
+    auto* colors = static_cast<frmColors*>(open("frmColors"));
+    ASSERT_NE(colors, nullptr);
+    QLineEdit* box = colors->txtLabelBackColor;
+    const std::pair<const char*, const char*> typed[] = {
+        {"13", "pale orange"}, {"0", "button face"},
+        {"48", "dark purple"}, {"49", ""},
+        {"013", ""},           {"", ""}};
+    for (const auto& [text, name] : typed) {
+        box->clear();
+        quorlyn::testing::typeText(box, text);
+        EXPECT_EQ(accessible(box)->text(QAccessible::Description),
+                  *name ? tx("quorlyn::ui::frmColors", name) : QString())
+            << text;
+    }
+    colors->cmdDefaults->click(); // what the dialog puts in the box is named too
+    EXPECT_EQ(
+        accessible(colors->txtBackColor)->text(QAccessible::Description),
+        colors->lblColor[colors->txtBackColor->text().toInt()]->accessibleName().section(", ", 1));
+
+    auto* layout = static_cast<frmLayout*>(open("frmLayout"));
+    ASSERT_NE(layout, nullptr);
+    for (QLineEdit* size : {layout->txtLabelSize[0], layout->txtTextboxSize[8]})
+        EXPECT_EQ(accessible(size)->text(QAccessible::Description),
+                  tx("quorlyn::ui::frmLayout", "layout units"));
+}
+
+// A new status line, a chosen help topic and new search results are told as notifications,
+// and the keyboard focus stays where it was; a drawing nobody waits for is not told.
+TEST_F(Accessibility, NewTextsAreAnnounced) {
+    Notifications heard;
+    heard.take(&w);
+    w.txtField[0]->setFocus();
+    w.state().status = quorlyn::Outcome::saveFailed("Friends.lst", quorlyn::Fault::system(ENOSPC));
+    w.render();
+    Told told = heard.take(&w);
+    EXPECT_EQ(told.count, 1);
+    EXPECT_TRUE(
+        told.last.startsWith(tx("Could not save %1: %2").section("%1", 0, 0) + "Friends.lst"))
+        << told.last.toStdString();
+    EXPECT_EQ(told.last, w.statusLine->text()); // the system's reason too, in its language
+    w.render();                                 // the same line again: nothing new
+    EXPECT_EQ(heard.take(&w).count, 0);
+    w.state().status = {}; // a line that goes tells nothing
+    w.render();
+    EXPECT_EQ(heard.take(&w).count, 0);
+    EXPECT_EQ(QApplication::focusWidget(), w.txtField[0]);
+
+    auto* search = static_cast<frmSearch*>(open("frmSearch"));
+    ASSERT_NE(search, nullptr);
+    quorlyn::testing::typeText(search->txtSearch, "annie");
+    heard.take(search);
+    search->cmdSearch->click();
+    told = heard.take(search);
+    EXPECT_EQ(told.count, 1);
+    EXPECT_EQ(spoken(told.last),
+              tx("Name=") + QStringLiteral("Ann ") + tx("Alias=") + QStringLiteral("annie"));
+    EXPECT_EQ(QApplication::focusWidget(), search->txtSearch);
+
+    auto* help = static_cast<frmHelp*>(open("frmHelp"));
+    ASSERT_NE(help, nullptr);
+    heard.take(help);
+    help->cmdHelp2->click();
+    told = heard.take(help);
+    EXPECT_EQ(told.count, 1);
+    EXPECT_EQ(told.last, textOf(help->surface));
+
+    auto* print = static_cast<frmPrint*>(open("frmPrint"));
+    ASSERT_NE(print, nullptr);
+    heard.take(print);
+    QTest::mouseClick(print->ckbAlias, Qt::LeftButton);
+    EXPECT_EQ(heard.take(print).count, 0);
+    EXPECT_FALSE(textOf(print->preview).isEmpty());
 }
 
 } // namespace

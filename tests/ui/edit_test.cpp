@@ -169,26 +169,28 @@ QChar accessKey(const QString& caption) {
 // captions name their step, so the menus are read with and without one.
 TEST_F(EditCommands, NoTwoItemsOfAMenuShareAnAccessKey) {
     const auto check = [&](const char* when) {
-        std::vector<std::pair<QString, QList<QAction*>>> groups{
-            {"the menu bar", w.menuBar()->actions()}};
+        std::vector<QMenu*> menus;
         for (QAction* a : w.menuBar()->actions())
-            if (a->menu()) groups.emplace_back(a->menu()->title(), a->menu()->actions());
-        ASSERT_EQ(groups.size(), 6u);
+            if (a->menu()) menus.push_back(a->menu());
+        ASSERT_EQ(menus.size(), 5u);
+        QList<QAction*> top = w.menuBar()->actions();
+        std::vector<std::pair<QString, QList<QAction*>>> groups{{"the menu bar", top}};
+        for (QMenu* m : menus)
+            groups.emplace_back(m->title(), m->actions());
         for (const auto& [menu, actions] : groups) {
-            QHash<QChar, const QAction*> taken;
+            QHash<QChar, QString> taken;
             for (const QAction* a : actions) {
                 if (a->isSeparator()) continue;
                 const QChar key = accessKey(a->text());
                 EXPECT_FALSE(key.isNull()) << a->text().toStdString() << " has no access key";
-                const QAction* other = taken.value(key);
+                const QString other = taken.value(key);
                 const bool designed =
-                    other && QSet<const QAction*>{other, a} ==
-                                 QSet<const QAction*>{w.menuDeleteName, w.menuAddAlias};
-                EXPECT_TRUE(!other || designed)
+                    QSet<QString>{other, a->text()} == QSet<QString>{"&Delete Name", "A&dd Alias"};
+                EXPECT_TRUE(other.isEmpty() || designed)
                     << when << ", " << menu.toStdString() << ": \"" << a->text().toStdString()
-                    << "\" and \"" << other->text().toStdString() << "\" share "
+                    << "\" and \"" << other.toStdString() << "\" share "
                     << QString(key).toStdString();
-                taken.insert(key, a);
+                taken.insert(key, a->text());
             }
         }
     };
