@@ -96,8 +96,9 @@ sys.exit(g["main"]())' >"$s/orca.log" 2>&1 &
   n=$(wc -l <"$log")
 
   cd "$s/lists"
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb "$build/quorlyn" \
-    >"$s/quorlyn.log" 2>&1 &
+  # In English, whatever the machine's language: the checks listen for English words.
+  LANGUAGE=en LC_ALL=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb \
+    "$build/quorlyn" >"$s/quorlyn.log" 2>&1 &
 
   # Sends keys (xdotool names, "a,b" pressed one right after the other; type:TEXT types TEXT).
   keys() {
