@@ -6,6 +6,7 @@
 #include "ui/translation.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QLocale>
 
 namespace quorlyn::ui {
@@ -30,6 +31,23 @@ std::span<const ToolkitOption> toolkitOptions() {
     return kToolkitOptions;
 }
 
+QFont programFont() {
+    // The designed controls are 17 to 21 pixels high; a 7.5 point font fits them and their
+    // captions. Its family is the one they were measured with, where the system has it: a
+    // desktop that sets another family or size for its own programs leaves these windows,
+    // sized to the twip, as designed.
+    static const QFont font = [] {
+        QFont f = QApplication::font();
+        if (QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")))
+            f.setFamilies({QStringLiteral("DejaVu Sans")});
+        f.setPointSizeF(7.5);
+        f.setWeight(QFont::Normal);
+        f.setItalic(false);
+        return f;
+    }();
+    return font;
+}
+
 void setUpApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Quorlyn"));
     QApplication::setApplicationVersion(QStringLiteral("2.1"));
@@ -41,11 +59,8 @@ void setUpApplication(QApplication& app) {
     Translation& translation = programTranslation();
     translation.load(QLocale::system().uiLanguages());
     translation.install();
-    // The designed controls are 17 to 21 pixels high; a 7.5 point font fits them and their
-    // captions.
-    QFont font = QApplication::font();
-    font.setPointSizeF(7.5);
-    QApplication::setFont(font);
+    // The program's font for its windows and their texts, whatever the desktop sets.
+    QApplication::setFont(programFont());
     // Every window of the program carries its icon.
     QApplication::setWindowIcon(programIcon());
     // A screen reader reads the drawn texts and hears the Name and Alias' boxes by caption.

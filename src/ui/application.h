@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 
 #include <QApplication>
+#include <QFont>
 
 #include <span>
 
@@ -10,6 +11,9 @@ namespace quorlyn::ui {
 
 // What every run of the program sets up once: names, the language, the font, the window icon.
 void setUpApplication(QApplication& app);
+
+// The font of every window of the program and of their captions.
+QFont programFont();
 
 // The command-line options Qt reads itself (its application, its widgets and its X11
 // platform), which the program hands on to it.

@@ -2,6 +2,7 @@
 #include "ui/frmhelp.h"
 
 #include "app/helptopics.h"
+#include "ui/application.h"
 #include "ui/fitfont.h"
 #include "ui/frmmain.h"
 #include "ui/qtext.h"
@@ -33,7 +34,7 @@ QFont topicFont() {
         }
         lines = std::max(lines, helpTopicLineCount(n));
     }
-    return fittingFont(QApplication::font(), texts,
+    return fittingFont(programFont(), texts,
                        twipsToPixels(kLineX) - kMarginPixels - kTextGapPixels, lines,
                        twipsToPixels(frmHelp::kDesign.heightTwips) - kMarginPixels);
 }

@@ -6,6 +6,7 @@
 #include "app/namecommands.h"
 #include "app/textexport.h"
 #include "ui/accessibility.h"
+#include "ui/application.h"
 #include "ui/colors.h"
 #include "ui/frmabout.h"
 #include "ui/frmcolors.h"
@@ -319,6 +320,8 @@ frmMain::frmMain(FileContext context, QWidget* parent)
     : CentredWindow(parent), context_(std::move(context)) {
     setObjectName(QString::fromLatin1(kDesign.kind));
     setWindowTitle(tr("Quorlyn 2.1"));
+    // Its controls are placed to the twip for the program's font, whatever the desktop's.
+    setFont(programFont());
     buildControls();
     buildMenus();
     connectEvents();

@@ -2,6 +2,7 @@
 #include "ui/frmnotes.h"
 
 #include "app/notes.h"
+#include "ui/application.h"
 #include "ui/fitfont.h"
 #include "ui/frmmain.h"
 #include "ui/qtext.h"
@@ -47,7 +48,7 @@ frmNotes::frmNotes(frmMain& main) : Window(&main, kDesign, note(kNotesCaption)) 
     QStringList texts{note(kNotesTitle)};
     for (const char* t : kNotesLines)
         texts << note(t);
-    const QFont f = fittingFont(QApplication::font(), texts, twipsToPixels(kLabelWidthTwips) - 1, 1,
+    const QFont f = fittingFont(programFont(), texts, twipsToPixels(kLabelWidthTwips) - 1, 1,
                                 twipsToPixels(240));
     lblNotesTitle->setFont(f);
     for (QLabel* l : lblNotes)

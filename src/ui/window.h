@@ -6,6 +6,7 @@
 // main window, sizable and painted in its list's colors, is a CentredWindow<QMainWindow>). Its
 // controls are a table of ControlDesign rows that buildControls makes, in the table's order.
 #include "app/mainwindowstate.h"
+#include "ui/application.h"
 #include "ui/centre.h"
 #include "ui/colors.h"
 #include "ui/units.h"
@@ -68,6 +69,8 @@ template <typename Base> class Window : public CentredWindow<Base> {
         : CentredWindow<Base>(owner, frameFlags(design.frame)) {
         this->setObjectName(QString::fromLatin1(design.kind));
         this->setWindowTitle(title);
+        // Sized to the twip for its font: the desktop's font does not change it.
+        this->setFont(programFont());
         this->setFixedSize(twipsToPixels(design.widthTwips), twipsToPixels(design.heightTwips));
         paintBackground(this, kWhite);
         // However it is closed, the window goes; the next showing makes it afresh.

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -290,6 +291,42 @@ TEST_F(EveryWindow, EveryShippedLanguageFits) {
         });
         w.reset();
     }
+}
+
+// A desktop whose own font is larger and of another family (as a platform theme sets it for
+// every program, and for buttons and labels apart) changes none of the windows: each looks
+// as it does with the program's own font, to the pixel, in every language.
+TEST_F(EveryWindow, TheDesktopsFontChangesNoWindow) {
+    openMain();
+    std::vector<QImage> plain;
+    eachWindow([&](QWidget* window) { plain.push_back(window->grab().toImage()); });
+    w.reset();
+
+    const QFont app = QApplication::font();
+    const QFont desktop(QStringLiteral("DejaVu Serif"), 14);
+    QApplication::setFont(desktop);
+    QApplication::setFont(desktop, "QPushButton");
+    QApplication::setFont(desktop, "QLabel");
+    openMain();
+    std::size_t n = 0;
+    eachWindow([&](QWidget* window) {
+        ASSERT_LT(n, plain.size());
+        EXPECT_TRUE(window->grab().toImage() == plain[n++]) << "the desktop's font changed it";
+        for (const std::string& c : cutTexts(window))
+            ADD_FAILURE() << c;
+    });
+    for (const QString& language : kShipped) {
+        SCOPED_TRACE(language.toStdString());
+        w.reset();
+        InLanguage in(language);
+        openMain();
+        eachWindow([](QWidget* window) {
+            for (const std::string& c : cutTexts(window))
+                ADD_FAILURE() << c;
+        });
+    }
+    w.reset();
+    QApplication::setFont(app);
 }
 
 // The pseudo-language: every text the template knows, each line bracketed and a third longer.
