@@ -242,10 +242,11 @@ run_once() {
     checks "$s"
   ) &
   sub=$!
-  # A run that hangs is stopped: it takes a minute or two.
+  # A run that hangs is stopped: a passing run takes about a minute, a failing one (each check
+  # waiting its 8 s) three.
   (
     trap 'kill "$nap" 2>/dev/null; exit 0' TERM
-    sleep 200 >/dev/null 2>&1 &
+    sleep 300 >/dev/null 2>&1 &
     nap=$!
     if wait "$nap"; then
       echo "orca: the run took too long" >&2
