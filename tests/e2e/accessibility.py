@@ -6,7 +6,9 @@ Checks that the main window's boxes are named by their captions after New and af
 list with captions of its own, that the Search results and the Print preview read as drawn and
 their changes are announced, and that the status line tells a failed Save as it happens.
 Run by accessibility.sh, which provides the bus, the display and the running program; the
-argument is the folder the program keeps its lists in.
+argument is the folder the program keeps its lists in. With QUORLYN_A11Y_LANGUAGE (such as
+"de") the program runs in that language: the boxes, windows and keys are then the ones its
+translation gives, while the list's own captions stay as the list has them.
 """
 import os
 import re
@@ -14,6 +16,7 @@ import shutil
 import subprocess
 import sys
 import time
+import xml.etree.ElementTree as ElementTree
 
 import pyatspi
 from gi.repository import GLib
@@ -22,6 +25,42 @@ LISTS = sys.argv[1]
 DEFAULT_CAPTIONS = ["Nickname", "Age", "Height", "Phone #", "Email", "Location", "Comments",
                     "Other", "Chat Type"]
 OWN_CAPTIONS = ["Handle", "Q&A"] + DEFAULT_CAPTIONS[2:]
+
+LANGUAGE = os.environ.get("QUORLYN_A11Y_LANGUAGE", "")
+
+
+def read_translation(language):
+    """The program's texts in LANGUAGE, (context, source) to translation, from its .ts file."""
+    if not language:
+        return {}
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations",
+                        "quorlyn_%s.ts" % language)
+    texts = {}
+    for context in ElementTree.parse(path).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if translation is not None and translation.text:
+                texts[(name, message.findtext("source"))] = translation.text
+    return texts
+
+
+TRANSLATION = read_translation(LANGUAGE)
+
+
+def tr(context, source):
+    """A text of the program as it shows in the language it runs in."""
+    return TRANSLATION.get((context, source), source)
+
+
+def key_of(context, caption):
+    """The access key of a translated caption, as xdotool names it."""
+    text = tr(context, caption)
+    return text[text.index("&") + 1].lower()
+
+
+MAIN = "quorlyn::ui::frmMain"
+TITLE = tr(MAIN, "Quorlyn 2.1")
 
 failures = []
 heard = []  # (event type, role, name) of what the program announced
@@ -125,7 +164,7 @@ def until(what, probe, timeout=10.0):
 
 def box_names():
     """The names of the main window's text boxes in window order, menus left out."""
-    main = window("Quorlyn 2.1")
+    main = window(TITLE)
     if main is None:
         return None
     names = []
@@ -139,7 +178,7 @@ def box_names():
 
 
 def expect_box_names(when, captions):
-    want = ["List Name", "Name", "Alias'"] + captions
+    want = [tr(MAIN, "List Name"), tr(MAIN, "Name"), tr(MAIN, "Alias'")] + captions
     got = until("the main window's boxes are named after " + when,
                 lambda: box_names() == want and want)
     if got:
@@ -147,9 +186,9 @@ def expect_box_names(when, captions):
     else:
         print("  wanted %r, got %r" % (want, box_names()), file=sys.stderr)
     # The Name and Alias' boxes themselves carry their captions too.
-    main = window("Quorlyn 2.1")
+    main = window(TITLE)
     combos = [a.name for a in walk(main) if a.getRole() == pyatspi.ROLE_COMBO_BOX]
-    if combos != ["Name", "Alias'"]:
+    if combos != [tr(MAIN, "Name"), tr(MAIN, "Alias'")]:
         fail("the combo boxes are named %r after %s" % (combos, when))
 
 
@@ -206,73 +245,83 @@ def main():
     pyatspi.Registry.registerEventListener(on_event, "object:text-changed",
                                            "object:property-change:accessible-name")
     if not until("the program is on the bus with its main window",
-                 lambda: window("Quorlyn 2.1"), timeout=20):
+                 lambda: window(TITLE), timeout=20):
         return
 
-    focus("Quorlyn 2.1", "List Name")
+    focus(TITLE, tr(MAIN, "List Name"))
     keys("ctrl+n")
     expect_box_names("New", DEFAULT_CAPTIONS)
 
     # A list with captions of its own: saved, Fields renames two, Save As copies it to Own.lst.
     keys("ctrl+s")
     until("List.lst is written", lambda: os.path.exists(os.path.join(LISTS, "List.lst")))
-    keys("alt+o", "f")
-    if until("Fields opens", lambda: window("Fields")):
-        type_into("Fields", "Field #1", "Handle")
-        type_into("Fields", "Field #2", "Q&A")
+    keys("alt+" + key_of(MAIN, "F&ormat"), key_of(MAIN, "&Fields"))
+    fields = tr("quorlyn::ui::frmFields", "Fields")
+    field = tr("quorlyn::ui::frmFields", "Field #%1")
+    if until("Fields opens", lambda: window(fields)):
+        type_into(fields, field.replace("%1", "1"), "Handle")
+        type_into(fields, field.replace("%1", "2"), "Q&A")
         keys("Return")
-        until("Fields closes", lambda: window("Fields") is None)
+        until("Fields closes", lambda: window(fields) is None)
         expect_box_names("Fields OK", OWN_CAPTIONS)
     keys("ctrl+a")
-    if until("Save As opens", lambda: window("Save As")):
-        type_into("Save As", "List", "Own.lst")
+    save_as = tr("quorlyn::ui::frmSaveAs", "Save As")
+    list_box = tr("quorlyn::ui::FileDialog", "List")
+    if until("Save As opens", lambda: window(save_as)):
+        type_into(save_as, list_box, "Own.lst")
         keys("Return")
-        until("Save As closes", lambda: window("Save As") is None)
+        until("Save As closes", lambda: window(save_as) is None)
     until("Own.lst is written", lambda: os.path.exists(os.path.join(LISTS, "Own.lst")))
 
     keys("ctrl+n")
     expect_box_names("New", DEFAULT_CAPTIONS)
     keys("ctrl+o")
-    if until("Open opens", lambda: window("Open")):
-        type_into("Open", "List", "Own.lst")
+    open_ = tr("quorlyn::ui::frmOpen", "Open")
+    if until("Open opens", lambda: window(open_)):
+        type_into(open_, list_box, "Own.lst")
         keys("Return")
-        until("Open closes", lambda: window("Open") is None)
+        until("Open closes", lambda: window(open_) is None)
         expect_box_names("Open", OWN_CAPTIONS)
 
     # A name with an alias, typed into the boxes a screen reader finds by their names.
-    if type_into("Quorlyn 2.1", "Name", "Ann Example"):
+    if type_into(TITLE, tr(MAIN, "Name"), "Ann Example"):
         keys("F2", "Down")  # Add, then choose the name from the box
-    if type_into("Quorlyn 2.1", "Alias'", "annie"):
+    if type_into(TITLE, tr(MAIN, "Alias'"), "annie"):
         keys("F6")
 
     heard.clear()
-    keys("alt+t", "s")
-    if until("Search opens", lambda: window("Search")):
-        type_into("Search", "Enter a word...", "annie")  # a whole text: the alias
+    keys("alt+" + key_of(MAIN, "&Tools"), key_of(MAIN, "&Search"))
+    search = tr("quorlyn::ui::frmSearch", "Search")
+    results = tr("quorlyn::ui::frmSearch", "Search results")
+    hit = re.compile(re.escape(tr("Search", "Name=")) + "Ann Example +" +
+                     re.escape(tr("Search", "Alias=")) + "annie")
+    if until("Search opens", lambda: window(search)):
+        type_into(search, tr("quorlyn::ui::frmSearch", "Enter a word..."), "annie")  # the alias
         keys("Return")
         got = until("the Search results read as drawn",
-                    lambda: (lambda t: t if t and re.fullmatch(
-                        r"Name=Ann Example +Alias=annie", t) else None)(
-                        text_of(surface("Search", "Search results"))))
+                    lambda: (lambda t: t if t and hit.fullmatch(t) else None)(
+                        text_of(surface(search, results))))
         if got is not None:
             print("ok: Search results: " + got)
         until("the Search results are announced",
-              lambda: any(t.startswith("object:text-changed") and n == "Search results"
+              lambda: any(t.startswith("object:text-changed") and n == results
                           for t, _, n in heard))
         keys("Escape")
 
     keys("ctrl+p")
-    if until("Print opens", lambda: window("Print")):
-        if focus("Print", "Alias'"):
+    print_ = tr("quorlyn::ui::frmPrint", "Print")
+    if until("Print opens", lambda: window(print_)):
+        if focus(print_, tr("quorlyn::ui::frmPrint", "Alias'")):
             keys("space")
-        want = re.compile(r"List Name = .*/Own\.lst\n"
-                          r"Name +Handle +Q&A +Height +Phone # +Email\n"
+        want = re.compile(re.escape(tr("Listing", "List Name = ")) + r".*/Own\.lst\n" +
+                          re.escape(tr("Listing", "Name")) +
+                          r" +Handle +Q&A +Height +Phone # +Email\n"
                           r" +Location +Comments +Other +Chat Type\n"
                           r"Ann Example\n"
                           r" +annie, *")
         got = until("the Print preview reads as drawn after a box is ticked",
                     lambda: (lambda t: t if t and want.fullmatch(t) else None)(
-                        text_of(surface("Print", "Preview"))))
+                        text_of(surface(print_, tr("quorlyn::ui::frmPrint", "Preview")))))
         if got is not None:
             print("ok: Print preview:\n  " + got.replace("\n", "\n  "))
         keys("alt+F4")
@@ -283,11 +332,14 @@ def main():
     os.remove(own)
     os.mkdir(own)
     heard.clear()
-    if focus("Quorlyn 2.1", "List Name"):
+    could_not_save = tr("StatusText", "Could not save %1: %2")
+    if focus(TITLE, tr(MAIN, "List Name")):
         keys("ctrl+s")
         got = until("the status line tells the failed Save",
                     lambda: next((n for t, r, n in heard if t.endswith("accessible-name")
-                                  and r == "label" and "Could not save" in (n or "")), None))
+                                  and r == "label" and re.fullmatch(
+                                      re.escape(could_not_save).replace("%1", ".*/Own\\.lst")
+                                      .replace("%2", ".+"), n or "")), None))
         if got:
             print("ok: status line: " + got)
         else:

@@ -4,6 +4,7 @@
 # D-Bus session of its own, the accessibility bus, the program on a private X server, and
 # accessibility.py, which drives it by keys and reads it from the bus. Skips (exit 0, with a
 # message) when a tool is not installed. Usage: tests/e2e/accessibility.sh [BUILD_DIR]
+# QUORLYN_A11Y_LANGUAGE=de runs the program, and reads it, in German.
 # QUORLYN_A11Y_SHOTS=DIR keeps a picture of the screen at each failure there (ImageMagick).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -55,7 +56,9 @@ fi
 pids+=($!)
 
 # The program starts in a folder of its own (it keeps dir.dat there) and writes its lists there.
+# In English, or in the language QUORLYN_A11Y_LANGUAGE names (accessibility.py reads its words).
 (cd "$tmp/lists" && HOME="$tmp/home" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+  LANGUAGE="${QUORLYN_A11Y_LANGUAGE:-en}" \
   exec "$build/quorlyn" >"$tmp/quorlyn.log" 2>&1) &
 pids+=($!)
 
