@@ -280,14 +280,34 @@ TEST_F(EveryWindow, EnglishFitsAsDesigned) {
     });
 }
 
+// The fonts of the texts a window fits to its room (the help topics, the notes): a translation
+// that needed a smaller one than English would be harder to read.
+std::map<std::string, double> fittedFonts(QWidget* window) {
+    std::map<std::string, double> sizes;
+    if (auto* help = qobject_cast<frmHelp*>(window))
+        sizes["frmHelp.surface"] = help->surface->font().pointSizeF();
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (l->objectName().startsWith(QLatin1String("lblNotes")))
+            sizes["frmNotes." + l->objectName().toStdString()] = l->font().pointSizeF();
+    return sizes;
+}
+
 TEST_F(EveryWindow, EveryShippedLanguageFits) {
+    openMain();
+    std::map<std::string, double> english;
+    eachWindow([&](QWidget* window) { english.merge(fittedFonts(window)); });
+    ASSERT_FALSE(english.empty());
+    w.reset();
     for (const QString& language : kShipped) {
         SCOPED_TRACE(language.toStdString());
         InLanguage in(language);
         openMain();
-        eachWindow([](QWidget* window) {
+        eachWindow([&](QWidget* window) {
             for (const std::string& c : cutTexts(window))
                 ADD_FAILURE() << c;
+            for (const auto& [where, size] : fittedFonts(window))
+                EXPECT_EQ(size, english[where])
+                    << where << " needs a smaller font than in English: shorten its lines";
         });
         w.reset();
     }
