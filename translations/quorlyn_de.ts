@@ -8,8 +8,8 @@
         <translation>Über...</translation>
     </message>
     <message>
-        <source>Version 2.1</source>
-        <translation>Version 2.1</translation>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Free software under the
@@ -485,8 +485,8 @@ weiter, damit nichts abgeschnitten wird.</translation>
         <translation>Versionshinweise...</translation>
     </message>
     <message>
-        <source>Version 2.1 -- Info</source>
-        <translation>Version 2.1 -- Hinweise</translation>
+        <source>Version %1 -- Info</source>
+        <translation>Version %1 -- Hinweise</translation>
     </message>
     <message>
         <source>- Making the field names too long may cause printing errors.</source>
@@ -1257,8 +1257,8 @@ weiter, damit nichts abgeschnitten wird.</translation>
         <translation>Ü&amp;ber</translation>
     </message>
     <message>
-        <source>Quorlyn 2.1</source>
-        <translation>Quorlyn 2.1</translation>
+        <source>Quorlyn %1</source>
+        <translation>Quorlyn %1</translation>
     </message>
     <message>
         <source>Fields not saved</source>

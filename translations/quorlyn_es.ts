@@ -8,8 +8,8 @@
         <translation>Acerca de...</translation>
     </message>
     <message>
-        <source>Version 2.1</source>
-        <translation>Versión 2.1</translation>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>Free software under the
@@ -482,8 +482,8 @@ que no se corte nada.</translation>
         <translation>Notas de la versión...</translation>
     </message>
     <message>
-        <source>Version 2.1 -- Info</source>
-        <translation>Versión 2.1 -- Novedades</translation>
+        <source>Version %1 -- Info</source>
+        <translation>Versión %1 -- Novedades</translation>
     </message>
     <message>
         <source>- Making the field names too long may cause printing errors.</source>
@@ -1254,8 +1254,8 @@ que no se corte nada.</translation>
         <translation>Acerca &amp;de</translation>
     </message>
     <message>
-        <source>Quorlyn 2.1</source>
-        <translation>Quorlyn 2.1</translation>
+        <source>Quorlyn %1</source>
+        <translation>Quorlyn %1</translation>
     </message>
     <message>
         <source>Fields not saved</source>

@@ -8,8 +8,8 @@
         <translation>À propos...</translation>
     </message>
     <message>
-        <source>Version 2.1</source>
-        <translation>Version 2.1</translation>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Free software under the
@@ -487,8 +487,8 @@ pour que rien ne soit coupé.</translation>
         <translation>Notes de version...</translation>
     </message>
     <message>
-        <source>Version 2.1 -- Info</source>
-        <translation>Version 2.1 -- Nouveautés</translation>
+        <source>Version %1 -- Info</source>
+        <translation>Version %1 -- Nouveautés</translation>
     </message>
     <message>
         <source>- Making the field names too long may cause printing errors.</source>
@@ -1259,8 +1259,8 @@ pour que rien ne soit coupé.</translation>
         <translation>À &amp;propos</translation>
     </message>
     <message>
-        <source>Quorlyn 2.1</source>
-        <translation>Quorlyn 2.1</translation>
+        <source>Quorlyn %1</source>
+        <translation>Quorlyn %1</translation>
     </message>
     <message>
         <source>Fields not saved</source>

@@ -13,13 +13,14 @@ namespace quorlyn {
 inline constexpr const char* kAboutContext = "About";
 inline constexpr const char* kAboutCaption = QT_TRANSLATE_NOOP("About", "About...");
 inline constexpr std::string_view kAboutTitle = "Quorlyn";
-inline constexpr const char* kAboutVersion = QT_TRANSLATE_NOOP("About", "Version 2.1");
+inline constexpr const char* kAboutVersion = QT_TRANSLATE_NOOP("About", "Version %1");
 // Three lines, broken where they read best.
 inline constexpr const char* kAboutLicence = QT_TRANSLATE_NOOP(
     "About", "Free software under the\nGNU General Public License,\nversion 3 or later");
 
 inline constexpr std::string_view kProgramName = "quorlyn";
-inline constexpr std::string_view kProgramVersion = "2.1";
+// The build gives the version from the project's (CMakeLists.txt).
+inline constexpr std::string_view kProgramVersion = QUORLYN_VERSION;
 inline constexpr std::string_view kCopyright = "Copyright (C) 2026 The Quorlyn developers";
 inline constexpr std::string_view kHomePage = "https://quorlyn.org/";
 inline constexpr std::string_view kBugAddress = "developers@quorlyn.org";

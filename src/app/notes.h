@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The captions of the Notes window: what changed in version 2.1.
+// The captions of the Notes window: what changed in this version (%1 in the title).
 #include "app/translate.h"
 
 #include <array>
@@ -10,7 +10,7 @@ namespace quorlyn {
 // In English; the Notes window shows them translated in kNotesContext.
 inline constexpr const char* kNotesContext = "Notes";
 inline constexpr const char* kNotesCaption = QT_TRANSLATE_NOOP("Notes", "Notes...");
-inline constexpr const char* kNotesTitle = QT_TRANSLATE_NOOP("Notes", "Version 2.1 -- Info");
+inline constexpr const char* kNotesTitle = QT_TRANSLATE_NOOP("Notes", "Version %1 -- Info");
 // lblNotes(0) .. lblNotes(13) (objects lblNotes0 .. lblNotes13); a line that starts with two spaces
 // goes on with the one above (the trailing space of line 2 is part of the caption).
 inline constexpr std::array<const char*, 14> kNotesLines = {

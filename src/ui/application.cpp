@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/application.h"
 
+#include "app/about.h"
 #include "ui/accessibility.h"
 #include "ui/artwork.h"
+#include "ui/qtext.h"
 #include "ui/translation.h"
 
 #include <QFont>
@@ -50,7 +52,7 @@ QFont programFont() {
 
 void setUpApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Quorlyn"));
-    QApplication::setApplicationVersion(QStringLiteral("2.1"));
+    QApplication::setApplicationVersion(qs(kProgramVersion));
     QApplication::setOrganizationName(QStringLiteral("Quorlyn"));
     // The desktop entry the desktop matches the windows with (packaging/).
     QApplication::setDesktopFileName(QStringLiteral("org.quorlyn.quorlyn"));

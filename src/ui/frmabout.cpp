@@ -41,7 +41,8 @@ frmAbout::frmAbout(frmMain& main)
     bold.setBold(true);
     lblTitle->setFont(bold);
     lblVersion = c.get<QLabel>("lblVersion");
-    lblVersion->setText(QCoreApplication::translate(kAboutContext, kAboutVersion));
+    lblVersion->setText(
+        QCoreApplication::translate(kAboutContext, kAboutVersion).arg(qs(kProgramVersion)));
     lblLicence = c.get<QLabel>("lblLicence");
     lblLicence->setText(QCoreApplication::translate(kAboutContext, kAboutLicence));
     picLogo = c.get<QLabel>("picLogo");

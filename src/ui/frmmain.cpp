@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmmain.h"
 
+#include "app/about.h"
 #include "app/aliascommands.h"
 #include "app/filecommands.h"
 #include "app/namecommands.h"
@@ -319,7 +320,7 @@ class UndoKeys : public QObject {
 frmMain::frmMain(FileContext context, QWidget* parent)
     : CentredWindow(parent), context_(std::move(context)) {
     setObjectName(QString::fromLatin1(kDesign.kind));
-    setWindowTitle(tr("Quorlyn 2.1"));
+    setWindowTitle(tr("Quorlyn %1").arg(qs(kProgramVersion)));
     // Its controls are placed to the twip for the program's font, whatever the desktop's.
     setFont(programFont());
     buildControls();

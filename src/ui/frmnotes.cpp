@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmnotes.h"
 
+#include "app/about.h"
 #include "app/notes.h"
 #include "ui/application.h"
 #include "ui/fitfont.h"
@@ -37,7 +38,7 @@ constexpr ControlDesign kControls[] = {
 frmNotes::frmNotes(frmMain& main) : Window(&main, kDesign, note(kNotesCaption)) {
     const Controls c = buildControls(this, kControls, staticMetaObject.className());
     lblNotesTitle = c.get<QLabel>("lblNotesTitle");
-    lblNotesTitle->setText(note(kNotesTitle));
+    lblNotesTitle->setText(note(kNotesTitle).arg(qs(kProgramVersion)));
     for (int k = 0; k < static_cast<int>(lblNotes.size()); ++k) {
         lblNotes[k] = c.get<QLabel>("lblNotes", k);
         lblNotes[k]->setText(note(kNotesLines[k]));
@@ -45,7 +46,7 @@ frmNotes::frmNotes(frmMain& main) : Window(&main, kDesign, note(kNotesCaption)) 
 
     // The longest note is as wide as its label, and the labels stand 240 twips apart; the
     // captions get smaller only if a font would cut one off or let two overlap.
-    QStringList texts{note(kNotesTitle)};
+    QStringList texts{lblNotesTitle->text()};
     for (const char* t : kNotesLines)
         texts << note(t);
     const QFont f = fittingFont(programFont(), texts, twipsToPixels(kLabelWidthTwips) - 1, 1,

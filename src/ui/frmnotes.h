@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Notes: what changed in version 2.1. It closes by OK or by its frame, never by a key.
+// Notes: what changed in this version. It closes by OK or by its frame, never by a key.
 #include "ui/window.h"
 
 #include <QLabel>

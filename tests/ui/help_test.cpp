@@ -173,7 +173,7 @@ TEST_F(HelpWindows, NotesShowsTheCaptionsAndClosesOnlyByOk) {
     EXPECT_EQ(notes->windowTitle(), tx("Notes..."));
     EXPECT_EQ(notes->size(), QSize(312, 305));
     EXPECT_EQ(notes->windowIcon().cacheKey(), programIcon().cacheKey());
-    EXPECT_EQ(notes->lblNotesTitle->text(), tx("Version 2.1 -- Info"));
+    EXPECT_EQ(notes->lblNotesTitle->text(), tx("Version %1 -- Info").arg(QStringLiteral("2.1")));
     EXPECT_EQ(notes->lblNotesTitle->geometry(), px(120, 120, 4455, 255));
     EXPECT_EQ(notes->lblNotesTitle->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
 
@@ -239,7 +239,7 @@ TEST_F(HelpWindows, AboutShowsTitleVersionLicenceAndLogo) {
     EXPECT_EQ(about->windowIcon().cacheKey(), programIcon().cacheKey());
     EXPECT_FALSE(about->isModal());
     EXPECT_EQ(about->lblTitle->text(), "Quorlyn");
-    EXPECT_EQ(about->lblVersion->text(), tx("Version 2.1"));
+    EXPECT_EQ(about->lblVersion->text(), tx("Version %1").arg(QStringLiteral("2.1")));
     EXPECT_EQ(about->lblTitle->geometry(), px(120, 120, 3615, 255));
     EXPECT_EQ(about->lblVersion->geometry(), px(120, 480, 3615, 255));
     EXPECT_TRUE(about->lblTitle->alignment() & Qt::AlignHCenter);
