@@ -23,7 +23,7 @@ bool applyListWidths(MainWindowState& w, const ListData& list);
 // The nine captions.
 void applyListCaptions(MainWindowState& w, const ListData& list);
 
-// Colors, widths and captions as Open applies them (steps 6 to 8); false when a width or
+// Colors, widths and captions, in the order Open applies them; false when a width or
 // color spelled no number, which leaves what came before it applied and the rest untouched.
 bool applyListAppearance(MainWindowState& w, const ListData& list);
 

@@ -68,21 +68,20 @@ WriteResult unstorableDirectory(const FileContext& ctx, std::string_view directo
 } // namespace
 
 bool newList(MainWindowState& w, const FileContext& ctx) {
-    // 1. an empty working directory
+    // An empty working directory first: when dir.dat cannot be written, nothing changes.
     const WriteResult r = writeWorkingDirectory(ctx, "");
     reportWrite(w, r);
     if (!r.ok) return false;
     w.unsavedNewList = true;
-    // 2. - 3. empty boxes, the list name
+    // Empty boxes, and the name the list will be saved under.
     w.clearNameItems();
     w.clearAliasItems();
     w.setListName("List.lst");
     w.setNameText("");
     w.setAliasText("");
     clearFieldTexts(w);
-    // 4. - 6. the default appearance
+    // The default look.
     applyDefaultAppearance(w);
-    // 7.
     w.buttonenable();
     return true;
 }
@@ -105,7 +104,7 @@ WriteResult writeListFile(const FileContext& ctx, std::string_view path, const L
 }
 
 SaveOutcome saveCurrentList(MainWindowState& w, const FileContext& ctx, const ListWriter& write) {
-    // 1. the current list, whole; or none at all for a list still to be made
+    // The current list, whole; or none at all for a list still to be made.
     CurrentList cur = loadCurrentList(ctx, w, PathRule::ListFile);
     if (!cur.haveDirectory || !writableAfter(w, cur)) {
         // Nothing is written; say so rather than look as if the list were saved.
@@ -114,13 +113,13 @@ SaveOutcome saveCurrentList(MainWindowState& w, const FileContext& ctx, const Li
     }
     ListData& list = cur.load.data;
     const bool fieldsStored = holdsChosenName(w, list);
-    // 6. a failed write after a complete load is tried once more
+    // A failed write after a complete load is tried once more.
     const int attempts = cur.load.complete() ? 2 : 1;
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        // 2. - 4. the window's appearance and the selected name's fields
+        // The window's look and the chosen name's fields.
         takeAppearance(w, list);
         takeFieldTexts(w, list);
-        // 5. dir.dat is read again and the path formed again (storeCurrentList)
+        // dir.dat is read again and the path formed again, as storeCurrentList does.
         const auto dir = filelocation(ctx);
         const WriteResult r = dir ? write(ctx, listFilePath(*dir, w.listName()), list)
                                   : noWorkingDirectory(ctx, w, PathRule::ListFile);
@@ -135,18 +134,17 @@ SaveOutcome saveCurrentList(MainWindowState& w, const FileContext& ctx, const Li
 }
 
 bool selectName(MainWindowState& w, const FileContext& ctx) {
-    // 1. the whole list, or nothing changes
+    // The whole list, or nothing changes.
     const CurrentList cur = loadCurrentList(ctx, w, PathRule::ListFile);
     if (!reportRead(w, ctx, cur)) return false;
     const ListData& list = cur.load.data;
-    // 2. the fields of every matching slot in turn: the last one shows
+    // The fields of every matching slot in turn: the last one shows.
     const std::string name = w.nameText();
     for (int n = 1; n <= kSlotCount; ++n) {
         if (list.slot(n).name != name) continue;
         for (int k = 1; k <= kFieldCount; ++k)
             w.field(k).text = list.slot(n).field(k);
     }
-    // 3. - 4.
     fillAliasBox(w, list, name);
     w.buttonenable();
     w.status = {};
@@ -172,7 +170,7 @@ bool storableDirectory(std::string_view directory) {
 
 OpenOutcome openList(MainWindowState& w, const FileContext& ctx, std::string_view directory,
                      const std::string& name) {
-    // 1. the file exactly as named
+    // The file exactly as named.
     const std::string d = workDirOf(directory);
     if (name.empty()) {
         w.status = Outcome::about(Happened::NoListToOpen);
@@ -185,7 +183,7 @@ OpenOutcome openList(MainWindowState& w, const FileContext& ctx, std::string_vie
         return OpenOutcome::NotRead;
     }
     const ListData& list = load.data;
-    // 2.
+    // Then dir.dat, so that the next command finds the list.
     if (!storableDirectory(d)) {
         reportWrite(w, unstorableDirectory(ctx, directory));
         return OpenOutcome::Stopped;
@@ -193,11 +191,11 @@ OpenOutcome openList(MainWindowState& w, const FileContext& ctx, std::string_vie
     const WriteResult r = writeWorkingDirectory(ctx, d);
     reportWrite(w, r);
     if (!r.ok) return OpenOutcome::Stopped;
-    // 3.
+    // The boxes emptied and filled from the list.
     w.clearNameItems();
     w.clearAliasItems();
-    // 4. names in slot order; the aliases of slots whose name equals the box's text, which
-    // is "" here, so only those left in free slots
+    // Names in slot order; the aliases of slots whose name equals the box's text, which
+    // is "" here, so only those left in free slots.
     for (int n = 1; n <= kSlotCount; ++n) {
         const NameSlot& slot = list.slot(n);
         if (!slot.name.empty()) w.addNameItem(slot.name);
@@ -205,20 +203,19 @@ OpenOutcome openList(MainWindowState& w, const FileContext& ctx, std::string_vie
             for (int j = 1; j <= kAliasCount; ++j)
                 if (!slot.alias(j).empty()) w.addAliasItem(slot.alias(j));
     }
-    // 5.
     w.setListName(name);
     w.unsavedNewList = false;
     w.setNameText("");
     w.setAliasText("");
     clearFieldTexts(w);
     w.listSeen = true;
-    // 6. - 8. colors, widths, captions; a value that spells no number stops Open there, and
-    // the status line names its record
+    // Colors, widths, captions; a value that spells no number stops Open there, and
+    // the status line names its record.
     if (!applyListAppearance(w, list)) {
         w.status = unusableRecord(ctx, path, load);
         return OpenOutcome::Stopped;
     }
-    // 9. the second row of the command table
+    // The list commands on; the name and alias commands off, as nothing is chosen.
     for (Control c : kListCommands)
         w.setEnabled(c, true);
     for (Control c : kNameCommands)
@@ -235,7 +232,7 @@ bool saveListAs(MainWindowState& w, const FileContext& ctx, std::string_view dir
         reportWrite(w, unstorableDirectory(ctx, directory));
         return false;
     }
-    // 1. the current list as the file holds it, whole; or none for a list still to be made
+    // The current list as the file holds it, whole; or none for a list still to be made.
     CurrentList cur = loadCurrentList(ctx, w, PathRule::ListFile);
     if (!writableAfter(w, cur)) {
         reportWrite(w, notReadWhole(ctx, w, cur));
@@ -247,15 +244,14 @@ bool saveListAs(MainWindowState& w, const FileContext& ctx, std::string_view dir
     if (!cur.complete()) takeAppearance(w, list);
     // A failed write is tried once more.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        // 2.
+        // The copy first, then dir.dat, so that dir.dat never names a list not written.
         WriteResult r = write(ctx, listFilePath(d2, name), list);
         reportWrite(w, r);
         if (!r.ok) continue;
-        // 3.
         r = writeWorkingDirectory(ctx, d2);
         reportWrite(w, r);
         if (!r.ok) continue;
-        // 4. the name as typed; 5. the dialog closes
+        // The name as typed becomes the list name; the dialog closes.
         w.setListName(name);
         w.unsavedNewList = false;
         w.listSeen = true;

@@ -62,23 +62,23 @@ void MainWindowState::buttonenable() {
         for (Control c : group)
             setEnabled(c, on);
     };
-    // 1. the alias commands follow the alias text
+    // The alias commands follow the alias text; each rule below overrides the ones above it.
     set(kAliasCommands, !aliasText_.empty());
-    // 2. no name: neither name nor alias commands
+    // No name: neither name nor alias commands.
     if (nameText_.empty()) {
         set(kNameCommands, false);
         set(kAliasCommands, false);
     }
-    // 3. a name: the name commands
+    // A name: the name commands.
     if (!nameText_.empty()) set(kNameCommands, true);
-    // 4. no list: nothing that works on a list
+    // No list: nothing that works on a list.
     if (listName_.empty()) {
         set(kListCommands, false);
         set(kNameCommands, false);
         set(kAliasCommands, false);
         return;
     }
-    // 5. a list: the ten list commands
+    // A list: the ten list commands.
     set(kListCommands, true);
 }
 
