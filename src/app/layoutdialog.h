@@ -19,7 +19,7 @@ constexpr double kLabelSizeLargest = 1050; // a caption then still ends left of 
 constexpr double kTextboxSizeSmallest = 250;
 constexpr double kTextboxSizeLargest = 7000;
 
-// What Defaults puts into the boxes, field 1 to 9: the whole-number parts of the designed widths.
+// What Defaults puts into the boxes, field 1 to 9: the whole-number parts of the default widths.
 extern const std::array<const char*, 9> kDefaultLabelSizes;
 extern const std::array<const char*, 9> kDefaultTextboxSizes;
 // The caption beside each row: both default sizes with four blanks between them.

@@ -83,7 +83,7 @@ struct FieldRow {
     bool operator==(const FieldRow&) const = default;
 };
 
-// The designed appearance, which New and Close restore.
+// The default look, which New and Close restore.
 extern const std::array<const char*, 9> kDefaultCaptions;
 constexpr float kDefaultLabelWidth = 854.379f;
 extern const std::array<float, 9> kDefaultTextboxWidths;
@@ -91,7 +91,7 @@ constexpr float kTextboxLeft = 1199.129f;
 
 class MainWindowState {
   public:
-    // The designed start state: no list, empty boxes, default captions and widths, only
+    // The state at start: no list, empty boxes, default captions and widths, only
     // New, Open, Exit and the Help menu enabled.
     MainWindowState();
 
@@ -155,7 +155,7 @@ class MainWindowState {
     std::array<bool, kControlCount> enabled_{};
 };
 
-// Captions, label and text box widths and left edges as designed (New and Close).
+// The default captions, label and text box widths and left edges (New and Close).
 void applyDefaultLayout(MainWindowState& w);
 // The colors New and Close apply: system button face and text for the labels, white window
 // and text boxes, button text in the text boxes.

@@ -52,7 +52,8 @@ std::optional<float> widthOf(const StoredValue& v) {
 std::optional<std::int32_t> colorOf(const StoredValue& v) {
     const auto n = numberOf(v);
     if (!n) return std::nullopt;
-    // Whole numbers round half to even, the way the original files' numbers were converted.
+    // A color stored with a fraction rounds half to even (2.5 is 2, 3.5 is 4), so that a list
+    // written elsewhere shows the colors it was written with.
     const double r = std::nearbyint(*n);
     if (r < std::numeric_limits<std::int32_t>::min() ||
         r > std::numeric_limits<std::int32_t>::max())

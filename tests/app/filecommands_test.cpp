@@ -80,7 +80,7 @@ ListData withDefaultLook() {
 
 // ---- New and Close ----
 
-TEST_F(FileCommands, NewThenSaveWritesTheDocumentedEmptyList) {
+TEST_F(FileCommands, NewThenSaveWritesAnEmptyListWithTheDefaultLook) {
     w.field(2).text = "left over";
     w.colors.back = 0x0000FF;
     newList(w, ctx);

@@ -47,7 +47,7 @@ const char* const kNewLayoutAndColors = "854.379,3012.811,\"Nickname\"\r\n"
                                         "854.379,3012.811,\"Chat Type\"\r\n"
                                         "-2147483633,-2147483630,16777215,16777215,-2147483630\r\n";
 
-TEST(ListFile, ListSavedAfterNewIsTheDocumentedFile) {
+TEST(ListFile, ListSavedAfterNewHoldsTheDefaultLook) {
     const std::string bytes = encodeList(listAsNewSavesIt());
     EXPECT_EQ(bytes.size(), 44301u);
     EXPECT_EQ(bytes, emptySlots(100) + kNewLayoutAndColors);

@@ -31,7 +31,7 @@ class SaveAsText : public SavedList {
     }
 };
 
-TEST_F(SaveAsText, TheDocumentedExampleByteForByte) {
+TEST_F(SaveAsText, ANameWithFieldsAndAliasesByteForByte) {
     ListData d = listWithDefaultCaptions();
     NameSlot& ann = d.slot(4);
     ann.name = "Ann";
