@@ -10,11 +10,22 @@
 #include <cmath>
 
 namespace quorlyn::ui {
+namespace {
+
+// Paper is set without ligatures: a glyph that stands for two letters (ff, fi, fl) keeps no
+// text on its way through the system's print path, so a PDF printed from the listing could not
+// be searched for the words that hold one, although the paper shows them.
+QFont withoutLigatures(QFont font) {
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    return font;
+}
+
+} // namespace
 
 PrinterSurface::PrinterSurface(QPrinter& printer) : PrinterSurface(printer, QApplication::font()) {}
 
 PrinterSurface::PrinterSurface(QPrinter& printer, const QFont& font)
-    : printer_(printer), font_(font, &printer), page_(measurePage()) {}
+    : printer_(printer), font_(withoutLigatures(font), &printer), page_(measurePage()) {}
 
 PrinterSurface::~PrinterSurface() {
     // A document that was never ended is not handed to the printer half done.

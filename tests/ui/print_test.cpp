@@ -89,15 +89,15 @@ const Word* findWord(const std::vector<Word>& words, const QString& text, int nt
 
 // A full list: 100 names with 100 aliases each, of many lengths (some with spaces, some wider
 // than a line of paper), and long field values. Slot 1 is Ann Example, nicknamed annie, whose
-// first alias is ann_on_paper; slot 3 is Bob Example. No two letters that print as one
-// ligature (ff, fi, fl): the system's print path keeps no text for such a glyph, and the text
-// read back would miss them although they are on paper.
+// first alias is ann_on_paper; slot 3 is Bob Example. The comments hold letters a font may
+// join into one glyph (ff, fi), which must still read back as text.
 ListData fullList() {
     ListData list;
     for (int k = 1; k <= 9; ++k)
         list.layout(k).fieldName = kDefaultCaptions.at(k - 1);
-    const std::string comment = "Met at the harbour market on a rainy Tuesday; likes sailing, "
-                                "old maps, strong tea and long walks along the northern hills";
+    const std::string comment =
+        "Met at the harbour market by the cliffs on a fine Tuesday; likes sailing, "
+        "old maps, strong tea and long walks along the northern hills";
     for (int i = 1; i <= kSlotCount; ++i) {
         NameSlot& slot = list.slot(i);
         const std::string n = std::to_string(i);
