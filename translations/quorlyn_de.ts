@@ -775,23 +775,23 @@ weiter, damit nichts abgeschnitten wird.</translation>
     <name>quorlyn::ui::frmColors</name>
     <message>
         <source>Label Back Color</source>
-        <translation>Beschriftung Hg.</translation>
+        <translation>Feldname Hintergr.</translation>
     </message>
     <message>
         <source>Label Text Color</source>
-        <translation>Beschriftung Text</translation>
+        <translation>Feldname Textfarbe</translation>
     </message>
     <message>
         <source>Textbox Back Color</source>
-        <translation>Textfeld Hg.</translation>
+        <translation>Textfeld Hintergr.</translation>
     </message>
     <message>
         <source>Textbox Text Color</source>
-        <translation>Textfeld Text</translation>
+        <translation>Textfeld Textfarbe</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation>Hintergrund</translation>
+        <translation>Fensterhintergrund</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1060,7 +1060,7 @@ weiter, damit nichts abgeschnitten wird.</translation>
     </message>
     <message>
         <source>Label Size</source>
-        <translation>Beschriftung</translation>
+        <translation>Feldname</translation>
     </message>
     <message>
         <source>Textbox Size</source>

@@ -306,7 +306,7 @@ the number of each color. The default button selects
 all the default colors, and OK saves the changes.</source>
         <translation>Elija Colores en el menú Formato y escriba los colores en
 los cuadros de texto; la guía de colores de la derecha
-muestra el número de cada color. El botón Predet. elige
+muestra el número de cada color. El botón Restaurar elige
 todos los colores predeterminados y Aceptar guarda los
 cambios.</translation>
     </message>
@@ -323,8 +323,8 @@ cambios.</translation>
 each of the nine fields. The default button restores the
 default names, and OK saves them.</source>
         <translation>Elija Campos en el menú Formato y escriba un nombre para
-cada uno de los nueve campos. El botón Predet. restaura
-los nombres predeterminados y Aceptar los guarda.</translation>
+cada uno de los nueve campos. El botón Por defecto
+restaura los nombres predeterminados y Aceptar los guarda.</translation>
     </message>
     <message>
         <source>Any field changes made automatically save.</source>
@@ -340,8 +340,8 @@ the main window&apos;s labels and text boxes. The default
 button restores the default sizes, and OK saves them.</source>
         <translation>Elija Diseño en el menú Formato y escriba los tamaños de
 las etiquetas y cuadros de texto de la ventana principal.
-El botón Predet. restaura los tamaños predeterminados y
-Aceptar los guarda.</translation>
+El botón Por defecto restaura los tamaños predeterminados
+y Aceptar los guarda.</translation>
     </message>
     <message>
         <source>Any layout changes made automatically save.</source>
@@ -772,23 +772,23 @@ que no se corte nada.</translation>
     <name>quorlyn::ui::frmColors</name>
     <message>
         <source>Label Back Color</source>
-        <translation>Fondo etiqueta</translation>
+        <translation>Fondo de etiqueta</translation>
     </message>
     <message>
         <source>Label Text Color</source>
-        <translation>Texto etiqueta</translation>
+        <translation>Texto de etiqueta</translation>
     </message>
     <message>
         <source>Textbox Back Color</source>
-        <translation>Fondo cuadro</translation>
+        <translation>Fondo de cuadro</translation>
     </message>
     <message>
         <source>Textbox Text Color</source>
-        <translation>Texto cuadro</translation>
+        <translation>Texto de cuadro</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation>Fondo ventana</translation>
+        <translation>Fondo de ventana</translation>
     </message>
     <message>
         <source>OK</source>
@@ -796,7 +796,7 @@ que no se corte nada.</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation>Predet.</translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1015,7 +1015,7 @@ que no se corte nada.</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation>Predet.</translation>
+        <translation>Por defecto</translation>
     </message>
     <message>
         <source>New Values</source>
@@ -1053,7 +1053,7 @@ que no se corte nada.</translation>
     </message>
     <message>
         <source>Default Sizes</source>
-        <translation>Predet.</translation>
+        <translation>Por defecto</translation>
     </message>
     <message>
         <source>Label Size</source>
@@ -1073,7 +1073,7 @@ que no se corte nada.</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation>Predet.</translation>
+        <translation>Por defecto</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -312,7 +312,7 @@ the number of each color. The default button selects
 all the default colors, and OK saves the changes.</source>
         <translation>Choisissez Couleurs dans le menu Format et tapez les
 couleurs dans les zones de texte ; le nuancier à droite
-donne le numéro de chaque couleur. Le bouton Défaut
+donne le numéro de chaque couleur. Le bouton Par défaut
 choisit toutes les couleurs par défaut, OK enregistre.</translation>
     </message>
     <message>
@@ -328,8 +328,8 @@ choisit toutes les couleurs par défaut, OK enregistre.</translation>
 each of the nine fields. The default button restores the
 default names, and OK saves them.</source>
         <translation>Choisissez Champs dans le menu Format et tapez un nom
-pour chacun des neuf champs. Le bouton Défaut remet les
-noms par défaut, OK les enregistre.</translation>
+pour chacun des neuf champs. Le bouton Par défaut remet
+les noms par défaut, OK les enregistre.</translation>
     </message>
     <message>
         <source>Any field changes made automatically save.</source>
@@ -345,8 +345,8 @@ the main window&apos;s labels and text boxes. The default
 button restores the default sizes, and OK saves them.</source>
         <translation>Choisissez Disposition dans le menu Format et tapez les
 tailles des étiquettes et des zones de texte de la
-fenêtre principale. Le bouton Défaut remet les tailles
-par défaut, OK les enregistre.</translation>
+fenêtre principale. Le bouton Par défaut remet les
+tailles par défaut, OK les enregistre.</translation>
     </message>
     <message>
         <source>Any layout changes made automatically save.</source>
@@ -777,23 +777,23 @@ pour que rien ne soit coupé.</translation>
     <name>quorlyn::ui::frmColors</name>
     <message>
         <source>Label Back Color</source>
-        <translation>Fond étiquette</translation>
+        <translation>Fond de l&apos;étiquette</translation>
     </message>
     <message>
         <source>Label Text Color</source>
-        <translation>Texte étiquette</translation>
+        <translation>Texte de l&apos;étiquette</translation>
     </message>
     <message>
         <source>Textbox Back Color</source>
-        <translation>Fond zone texte</translation>
+        <translation>Fond zone de texte</translation>
     </message>
     <message>
         <source>Textbox Text Color</source>
-        <translation>Texte zone texte</translation>
+        <translation>Texte zone de texte</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation>Fond fenêtre</translation>
+        <translation>Fond de fenêtre</translation>
     </message>
     <message>
         <source>OK</source>
@@ -801,7 +801,7 @@ pour que rien ne soit coupé.</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation>Défaut</translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1020,7 +1020,7 @@ pour que rien ne soit coupé.</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation>Défaut</translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>New Values</source>
@@ -1078,7 +1078,7 @@ pour que rien ne soit coupé.</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation>Défaut</translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Cancel</source>

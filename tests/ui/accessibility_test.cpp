@@ -545,7 +545,7 @@ TEST_F(Accessibility, NameAndAliasBoxesPublishTheirItems) {
         EXPECT_EQ(combo->indexOfChild(edit), 1);
         EXPECT_EQ(combo->child(2), nullptr);
     }
-    EXPECT_EQ(nameOf(w.cmbName).toStdString(), "Name");
+    EXPECT_EQ(nameOf(w.cmbName), tx("quorlyn::ui::frmMain", "Name"));
     EXPECT_TRUE(accessible(w.cmbName->view())->childCount() >= 2); // Ann and Bob
 }
 
