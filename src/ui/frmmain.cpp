@@ -557,7 +557,8 @@ void frmMain::render() {
 
     // A new message is told to a screen reader as it shows; the focus stays where it is.
     const QString status = outcomeText(state_.status);
-    if (status != statusLine->text()) announce(this, status);
+    if (status != statusLine->text() || tellStatus_) announce(this, status);
+    tellStatus_ = false;
     statusLine->setText(status);
     statusLine->setToolTip(statusLine->text());
     showFieldsNotSaved();

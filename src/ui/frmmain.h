@@ -70,7 +70,10 @@ class frmMain : public CentredWindow<QMainWindow> {
         return w;
     }
     // Runs a command that may write the current list file; when it did, Undo can take it back.
+    // Its status line is told to a screen reader even where it reads as before (a second Save
+    // that fails as the first did).
     template <typename Command> auto changeList(ListStepKind kind, Command&& command) {
+        tellStatus_ = true;
         const ListSnapshot before = snapshotCurrentList(context_, state_);
         if constexpr (std::is_void_v<std::invoke_result_t<Command>>) {
             command();
@@ -223,6 +226,7 @@ class frmMain : public CentredWindow<QMainWindow> {
         Control flag;
     };
     std::vector<Follower> followers_;
+    bool tellStatus_ = false; // render tells the status line to a screen reader, changed or not
 };
 
 } // namespace quorlyn::ui

@@ -32,6 +32,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <utility>
@@ -627,6 +628,21 @@ TEST_F(Accessibility, NewTextsAreAnnounced) {
     w.render();
     EXPECT_EQ(heard.take(&w).count, 0);
     EXPECT_EQ(QApplication::focusWidget(), w.txtField[0]);
+    // A Save that fails as the one before did is told again: silence would sound like success.
+    std::filesystem::remove(dir / "Friends.lst");
+    std::filesystem::create_directory(dir / "Friends.lst");
+    for (int i = 0; i < 2; ++i) {
+        w.menuSave->trigger();
+        told = heard.take(&w);
+        EXPECT_EQ(told.count, 1) << i;
+        EXPECT_EQ(told.last, w.statusLine->text()) << i;
+        EXPECT_FALSE(told.last.isEmpty());
+    }
+    std::filesystem::remove(dir / "Friends.lst");
+    ASSERT_TRUE(saveList(ctx, dir / "Friends.lst", list).ok);
+    w.menuSave->trigger(); // it works again: nothing to tell
+    EXPECT_EQ(heard.take(&w).count, 0);
+    EXPECT_TRUE(w.statusLine->text().isEmpty()) << w.statusLine->text().toStdString();
 
     auto* search = static_cast<frmSearch*>(open("frmSearch"));
     ASSERT_NE(search, nullptr);
