@@ -36,6 +36,7 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace quorlyn::ui {
@@ -347,6 +348,41 @@ TEST_F(EveryWindow, TheDesktopsFontChangesNoWindow) {
     }
     w.reset();
     QApplication::setFont(app);
+}
+
+// What the program writes is data, the same in every language: a new list with its
+// captions, the list after a name is added and saved, and Save as Text's file.
+TEST(Translations, TheFilesAreTheSameInEveryLanguage) {
+    const auto written = [](const QString& language) {
+        std::optional<InLanguage> in;
+        if (!language.isEmpty()) in.emplace(language);
+        quorlyn::testing::TempDir dir;
+        FileContext ctx{dir.str()};
+        EXPECT_TRUE(writeWorkingDirectory(ctx, withSeparator(dir.str())));
+        frmMain w{FileContext(dir.str())};
+        w.menuNew->trigger();
+        w.state().setListName("Friends");
+        w.menuSave->trigger();
+        w.state().setNameText("Sam");
+        w.render();
+        w.cmdNameAdd->click();
+        w.state().chooseName("Sam");
+        selectName(w.state(), ctx);
+        w.render();
+        w.menuSaveAsText->trigger();
+        return std::pair{quorlyn::testing::readBytes(dir / "Friends.lst"),
+                         quorlyn::testing::readBytes(dir / "Friends.txt")};
+    };
+    const auto english = written({});
+    ASSERT_NE(english.first.find("Nickname"), std::string::npos);
+    ASSERT_NE(english.first.find("Sam"), std::string::npos);
+    ASSERT_NE(english.second.find("Sam"), std::string::npos);
+    for (const QString& language : kShipped) {
+        SCOPED_TRACE(language.toStdString());
+        const auto translated = written(language);
+        EXPECT_TRUE(translated.first == english.first) << "the list file differs";
+        EXPECT_TRUE(translated.second == english.second) << "Save as Text's file differs";
+    }
 }
 
 // The pseudo-language: every text the template knows, each line bracketed and a third longer.
