@@ -25,10 +25,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QXmlStreamReader>
 
@@ -562,6 +564,35 @@ TEST_F(PseudoLanguage, EveryWindowShowsOnlyTranslatedTextsAndData) {
         }
         expectTranslated(window);
     });
+}
+
+// The question on closing with the fields not saved: its texts and its buttons (the toolkit's,
+// from Qt's own translation, which the pseudo-language leaves as they are, so they are only
+// checked to be there).
+TEST_F(PseudoLanguage, TheCloseQuestionIsTranslated) {
+    openMain();
+    w->txtField[0]->setFocus();
+    quorlyn::testing::typeText(w->txtField[0], QStringLiteral("typed"));
+    ASSERT_TRUE(w->lblFieldsNotSaved->isVisible());
+    bool asked = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &look, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        look.stop();
+        asked = true;
+        const Untranslated untranslated = data();
+        for (const QString& t : {box->windowTitle(), box->text(), box->informativeText()})
+            EXPECT_TRUE(untranslated.leftIn(t).isEmpty()) << t.toStdString();
+        for (QAbstractButton* b : box->buttons())
+            EXPECT_FALSE(b->text().isEmpty());
+        box->button(QMessageBox::Cancel)->click();
+    });
+    look.start(10);
+    w->menuExit->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(w->isVisible());
 }
 
 // The status line of every outcome a command can come to, with every fault it can give.
