@@ -3,9 +3,12 @@
 # Makes the README's screenshots from the program itself, on a private X server with a window
 # manager: docs/main-window.png, docs/print-preview.png and docs/help.png.
 #   docs/screenshots.sh [BUILD_DIR]      (needs xvfb, openbox, xdotool, imagemagick and xshot)
+#   docs/screenshots.sh --list-only [BUILD_DIR]   builds and runs the list writer alone (CI)
 # A small list of made-up people is written with the program's own list writer first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+list_only=0
+if [ "${1:-}" = --list-only ]; then list_only=1; shift; fi
 build=$(realpath "${1:-build}")
 xshot=${XSHOT:-$(command -v xshot || echo /work/shared/tools/xshot)}
 work=$(mktemp -d)
@@ -51,8 +54,8 @@ int main(int, char** argv) {
     for (const Person& p : people) {
         NameSlot& s = list.slot(n++);
         s.name = p.name;
-        for (int j = 0; j < 3; ++j) s.alias(j + 1) = p.aliases[j];
-        for (int k = 0; k < 9; ++k) s.field(k + 1) = p.fields[k];
+        for (int j = 0; j < 3; ++j) s.setAlias(j + 1, p.aliases[j]);
+        for (int k = 0; k < 9; ++k) s.setField(k + 1, p.fields[k]);
     }
     const FileContext ctx(dir);
     const WriteResult r = saveList(ctx, dir + "/Friends.lst", list);
@@ -64,6 +67,10 @@ CPP
 g++ -std=c++20 -Isrc "$work/sample.cpp" "$build/libquorlyn_app.a" "$build/libquorlyn_core.a" -o "$work/sample"
 rm -rf "$lists" && mkdir -p "$lists"
 "$work/sample" "$lists"
+if [ "$list_only" = 1 ]; then
+  echo "the sample list for the screenshots: $(wc -c <"$lists/Friends.lst") bytes"
+  exit 0
+fi
 
 # Each shot runs in the list's folder, so dir.dat there names it; the list is opened by
 # typing its name into the list name box.

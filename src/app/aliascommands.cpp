@@ -86,7 +86,7 @@ RenameOutcome renameAlias(MainWindowState& w, const FileContext& ctx, const std:
     // "" would match every free name slot or every free alias slot.
     if (name.empty() || alias.empty()) return RenameOutcome::NothingToRename;
 
-    CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
+    CurrentList current = loadCurrentList(ctx, w);
     if (!reportRead(w, ctx, current)) return RenameOutcome::ReadFailed;
     ListData& list = current.load.data;
 

@@ -8,7 +8,7 @@
 namespace quorlyn {
 
 void ColorsDialog::load(const FileContext& ctx, const MainWindowState& w) {
-    const CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
+    const CurrentList current = loadCurrentList(ctx, w);
     if (!current.complete()) return;
     const ListColors& c = current.load.data.colors;
     txtLabelBackColor = paletteTextOf(c.LabelBackColor);
@@ -23,7 +23,7 @@ void ColorsDialog::defaults() {
 }
 
 DialogEnd ColorsDialog::ok(const FileContext& ctx, MainWindowState& w) const {
-    const CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
+    const CurrentList current = loadCurrentList(ctx, w);
     if (!reportRead(w, ctx, current)) return DialogEnd::StayOpen;
     ListColors c = current.load.data.colors;
     c.TextboxBackColor = colorFromPaletteText(txtTextboxBackColor, c.TextboxBackColor);

@@ -27,8 +27,6 @@ struct ColorsDialog {
     // the five colors onto the window in a fixed order and stops, leaving the dialog open, at
     // a color that is no 32-bit number. A list that cannot be read paints nothing.
     DialogEnd ok(const FileContext& ctx, MainWindowState& w) const;
-    // Closes without any other effect.
-    DialogEnd cancel() const { return DialogEnd::Close; }
 
     bool operator==(const ColorsDialog&) const = default;
 };

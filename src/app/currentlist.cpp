@@ -5,39 +5,34 @@
 
 namespace quorlyn {
 
-std::string listPath(std::string_view directory, std::string_view listName, PathRule rule) {
-    return rule == PathRule::ListFile ? listFilePath(directory, listName)
-                                      : plainListPath(directory, listName);
-}
-
 std::optional<std::string> filelocation(const FileContext& ctx) {
     return readWorkingDirectory(ctx);
 }
 
-CurrentList loadCurrentList(const FileContext& ctx, const MainWindowState& w, PathRule rule) {
+CurrentList loadCurrentList(const FileContext& ctx, const MainWindowState& w) {
     CurrentList c;
     const auto dir = filelocation(ctx);
     if (!dir) return c;
     c.haveDirectory = true;
-    c.path = listPath(*dir, w.listName(), rule);
+    c.path = listFilePath(*dir, w.listName());
     c.load = loadList(ctx, c.path);
     return c;
 }
 
-WriteResult storeCurrentList(const FileContext& ctx, const MainWindowState& w, const ListData& list,
-                             PathRule rule) {
+WriteResult storeCurrentList(const FileContext& ctx, const MainWindowState& w,
+                             const ListData& list) {
     const auto dir = filelocation(ctx);
-    if (!dir) return noWorkingDirectory(ctx, w, rule);
-    return saveList(ctx, listPath(*dir, w.listName(), rule), list);
+    if (!dir) return noWorkingDirectory(ctx, w);
+    return saveList(ctx, listFilePath(*dir, w.listName()), list);
 }
 
-WriteResult noWorkingDirectory(const FileContext& ctx, const MainWindowState& w, PathRule rule) {
+WriteResult noWorkingDirectory(const FileContext& ctx, const MainWindowState& w) {
     WriteResult r;
     if (const auto gone = goneWorkingDirectory(ctx)) {
-        r.path = ctx.resolve(listPath(gone->directory, w.listName(), rule));
+        r.path = ctx.resolve(listFilePath(gone->directory, w.listName()));
         r.fault = Fault::system(gone->error);
     } else {
-        r.path = ctx.resolve(listPath("", w.listName(), rule));
+        r.path = ctx.resolve(listFilePath("", w.listName()));
         r.fault = Fault::of(FaultKind::NoWorkDirFile);
         // dir.dat is there but cannot be read: why goes with it.
         if (const auto why = workingDirectoryReadFailure(ctx)) {
@@ -59,7 +54,7 @@ bool writableAfter(const MainWindowState& w, const CurrentList& current) {
 
 Outcome readFailure(const FileContext& ctx, const MainWindowState& w, const CurrentList& current) {
     if (!current.haveDirectory) {
-        const WriteResult none = noWorkingDirectory(ctx, w, PathRule::ListFile);
+        const WriteResult none = noWorkingDirectory(ctx, w);
         return Outcome::readFailed(none.path, none.fault);
     }
     if (w.unsavedNewList && current.load.failure == LoadFailure::Missing)

@@ -11,11 +11,6 @@
 
 namespace quorlyn {
 
-// listFilePath appends ".lst" unless the name ends in it; plainListPath appends nothing.
-enum class PathRule { ListFile, Plain };
-
-std::string listPath(std::string_view directory, std::string_view listName, PathRule rule);
-
 // The working directory from dir.dat; nothing when dir.dat is missing or unreadable.
 std::optional<std::string> filelocation(const FileContext& ctx);
 
@@ -26,16 +21,16 @@ struct CurrentList {
     bool complete() const { return haveDirectory && load.complete(); }
 };
 
-CurrentList loadCurrentList(const FileContext& ctx, const MainWindowState& w, PathRule rule);
+CurrentList loadCurrentList(const FileContext& ctx, const MainWindowState& w);
 
 // What a command that finds no working directory reports: the list's path, dir.dat being
 // unreadable, or, when dir.dat names a folder that has gone (which counts as no dir.dat), the
 // path in that folder with the system's errno.
-WriteResult noWorkingDirectory(const FileContext& ctx, const MainWindowState& w, PathRule rule);
+WriteResult noWorkingDirectory(const FileContext& ctx, const MainWindowState& w);
 
 // Reads dir.dat and the list name again, forms the same path and writes the list there.
-WriteResult storeCurrentList(const FileContext& ctx, const MainWindowState& w, const ListData& list,
-                             PathRule rule);
+WriteResult storeCurrentList(const FileContext& ctx, const MainWindowState& w,
+                             const ListData& list);
 
 // A list file that could not be read completely, the path resolved.
 Outcome readFailure(const FileContext& ctx, std::string_view path, const LoadResult& load);

@@ -15,7 +15,7 @@ std::array<std::string, 9> FieldsDialog::defaultNames() {
 }
 
 void FieldsDialog::load(const FileContext& ctx, const MainWindowState& w) {
-    const CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
+    const CurrentList current = loadCurrentList(ctx, w);
     if (!current.complete()) return;
     for (int i = 1; i <= 9; ++i)
         txtNewValues[i - 1] = current.load.data.layout(i).fieldName;

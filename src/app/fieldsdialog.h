@@ -28,8 +28,6 @@ struct FieldsDialog {
     // cannot be read changes nothing; a failed write (on the status line) leaves the new
     // captions on the window and the dialog open.
     DialogEnd ok(const FileContext& ctx, MainWindowState& w, ListHistory* history = nullptr) const;
-    // Closes without any other effect.
-    DialogEnd cancel() const { return DialogEnd::Close; }
 
     bool operator==(const FieldsDialog&) const = default;
 };

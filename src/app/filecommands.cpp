@@ -43,7 +43,7 @@ WriteResult refused(std::string path, Fault fault) {
 // Save and Save As after a read that does not allow writing over the list (writableAfter):
 // "Could not save PATH: why the read failed".
 WriteResult notReadWhole(const FileContext& ctx, const MainWindowState& w, const CurrentList& cur) {
-    if (!cur.haveDirectory) return noWorkingDirectory(ctx, w, PathRule::ListFile);
+    if (!cur.haveDirectory) return noWorkingDirectory(ctx, w);
     return refused(ctx.resolve(cur.path), cur.load.fault);
 }
 
@@ -99,13 +99,9 @@ void closeList(MainWindowState& w) {
     w.unsavedNewList = false;
 }
 
-WriteResult writeListFile(const FileContext& ctx, std::string_view path, const ListData& list) {
-    return saveList(ctx, path, list);
-}
-
-SaveOutcome saveCurrentList(MainWindowState& w, const FileContext& ctx, const ListWriter& write) {
+SaveOutcome saveCurrentList(MainWindowState& w, const FileContext& ctx) {
     // The current list, whole; or none at all for a list still to be made.
-    CurrentList cur = loadCurrentList(ctx, w, PathRule::ListFile);
+    CurrentList cur = loadCurrentList(ctx, w);
     if (!cur.haveDirectory || !writableAfter(w, cur)) {
         // Nothing is written; say so rather than look as if the list were saved.
         reportWrite(w, notReadWhole(ctx, w, cur));
@@ -121,8 +117,8 @@ SaveOutcome saveCurrentList(MainWindowState& w, const FileContext& ctx, const Li
         takeFieldTexts(w, list);
         // dir.dat is read again and the path formed again, as storeCurrentList does.
         const auto dir = filelocation(ctx);
-        const WriteResult r = dir ? write(ctx, listFilePath(*dir, w.listName()), list)
-                                  : noWorkingDirectory(ctx, w, PathRule::ListFile);
+        const WriteResult r = dir ? saveList(ctx, listFilePath(*dir, w.listName()), list)
+                                  : noWorkingDirectory(ctx, w);
         reportWrite(w, r);
         if (r.ok) {
             w.unsavedNewList = false;
@@ -135,7 +131,7 @@ SaveOutcome saveCurrentList(MainWindowState& w, const FileContext& ctx, const Li
 
 bool selectName(MainWindowState& w, const FileContext& ctx) {
     // The whole list, or nothing changes.
-    const CurrentList cur = loadCurrentList(ctx, w, PathRule::ListFile);
+    const CurrentList cur = loadCurrentList(ctx, w);
     if (!reportRead(w, ctx, cur)) return false;
     const ListData& list = cur.load.data;
     // The fields of every matching slot in turn: the last one shows.
@@ -226,14 +222,14 @@ OpenOutcome openList(MainWindowState& w, const FileContext& ctx, std::string_vie
 }
 
 bool saveListAs(MainWindowState& w, const FileContext& ctx, std::string_view directory,
-                const std::string& name, const ListWriter& write) {
+                const std::string& name) {
     const std::string d2 = workDirOf(directory);
     if (!storableDirectory(d2)) {
         reportWrite(w, unstorableDirectory(ctx, directory));
         return false;
     }
     // The current list as the file holds it, whole; or none for a list still to be made.
-    CurrentList cur = loadCurrentList(ctx, w, PathRule::ListFile);
+    CurrentList cur = loadCurrentList(ctx, w);
     if (!writableAfter(w, cur)) {
         reportWrite(w, notReadWhole(ctx, w, cur));
         return false;
@@ -245,7 +241,7 @@ bool saveListAs(MainWindowState& w, const FileContext& ctx, std::string_view dir
     // A failed write is tried once more.
     for (int attempt = 0; attempt < 2; ++attempt) {
         // The copy first, then dir.dat, so that dir.dat never names a list not written.
-        WriteResult r = write(ctx, listFilePath(d2, name), list);
+        WriteResult r = saveList(ctx, listFilePath(d2, name), list);
         reportWrite(w, r);
         if (!r.ok) continue;
         r = writeWorkingDirectory(ctx, d2);

@@ -7,7 +7,6 @@
 
 #include "core/listdata.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,11 +20,6 @@ bool newList(MainWindowState& w, const FileContext& ctx);
 // Close: empty boxes and list name, the default appearance; no file is touched.
 void closeList(MainWindowState& w);
 
-// How Save and Save As write a list file: saveList, or in a test one that fails on purpose.
-using ListWriter =
-    std::function<WriteResult(const FileContext&, std::string_view path, const ListData&)>;
-WriteResult writeListFile(const FileContext& ctx, std::string_view path, const ListData& list);
-
 enum class SaveOutcome {
     Saved,           // the list and the field texts went to the file
     FieldsNotStored, // the list went to the file, but no slot holds the name in cmbName
@@ -36,8 +30,7 @@ enum class SaveOutcome {
 // since this window read it is not written, see writableAfter; a missing one never read is a
 // new list), takes captions, widths and colors from the window and the field texts for every
 // slot holding the name in cmbName, and writes the whole list back.
-SaveOutcome saveCurrentList(MainWindowState& w, const FileContext& ctx,
-                            const ListWriter& write = writeListFile);
+SaveOutcome saveCurrentList(MainWindowState& w, const FileContext& ctx);
 
 // cmbName Click, after the chosen item became the box's text: the fields of the last slot
 // holding that name, the aliases of every such slot, then buttonenable. A list that cannot
@@ -74,6 +67,6 @@ OpenOutcome openList(MainWindowState& w, const FileContext& ctx, std::string_vie
 // makes NAME, as typed, the list name. True when done (the dialog closes); false leaves the window
 // and dir.dat as they were.
 bool saveListAs(MainWindowState& w, const FileContext& ctx, std::string_view directory,
-                const std::string& name, const ListWriter& write = writeListFile);
+                const std::string& name);
 
 } // namespace quorlyn

@@ -58,7 +58,7 @@ std::array<std::string, 9> LayoutDialog::defaultTextboxSizes() {
 }
 
 void LayoutDialog::load(const FileContext& ctx, const MainWindowState& w) {
-    const CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
+    const CurrentList current = loadCurrentList(ctx, w);
     if (!current.complete()) return;
     for (int i = 1; i <= 9; ++i) {
         const FieldLayout& f = current.load.data.layout(i);

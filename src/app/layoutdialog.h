@@ -61,8 +61,6 @@ struct LayoutDialog {
     // the widths, sets the eighteen widths on the window and writes the list. A failed write (on
     // the status line) puts the window back as it was and leaves the dialog open.
     DialogEnd ok(const FileContext& ctx, MainWindowState& w, ListHistory* history = nullptr);
-    // Closes without any other effect.
-    DialogEnd cancel() const { return DialogEnd::Close; }
 
     bool operator==(const LayoutDialog&) const = default;
 };

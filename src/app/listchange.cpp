@@ -3,6 +3,7 @@
 
 #include "app/currentlist.h"
 #include "core/listfile.h"
+#include "core/workdir.h"
 
 namespace quorlyn {
 
@@ -12,7 +13,7 @@ ListChangeEnd changeCurrentList(MainWindowState& w, const FileContext& ctx, List
     ReadResult file;
     if (const auto dir = filelocation(ctx)) {
         current.haveDirectory = true;
-        current.path = listPath(*dir, w.listName(), PathRule::ListFile);
+        current.path = listFilePath(*dir, w.listName());
         file = readSavedFile(ctx, current.path, kMaxListFileBytes);
         current.load = loadResultOf(file);
     }

@@ -5,6 +5,7 @@
 #include "app/boxes.h"
 #include "app/currentlist.h"
 #include "core/listfile.h"
+#include "core/workdir.h"
 
 #include <cerrno>
 #include <cstring>
@@ -112,7 +113,7 @@ ListSnapshot snapshotCurrentList(const FileContext& ctx, const MainWindowState& 
     const auto dir = filelocation(ctx);
     if (!dir) return s;
     // The path every writing command forms.
-    s.path = ctx.resolve(listPath(*dir, w.listName(), PathRule::ListFile));
+    s.path = ctx.resolve(listFilePath(*dir, w.listName()));
     ReadResult r = readList(ctx, s.path);
     if (r.ok) s.bytes = std::move(r.bytes);
     return s;

@@ -18,7 +18,7 @@ ListCounts countList(const ListData& list) {
 }
 
 ListInfoState loadListInfo(MainWindowState& w, const FileContext& ctx) {
-    const CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
+    const CurrentList current = loadCurrentList(ctx, w);
     if (!reportRead(w, ctx, current)) return {};
     const ListCounts c = countList(current.load.data);
     return {w.listName(), std::to_string(c.names), std::to_string(c.aliases)};

@@ -11,10 +11,6 @@ namespace quorlyn {
 
 namespace {
 
-// Every handler of the Print window finds the list the way the main window's commands do,
-// so a list saved without ".lst" typed is found here too.
-constexpr PathRule kPrintPathRule = PathRule::ListFile;
-
 // The listing's pieces as they go on a surface: as they are on a window, and on paper with
 // every line that would pass the printable width continued on the next.
 class ListingWriter {
@@ -190,7 +186,7 @@ void writeListing(TextSurface& surface, std::string_view path, const ListData& l
 }
 
 void loadPrintWindow(PrintWindowState& boxes, const FileContext& ctx, MainWindowState& w) {
-    const CurrentList current = loadCurrentList(ctx, w, kPrintPathRule);
+    const CurrentList current = loadCurrentList(ctx, w);
     if (!reportRead(w, ctx, current)) return;
     for (int k = 1; k <= kFieldCount; ++k)
         boxes.caption(k) = current.load.data.layout(k).fieldName;
@@ -198,7 +194,7 @@ void loadPrintWindow(PrintWindowState& boxes, const FileContext& ctx, MainWindow
 
 bool refreshprint(PrintWindowState& boxes, const FileContext& ctx, MainWindowState& w,
                   TextSurface& preview) {
-    const CurrentList current = loadCurrentList(ctx, w, kPrintPathRule);
+    const CurrentList current = loadCurrentList(ctx, w);
     if (!reportRead(w, ctx, current)) return false;
     for (int k = 1; k <= kFieldCount; ++k)
         boxes.caption(k) = current.load.data.layout(k).fieldName;
@@ -210,7 +206,7 @@ bool refreshprint(PrintWindowState& boxes, const FileContext& ctx, MainWindowSta
 
 bool printListing(const PrintWindowState& boxes, const FileContext& ctx, MainWindowState& w,
                   TextSurface& preview, PrintDocument* printer, NoPrinter lack) {
-    const CurrentList current = loadCurrentList(ctx, w, kPrintPathRule);
+    const CurrentList current = loadCurrentList(ctx, w);
     if (!reportRead(w, ctx, current)) return false;
     preview.setColor(textcolor::Black);
     preview.clear();

@@ -9,16 +9,6 @@ const std::array<float, 9> kDefaultTextboxWidths = {3012.811f, 614.553f,  614.55
                                                     1214.118f, 3012.811f, 3012.811f,
                                                     3012.811f, 3012.811f, 3012.811f};
 
-const char* controlName(Control c) {
-    static constexpr std::array<const char*, kControlCount> names = {
-        "menuClose",      "menuSave",       "menuSaveAs",      "menuSaveAsText",  "menuPrint",
-        "menuColors",     "menuFields",     "menuLayout",      "menuListInfo",    "menuSearch",
-        "menuAddName",    "menuDeleteName", "menuRenameName",  "cmdNameAdd",      "cmdDeleteName",
-        "cmdRenameName",  "menuAddAlias",   "menuDeleteAlias", "menuRenameAlias", "cmdAddAlias",
-        "cmdDeleteAlias", "cmdRenameAlias"};
-    return names[static_cast<int>(c)];
-}
-
 MainWindowState::MainWindowState() {
     applyDefaultLayout(*this);
 }

@@ -41,7 +41,6 @@ enum class Control {
     cmdRenameAlias,
 };
 constexpr int kControlCount = 22;
-const char* controlName(Control c);
 constexpr std::array<Control, 10> kListCommands = {
     Control::menuClose,    Control::menuSave,   Control::menuSaveAs, Control::menuSaveAsText,
     Control::menuPrint,    Control::menuColors, Control::menuFields, Control::menuLayout,

@@ -65,7 +65,7 @@ RenameOutcome renameName(MainWindowState& w, const FileContext& ctx, const std::
     if (name.empty()) return RenameOutcome::NothingToRename;
 
     // The same path as Add and Delete, so a list shown without ".lst" is found.
-    CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
+    CurrentList current = loadCurrentList(ctx, w);
     if (!reportRead(w, ctx, current)) return RenameOutcome::ReadFailed;
     ListData& list = current.load.data;
 

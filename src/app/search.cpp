@@ -48,7 +48,7 @@ void writeSearchHits(const ListData& list, std::string_view text, TextSurface& s
 
 void search(SearchWindowState& s, MainWindowState& w, const FileContext& ctx,
             TextSurface& surface) {
-    const CurrentList current = loadCurrentList(ctx, w, PathRule::ListFile);
+    const CurrentList current = loadCurrentList(ctx, w);
     if (reportRead(w, ctx, current)) {
         surface.clear();
         writeSearchHits(current.load.data, s.searchText, surface);

@@ -100,22 +100,20 @@ TEST(CurrentList, ReadsDirDatAndTheListNameEachTime) {
     const FileContext ctx(dir.str());
     MainWindowState w;
     w.setListName("Friends");
-    EXPECT_FALSE(loadCurrentList(ctx, w, PathRule::ListFile).haveDirectory);
-    EXPECT_FALSE(storeCurrentList(ctx, w, ListData{}, PathRule::ListFile).ok);
+    EXPECT_FALSE(loadCurrentList(ctx, w).haveDirectory);
+    EXPECT_FALSE(storeCurrentList(ctx, w, ListData{}).ok);
 
     std::filesystem::create_directory(dir / "lists");
     ASSERT_TRUE(writeWorkingDirectory(ctx, withSeparator(dir / "lists")));
     ListData list;
     list.slot(2).name = "Ann";
-    ASSERT_TRUE(storeCurrentList(ctx, w, list, PathRule::ListFile));
+    ASSERT_TRUE(storeCurrentList(ctx, w, list));
     EXPECT_TRUE(testing::exists(dir / "lists/Friends.lst"));
 
-    const CurrentList c = loadCurrentList(ctx, w, PathRule::ListFile);
+    const CurrentList c = loadCurrentList(ctx, w);
     EXPECT_TRUE(c.complete());
     EXPECT_EQ(c.path, dir / "lists/Friends.lst");
     EXPECT_EQ(c.load.data, list);
-    // The plain path appends nothing, so it finds no file here.
-    EXPECT_FALSE(loadCurrentList(ctx, w, PathRule::Plain).complete());
 }
 
 TEST(CurrentList, AFailedWriteIsReportedAndTheNextSuccessClearsIt) {

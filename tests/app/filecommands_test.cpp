@@ -4,6 +4,7 @@
 #include "app/appearance.h"
 #include "app/currentlist.h"
 #include "core/listfile.h"
+#include "core/systemcalls.h"
 #include "core/workdir.h"
 
 #include "support/outcomes.h"
@@ -197,7 +198,7 @@ TEST_F(FileCommands, OpenListsNamesInSlotOrderAndShowsTheList) {
     EXPECT_EQ(w.colors.back, 0x00C0FFEE);
     EXPECT_EQ(flagsOf(w), (Flags{true, false, false}));
     for (Control c : kListCommands)
-        EXPECT_TRUE(w.enabled(c)) << controlName(c);
+        EXPECT_TRUE(w.enabled(c)) << "control " << static_cast<int>(c);
     // One separator at the end of the directory.
     EXPECT_EQ(dirDat(), "\"" + folder + "/\"\r\n");
 }
@@ -458,43 +459,61 @@ TEST_F(FileCommands, SaveWritesOnlyOverAListItReadWhole) {
     EXPECT_EQ(linesOf(readBytes(d + "Fresh.lst")).size(), 11010u);
 }
 
+// Counts the saves of one file: each one opens it first, as the system opens it. The first
+// FAILURES renames onto it fail as a full disk makes them fail.
+class SaveAttempts : public SystemCalls {
+  public:
+    explicit SaveAttempts(std::string file) : file_(std::move(file)) {}
+    int openat(int dirfd, const char* path, int flags, mode_t mode) override {
+        if (path == file_) ++opens;
+        return SystemCalls::openat(dirfd, path, flags, mode);
+    }
+    int renameat(int from, const char* oldpath, int to, const char* newpath) override {
+        if (failures > 0 && std::string_view(newpath) == file_.substr(file_.rfind('/') + 1)) {
+            --failures;
+            errno = ENOSPC;
+            return -1;
+        }
+        return SystemCalls::renameat(from, oldpath, to, newpath);
+    }
+    int opens = 0;
+    int failures = 0;
+
+  private:
+    std::string file_;
+};
+
 TEST_F(FileCommands, SaveTriesOnceMoreAfterAFailedWriteOfACompleteList) {
     ListData list = withDefaultLook();
     list.slot(2).name = "Ann";
     put(list);
     w.chooseName("Ann");
     w.field(1).text = "kept";
-    struct Attempt {
-        std::string path;
-        ListData list;
-    };
-    std::vector<Attempt> attempts;
-    int failures = 1;
-    auto flaky = [&](const FileContext& c, std::string_view path, const ListData& l) {
-        attempts.push_back({std::string(path), l});
-        if (failures-- > 0) return WriteResult{false, c.resolve(path), Fault::system(ENOSPC)};
-        return saveList(c, path, l);
-    };
-    saveCurrentList(w, ctx, flaky);
-    ASSERT_EQ(attempts.size(), 2u);
-    EXPECT_EQ(attempts[0].path, d + "Friends.lst");
-    EXPECT_EQ(attempts[1].list, attempts[0].list);
+    SaveAttempts sys(d + "Friends.lst");
+    const FileContext failing(dir.str(), sys);
+    // The read of the list opens it once too.
+    sys.failures = 1;
+    saveCurrentList(w, failing);
+    EXPECT_EQ(sys.opens, 1 + 2);
     EXPECT_EQ(read(d + "Friends.lst").slot(2).field(1), "kept");
     EXPECT_TRUE(w.status.none()); // the second attempt succeeded
 
     // Two failures: the second one is reported.
-    attempts.clear();
-    failures = 2;
-    saveCurrentList(w, ctx, flaky);
-    EXPECT_EQ(attempts.size(), 2u);
+    sys.opens = 0;
+    sys.failures = 2;
+    w.field(1).text = "lost";
+    saveCurrentList(w, failing);
+    EXPECT_EQ(sys.opens, 1 + 2);
     EXPECT_EQ(w.status, couldNotSave(d + "Friends.lst", ENOSPC));
+    EXPECT_EQ(read(d + "Friends.lst").slot(2).field(1), "kept");
 
     // After a load that failed there is no second attempt.
-    attempts.clear();
-    failures = 2;
+    SaveAttempts fresh(d + "New one.lst");
+    const FileContext failingFresh(dir.str(), fresh);
+    fresh.failures = 2;
     w.setListName("New one");
-    saveCurrentList(w, ctx, flaky);
-    EXPECT_EQ(attempts.size(), 1u);
+    saveCurrentList(w, failingFresh);
+    EXPECT_EQ(fresh.opens, 1 + 1);
 }
 
 TEST_F(FileCommands, SaveIntoAReadOnlyFolderLeavesTheOldFileWhole) {
@@ -568,7 +587,7 @@ TEST_F(FileCommands, SaveAsCopiesTheStoredListAndShowsTheNameAsTyped) {
     // The window is otherwise unchanged, and the later commands find the ".lst" file.
     EXPECT_EQ(w.nameText(), "Ann");
     EXPECT_EQ(w.field(1).text, "not part of the copy");
-    EXPECT_TRUE(loadCurrentList(ctx, w, PathRule::ListFile).complete());
+    EXPECT_TRUE(loadCurrentList(ctx, w).complete());
 }
 
 TEST_F(FileCommands, SaveAsOntoTheCurrentFileRewritesItUnchanged) {
@@ -619,14 +638,10 @@ TEST_F(FileCommands, SaveAsThatCannotWriteLeavesEverythingAsItWas) {
     const std::string locked = dir / "locked";
     std::filesystem::create_directory(locked);
     ::chmod(locked.c_str(), 0555);
-    int calls = 0;
-    auto counting = [&](const FileContext& c, std::string_view path, const ListData& l) {
-        ++calls;
-        return saveList(c, path, l);
-    };
-    EXPECT_FALSE(saveListAs(w, ctx, locked, "Copy", counting));
+    SaveAttempts sys(locked + "/Copy.lst");
+    EXPECT_FALSE(saveListAs(w, FileContext(dir.str(), sys), locked, "Copy"));
     ::chmod(locked.c_str(), 0755);
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(sys.opens, 2);
     EXPECT_EQ(dirDat(), before);
     EXPECT_EQ(w.listName(), "Friends.lst");
     EXPECT_EQ(w.status, couldNotSave(locked + "/Copy.lst", EACCES));

@@ -287,7 +287,7 @@ TEST(HostileFiles, AWorkingDirectoryFileThatLeadsNowhere) {
         w.setListName("other.lst");
         w.setNameText("Zed");
         const MainWindowState shown = w;
-        EXPECT_FALSE(loadCurrentList(ctx, w, PathRule::ListFile).complete());
+        EXPECT_FALSE(loadCurrentList(ctx, w).complete());
         for (const auto& [command, run] : kCommandsOnTheList) {
             SCOPED_TRACE(command);
             run(w, ctx);

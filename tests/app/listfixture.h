@@ -67,11 +67,11 @@ struct CommandWindow {
     // The command states as buttonenable gives them for the window's three texts.
     void expectFlags(bool nameCommands, bool aliasCommands) const {
         for (Control c : kListCommands)
-            EXPECT_TRUE(w.enabled(c)) << controlName(c);
+            EXPECT_TRUE(w.enabled(c)) << "control " << static_cast<int>(c);
         for (Control c : kNameCommands)
-            EXPECT_EQ(w.enabled(c), nameCommands) << controlName(c);
+            EXPECT_EQ(w.enabled(c), nameCommands) << "control " << static_cast<int>(c);
         for (Control c : kAliasCommands)
-            EXPECT_EQ(w.enabled(c), aliasCommands) << controlName(c);
+            EXPECT_EQ(w.enabled(c), aliasCommands) << "control " << static_cast<int>(c);
     }
 };
 

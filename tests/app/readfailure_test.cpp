@@ -146,7 +146,7 @@ TEST(ReadFailures, TheNextCommandThatSucceedsTakesTheLineBack) {
     EXPECT_TRUE(w.status.none());
 
     // A read that works leaves news of other kinds alone.
-    CurrentList read = loadCurrentList(ctx, w, PathRule::ListFile);
+    CurrentList read = loadCurrentList(ctx, w);
     w.status = couldNotSave(dir / "List.lst", ENOSPC);
     EXPECT_TRUE(reportRead(w, ctx, read));
     EXPECT_EQ(w.status, couldNotSave(dir / "List.lst", ENOSPC));
