@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
@@ -25,6 +26,8 @@
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace quorlyn {
 namespace {
@@ -255,6 +258,48 @@ TEST(SaveReasons, ReadOnlyFileSystemAndImmutableFile) {
     EXPECT_EQ(fresh.fault, Fault::system(EROFS));
     EXPECT_EQ(readBytes(ro + "/a.lst"), old);
     ::umount2(ro.c_str(), MNT_DETACH);
+}
+
+} // namespace
+} // namespace quorlyn
+
+namespace quorlyn {
+namespace {
+
+// What a save asks of the disk, in order: the renames, and the flushes of folders.
+class RecordingSystem : public SystemCalls {
+  public:
+    int renameat(int from, const char* oldpath, int to, const char* newpath) override {
+        const int r = SystemCalls::renameat(from, oldpath, to, newpath);
+        if (r == 0) events.push_back("rename to " + std::string(newpath));
+        return r;
+    }
+    int fsync(int fd) override {
+        struct stat st {};
+        if (SystemCalls::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode))
+            events.push_back("flush folder");
+        return SystemCalls::fsync(fd);
+    }
+    std::vector<std::string> events;
+};
+
+// A rename is only on the disk once its folder is: the last thing a save does is flush it.
+TEST(ReplaceFile, TheFolderIsFlushedAfterTheRename) {
+    TempDir dir;
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "over a list" : "a new list");
+        if (existing) writeBytes(dir / "a.lst", "old");
+        RecordingSystem sys;
+        const FileContext ctx(dir.str(), sys);
+        ASSERT_TRUE(replaceFile(ctx, "a.lst", "new"));
+        ASSERT_FALSE(sys.events.empty());
+        EXPECT_EQ(sys.events.back(), "flush folder");
+        const auto rename = std::find(sys.events.begin(), sys.events.end(), "rename to a.lst");
+        ASSERT_NE(rename, sys.events.end());
+        EXPECT_NE(std::find(rename, sys.events.end(), "flush folder"), sys.events.end());
+        EXPECT_EQ(readBytes(dir / "a.lst"), "new");
+        std::filesystem::remove(dir / "a.lst");
+    }
 }
 
 } // namespace

@@ -470,7 +470,6 @@ TEST_F(Boxes, AnEnlargedWindowPaintsItsFreeAreaInTheBackgroundColor) {
     for (const QPoint at :
          {QPoint(w.width() - 10, top), QPoint(10, bottom), QPoint(w.width() - 10, bottom)})
         EXPECT_EQ(shot.pixelColor(at), QColor(0xF0, 0xE0, 0xD0)) << at.x() << "," << at.y();
-    quorlyn::testing::renderToPng(&w, "frmMain_enlarged");
 }
 
 } // namespace

@@ -22,7 +22,6 @@ namespace quorlyn::ui {
 namespace {
 
 using quorlyn::testing::readBytes;
-using quorlyn::testing::renderToPng;
 using quorlyn::testing::tx;
 using quorlyn::testing::typeText;
 
@@ -143,7 +142,6 @@ TEST_F(EditCommands, AUserAddsANameAndAnAliasAndRenamesBoth) {
     EXPECT_EQ(items(w.cmbName), (QStringList{"Ann Lea", "Bob"}));
     EXPECT_EQ(w.cmbName->currentText(), "Ann Lea");
     EXPECT_EQ(w.cmbAlias->currentText(), "ann_l"); // the alias box is left alone
-    renderToPng(&w, "frmMain_renamed");
 
     // F7 and F3 free what was added.
     activate(&w);
@@ -295,7 +293,6 @@ TEST_F(EditCommands, TheRenameWindowsLookAsDesigned) {
         press(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), r->txtRename);
         typeText(r->txtRename, "Ann \u00e9t\u00e9");
-        renderToPng(r, win.png);
         r->close();
         settle();
     }

@@ -26,7 +26,6 @@ namespace quorlyn::ui {
 namespace {
 
 using quorlyn::testing::readBytes;
-using quorlyn::testing::renderToPng;
 using quorlyn::testing::tx;
 using quorlyn::testing::typeText;
 
@@ -123,7 +122,6 @@ TEST_F(FileWindows, OpenPickAnAddTypeAndSaveAsAUserWould) {
     ASSERT_EQ(open->filFile->count(), 2);
     clickLine(open->filFile, "Friends.lst");
     EXPECT_EQ(open->txtList->text(), "Friends.lst");
-    renderToPng(open, "frmOpen");
 
     QPointer<frmOpen> guard(open);
     QTest::mouseClick(open->cmdOpen, Qt::LeftButton);
@@ -138,7 +136,6 @@ TEST_F(FileWindows, OpenPickAnAddTypeAndSaveAsAUserWould) {
     EXPECT_TRUE(w.menuSave->isEnabled());
     EXPECT_FALSE(w.cmdNameAdd->isEnabled());
     EXPECT_EQ(readBytes(dir / "dir.dat"), "\"" + folder + "/\"\r\n");
-    renderToPng(&w, "frmMain_afterOpen");
 
     // Pick "Ann" from the drop-down list.
     w.cmbName->showPopup();
@@ -259,7 +256,6 @@ TEST_F(FileWindows, TheFileListShowsItsFocusOnTheFirstRow) {
         const QImage away = d->filFile->grab().toImage();
         tabToFiles(d);
         const QImage focused = d->filFile->grab().toImage();
-        renderToPng(d, QStringLiteral("fileListFocus_%1").arg(dialog.window));
         EXPECT_EQ(d->filFile->currentRow(), -1) << dialog.window;
         EXPECT_EQ(d->txtList->text(), typed) << dialog.window;
         // What changed lies on the first row.
@@ -392,7 +388,6 @@ TEST_F(FileWindows, SaveAsCopiesIntoTheChosenDirectoryUnderTheTypedName) {
     EXPECT_EQ(saveAs->txtList->text(), "Friends.lst");
     EXPECT_TRUE(saveAs->cmdSave->isEnabled());
     EXPECT_EQ(saveAs->filFile->count(), 2);
-    renderToPng(saveAs, "frmSaveAs");
 
     // An empty name cannot be saved.
     saveAs->txtList->setFocus();
@@ -442,7 +437,6 @@ TEST_F(FileWindows, AFailedSaveShowsTheStatusLine) {
     EXPECT_EQ(w.statusLine->text(), tx("Could not save %1: %2")
                                         .arg(QString::fromStdString(folder + "/Friends.lst"),
                                              QString::fromLocal8Bit(std::strerror(EACCES))));
-    renderToPng(&w, "frmMain_failedSave");
     // Close empties the window and the line.
     w.menuClose->trigger();
     EXPECT_EQ(w.statusLine->text(), "");

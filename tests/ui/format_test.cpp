@@ -22,7 +22,6 @@ namespace {
 
 using quorlyn::testing::control;
 using quorlyn::testing::readBytes;
-using quorlyn::testing::renderToPng;
 using quorlyn::testing::tx;
 using quorlyn::testing::typeText;
 
@@ -133,7 +132,6 @@ TEST_F(FormatWindows, ColorsShowsTheGuideAndTheStoredColors) {
     EXPECT_EQ(f->Line2->geometry().top(), 128);
     EXPECT_EQ(f->cmdOK->geometry(), QRect(240, 136, 57, 25));
     EXPECT_EQ(f->cmdCancel->geometry(), QRect(368, 136, 57, 25));
-    renderToPng(f, "frmColors");
 }
 
 TEST_F(FormatWindows, ColorsOkPaintsTheMainWindowAndWritesNothing) {
@@ -163,7 +161,6 @@ TEST_F(FormatWindows, ColorsOkPaintsTheMainWindowAndWritesNothing) {
     // A field text in the picture shows the text box colors too.
     w.state().field(1).text = "Nan";
     w.render();
-    renderToPng(&w, "frmMain-after-colors");
 }
 
 TEST_F(FormatWindows, ColorsOfAListNeverSavedShowTheDefaultsAndOkStaysOpen) {
@@ -235,7 +232,6 @@ TEST_F(FormatWindows, FieldsRenamesTheCaptionsAndWritesTheList) {
     EXPECT_EQ(f->lblField[0]->geometry(), QRect(8, 32, 49, 17));
     EXPECT_EQ(f->txtNewValues[8]->geometry(), QRect(152, 224, 153, 19));
     EXPECT_EQ(f->cmdDefaults->geometry(), QRect(168, 248, 65, 25));
-    renderToPng(f, "frmFields");
 
     // A double quote cannot be carried by the file, so the box refuses it.
     retype(f->txtNewValues[0], "Nick, or \xC3\xA9");
@@ -283,7 +279,6 @@ TEST_F(FormatWindows, LayoutAppliesTheWidestAndNarrowestWidths) {
     EXPECT_EQ(f->lblCurrent->geometry(), QRect(216, 8, 73, 17));
     EXPECT_EQ(f->txtTextboxSize[8]->geometry(), QRect(216, 224, 73, 19));
     EXPECT_EQ(f->cmdOK->geometry(), QRect(80, 248, 65, 25));
-    renderToPng(f, "frmLayout");
 
     // Beyond the limits: corrected to the widest widths when OK is pressed.
     for (int i = 0; i < 9; ++i) {
@@ -303,7 +298,6 @@ TEST_F(FormatWindows, LayoutAppliesTheWidestAndNarrowestWidths) {
     const LoadResult widest = loadList(ctx, listPath());
     EXPECT_EQ(widest.data.layout(1).labelWidth, StoredValue::ofText("1050"));
     EXPECT_EQ(widest.data.layout(1).textboxWidth, StoredValue::ofText("7000"));
-    renderToPng(&w, "frmMain-layout-widest");
 
     auto* narrow = open<frmLayout>(w.menuLayout);
     ASSERT_NE(narrow, nullptr);
@@ -319,7 +313,6 @@ TEST_F(FormatWindows, LayoutAppliesTheWidestAndNarrowestWidths) {
         EXPECT_EQ(w.lblField[i]->width(), layoutUnitsToPixels(250));
         EXPECT_EQ(w.txtField[i]->width(), layoutUnitsToPixels(250));
     }
-    renderToPng(&w, "frmMain-layout-narrowest");
 }
 
 TEST_F(FormatWindows, LayoutStopsAtABoxThatIsNoNumber) {

@@ -75,7 +75,6 @@ TEST_F(MainWindow, StartsInItsDesignedState) {
     EXPECT_EQ(w.menuSaveAs->shortcut(), QKeySequence("Ctrl+A"));
     EXPECT_EQ(w.menuRenameAlias->shortcut(), QKeySequence("F8"));
     EXPECT_EQ(w.menuSaveAsText->text(), tx("Save as T&ext"));
-    quorlyn::testing::renderToPng(&w, "frmMain");
 }
 
 TEST_F(MainWindow, TabMovesThroughTheDesignedOrder) {
@@ -144,7 +143,6 @@ TEST_F(MainWindow, ALongStatusLineNeverWidensTheWindow) {
     EXPECT_EQ(w.size(), before);
     EXPECT_EQ(w.minimumSizeHint().width(), minimum);
     EXPECT_EQ(w.statusLine->toolTip(), w.statusLine->text());
-    quorlyn::testing::renderToPng(&w, "frmMain_longStatus");
 }
 
 TEST_F(MainWindow, ExitClosesEveryWindow) {

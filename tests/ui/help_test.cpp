@@ -20,7 +20,6 @@ namespace quorlyn::ui {
 namespace {
 
 using quorlyn::testing::control;
-using quorlyn::testing::renderToPng;
 using quorlyn::testing::tx;
 
 class HelpWindows : public ::testing::Test {
@@ -82,7 +81,6 @@ TEST_F(HelpWindows, HelpOpensWithItsButtonsAndNoText) {
     }
     EXPECT_EQ(help->Line1->geometry().left(), 4560 / 15);
     EXPECT_EQ(help->Line2->geometry().top(), 2520 / 15);
-    renderToPng(help, "help_empty");
 
     // F1 again brings the open window forward instead of making a second one.
     w.menuHelpBox->trigger();
@@ -137,7 +135,6 @@ TEST_F(HelpWindows, EachTopicIsDrawnOnceAndStaysClearOfTheButtons) {
                 EXPECT_LE((runs[i].line + 1) * help->surface->lineHeight(), help->surface->height())
                     << runs[i].text;
             }
-            if (points == 7.5) renderToPng(help, QString("help_topic%1").arg(n));
         }
         help->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -204,7 +201,6 @@ TEST_F(HelpWindows, NotesShowsTheCaptionsAndClosesOnlyByOk) {
     }
     EXPECT_EQ(notes->cmdOK->text(), tx("OK"));
     EXPECT_EQ(notes->cmdOK->geometry(), px(2760, 4080, 1695, 375));
-    renderToPng(notes, "notes");
 
     // Escape leaves it open; OK closes it, clicked or pressed by Enter while it has the focus.
     QPointer<QWidget> p(notes);
@@ -265,7 +261,6 @@ TEST_F(HelpWindows, AboutShowsTitleVersionLicenceAndLogo) {
     EXPECT_EQ(about->cmdOK->text(), tx("OK"));
     EXPECT_EQ(about->cmdOK->geometry(), px(240, 2280, 1260, 345));
     EXPECT_TRUE(about->cmdOK->isDefault());
-    renderToPng(about, "about");
 }
 
 TEST_F(HelpWindows, AboutClosesByEnterEscapeAndOk) {

@@ -27,7 +27,6 @@ namespace quorlyn::ui {
 namespace {
 
 using quorlyn::testing::control;
-using quorlyn::testing::renderToPng;
 using quorlyn::testing::TempDir;
 using quorlyn::testing::tx;
 
@@ -241,7 +240,6 @@ TEST_F(PrintTest, OpensAsDesignedAndDrawsNothing) {
     for (const QPoint& at : grey)
         EXPECT_EQ(shot.pixelColor(at), QColor(0xE0, 0xE0, 0xE0)) << at.y();
     EXPECT_EQ(shot.pixelColor(300, 200), QColor(Qt::white));
-    renderToPng(p, "frmPrint");
 }
 
 TEST_F(PrintTest, EveryOpeningStartsUnchecked) {
@@ -288,7 +286,6 @@ TEST_F(PrintTest, AClickRedrawsFromTheFileAsSaved) {
     EXPECT_TRUE(has("annie", textcolor::Black));
     EXPECT_TRUE(has("nightowl, ", textcolor::Blue));
     EXPECT_FALSE(has("33", textcolor::Black)); // field 2 is not checked
-    renderToPng(p, "frmPrint_preview");
 
     // Saved meanwhile: a click on the free surface shows it, captions included.
     ListData changed = friends();
@@ -341,7 +338,6 @@ TEST_F(PrintTest, ThePreviewShowsWhatFitsAndContinuesNoLine) {
     ASSERT_GT(34 + 120, columns);
     const QImage fitting = preview(20, 120);
     EXPECT_EQ(all, fitting);
-    renderToPng(p, "frmPrint_longLines");
 }
 
 TEST_F(PrintTest, PrintGoesOnPaperAndEmptiesThePreview) {

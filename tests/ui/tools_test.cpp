@@ -215,7 +215,6 @@ TEST_F(ToolWindows, SearchByTypingAndEnter) {
     EXPECT_EQ(f->surface->runs()[4].column, 30.0);
     EXPECT_EQ(f->txtSearch->text(), "");
     EXPECT_EQ(QApplication::focusWidget(), f->txtSearch);
-    quorlyn::testing::renderToPng(f, "frmSearch");
 
     // A double quote cannot be in a list, so it cannot be searched for either.
     quorlyn::testing::typeText(f->txtSearch, "a\"b");
@@ -250,7 +249,6 @@ TEST_F(ToolWindows, SearchResultsStopAtLine1AndTheBottom) {
     EXPECT_EQ(runs[2].line, 1);
     EXPECT_EQ(runs[4].line, 2);
     EXPECT_EQ(runs.back().line, (f->surface->height() - 1) / f->surface->lineHeight());
-    quorlyn::testing::renderToPng(f, "frmSearch-many-hits");
 
     // Right of Line1, below the buttons, the window stays white.
     const QImage img = f->grab().toImage();
@@ -303,7 +301,6 @@ TEST_F(ToolWindows, ListInfoCountsOnceWhenItOpens) {
     EXPECT_EQ(f->lblShow[0]->text(), "Friends");
     EXPECT_EQ(f->lblShow[1]->text(), "2");
     EXPECT_EQ(f->lblShow[2]->text(), "2");
-    quorlyn::testing::renderToPng(f, "frmListInfo");
 
     // New names in the file change nothing while the window stays open...
     list.slot(9).name = "Una";
@@ -345,7 +342,6 @@ TEST_F(ToolWindows, ALongListNameIsElidedAndShownWholeInATooltip) {
     EXPECT_TRUE(QString::fromStdString(name).startsWith(shown.chopped(3)));
     EXPECT_LE(QFontMetrics(f->lblShow[0]->font()).horizontalAdvance(shown), f->lblShow[0]->width());
     EXPECT_EQ(f->lblShow[0]->toolTip().toStdString(), name);
-    quorlyn::testing::renderToPng(f, "frmListInfo-long-name");
 }
 
 TEST_F(ToolWindows, SaveAsTextWritesBesideTheListAndReportsAFailure) {

@@ -4,7 +4,6 @@
 // render a window to a PNG.
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QString>
 #include <QTest>
@@ -65,13 +64,6 @@ T* openFromMenu(Main& main, QAction* menuItem, const Kind&... kind) {
         QApplication::setActiveWindow(t);
     }
     return t;
-}
-
-// Saves a picture of the window under build/screenshots/ for a look by eye.
-inline void renderToPng(QWidget* w, const QString& name) {
-    const QString dir = QStringLiteral(QUORLYN_BINARY_DIR "/screenshots");
-    QDir().mkpath(dir);
-    w->grab().save(dir + "/" + name + ".png");
 }
 
 } // namespace quorlyn::testing
