@@ -91,7 +91,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>Qt&apos;s own options are passed on to it:</source>
-        <translation>Las opciones propias de Qt se le pasan a Qt:</translation>
+        <translation>Las opciones propias de Qt se pasan a Qt:</translation>
     </message>
     <message>
         <source>      --desktop  keep dir.dat in the program&apos;s state folder, as the desktop
