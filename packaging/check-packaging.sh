@@ -32,6 +32,12 @@ stage=$work/stage
 cmake --install "$build" --prefix "$stage/usr" >/dev/null
 share=$stage/usr/share
 [ -x "$stage/usr/bin/quorlyn" ] || fail "no program in bin"
+# The installed program finds its translations beside it, wherever it is installed.
+for lang in de es fr; do
+  [ -f "$share/quorlyn/translations/quorlyn_$lang.qm" ] || fail "no translation quorlyn_$lang.qm"
+done
+LANGUAGE=de "$stage/usr/bin/quorlyn" --help | grep -q '^Aufruf: quorlyn' ||
+  fail "the installed program does not speak German"
 desktop=$share/applications/$id.desktop
 metainfo=$share/metainfo/$id.metainfo.xml
 [ -f "$desktop" ] || fail "no desktop entry $desktop"
@@ -193,7 +199,9 @@ cat "$work/contents"
 for f in ./usr/bin/quorlyn "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
          ./usr/share/icons/hicolor/scalable/apps/quorlyn.svg "./usr/share/mime/packages/$id.xml" \
          ./usr/share/man/man1/quorlyn.1.gz ./usr/share/doc/quorlyn/copyright \
-         ./usr/share/doc/quorlyn/changelog.gz; do
+         ./usr/share/doc/quorlyn/changelog.gz ./usr/share/quorlyn/translations/quorlyn_de.qm \
+         ./usr/share/quorlyn/translations/quorlyn_es.qm \
+         ./usr/share/quorlyn/translations/quorlyn_fr.qm; do
   grep -qxF "$f" "$work/contents" || fail "$f is not in the package"
 done
 for s in "${sizes[@]}"; do
