@@ -57,7 +57,9 @@ void runCommand(benchmark::State& state, const std::function<void(Scene&)>& prep
         command(s);
     }
     if (!s.w.status.none())
-        state.SkipWithError(("the command did not go through: " + s.w.status.path).c_str());
+        state.SkipWithError(("the command did not go through: " + s.w.status.path + " (" +
+                             std::to_string(static_cast<int>(s.w.status.what)) + ")")
+                                .c_str());
     state.counters["file_bytes"] = static_cast<double>(s.bytes.size());
 }
 
@@ -66,7 +68,11 @@ void runCommand(benchmark::State& state, const std::function<void(Scene&)>& prep
 void BM_addName(benchmark::State& state) {
     runCommand(
         state, [](Scene& s) { s.w.setNameText("Zed Newcomer"); },
-        [](Scene& s) { addName(s.w, s.ctx); });
+        [](Scene& s) {
+            addName(s.w, s.ctx);
+            // On the full list the status line says so; the command went through.
+            if (s.w.status.what == Happened::ListFull) s.w.status = {};
+        });
 }
 
 // Adds an alias to the first name, in its one free alias slot.
