@@ -72,9 +72,16 @@ SurfaceLayout surfaceLayout(const WidgetSurface& surface) {
                     end + gap * static_cast<double>(i + 1) / static_cast<double>(spaces));
             }
         }
-        // Each letter from the advance of the text before it to that of the text up to it.
+        // Each letter from the advance of the text before it to that of the text up to it, as
+        // far as the surface draws the run; the letters after that lie past the right edge.
+        const qsizetype drawn = qs(surface.shownPart(r->text)).size();
+        const double pastTheEdge = 1.0 + surface.width() / column;
         double before = 0.0;
         for (qsizetype i = 0; i < text.size(); ++i) {
+            if (i >= drawn) {
+                box(pastTheEdge, pastTheEdge);
+                continue;
+            }
             const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
             const double after = fm.horizontalAdvance(text.left(i + n));
             for (qsizetype k = 0; k < n; ++k)
@@ -83,7 +90,9 @@ SurfaceLayout surfaceLayout(const WidgetSurface& surface) {
             i += n - 1;
         }
         out.text += text;
-        end = std::max(end, r->column + fm.horizontalAdvance(text) / column);
+        end = std::max(end, drawn < text.size()
+                                ? pastTheEdge
+                                : r->column + fm.horizontalAdvance(text) / column);
     }
     return out;
 }

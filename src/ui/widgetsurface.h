@@ -30,6 +30,10 @@ class WidgetSurface : public QWidget, public TextSurface {
     // A text a user waits for (a help topic, search results) is read aloud as it is drawn.
     void setReadAloud(bool on) { readAloud_ = on; }
     bool readAloud() const { return readAloud_; }
+    // What of a text can show on the surface, wherever it starts: the first characters that
+    // reach past the right edge, or all of it when it is narrower. Only that is measured and
+    // painted.
+    std::string_view shownPart(std::string_view text) const;
 
   signals:
     // A click on the free surface (the Print window redraws its preview on it).
@@ -48,9 +52,6 @@ class WidgetSurface : public QWidget, public TextSurface {
     // A screen reader hears the new text once the drawing in progress is done.
     void textChanged();
     void measureFont();
-    // What of a text can show on the surface, wherever it starts: the first characters that
-    // reach past the right edge, or all of it when it is narrower.
-    std::string_view shownPart(std::string_view text) const;
 
     std::vector<TextRun> runs_;
     bool announcing_ = false;

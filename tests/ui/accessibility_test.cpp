@@ -393,6 +393,25 @@ TEST(SurfaceText, CharactersTellWhereTheyAreDrawn) {
     EXPECT_EQ(t->characterRect(3), QRect());
 }
 
+// A run of a megabyte is read whole, its letters placed as far as it is drawn and the rest
+// at the right edge, without measuring them (which would take minutes for every letter).
+TEST(SurfaceText, AHugeRunIsReadWholeAndPlacedAsFarAsItIsDrawn) {
+    WidgetSurface s;
+    s.resize(200, 2 * s.lineHeight());
+    const std::string huge(1'000'000, 'w');
+    s.write("Name=");
+    s.write(huge);
+    QAccessibleTextInterface* t = accessible(&s)->textInterface();
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->characterCount(), 5 + 1'000'000);
+    EXPECT_EQ(t->text(5, 8), "www");
+    const QPoint origin = s.mapToGlobal(QPoint(0, 0));
+    EXPECT_GT(t->characterRect(6).left(), t->characterRect(5).left());
+    const QRect last = t->characterRect(t->characterCount() - 1);
+    EXPECT_EQ(last.left(), origin.x() + s.width());
+    EXPECT_EQ(last.width(), 0);
+}
+
 // The text with the room between pieces made one space, as a reader would hear it.
 QString spoken(QString text) {
     return text.replace(QRegularExpression(" +"), " ").replace(QRegularExpression(" +\n"), "\n");
