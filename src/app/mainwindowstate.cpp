@@ -3,12 +3,6 @@
 
 namespace quorlyn {
 
-const std::array<const char*, 9> kDefaultCaptions = {
-    "Nickname", "Age", "Height", "Phone #", "Email", "Location", "Comments", "Other", "Chat Type"};
-const std::array<float, 9> kDefaultTextboxWidths = {3012.811f, 614.553f,  614.553f,
-                                                    1214.118f, 3012.811f, 3012.811f,
-                                                    3012.811f, 3012.811f, 3012.811f};
-
 MainWindowState::MainWindowState() {
     applyDefaultLayout(*this);
 }
@@ -84,11 +78,11 @@ void applyDefaultLayout(MainWindowState& w) {
 
 WindowColors defaultColors() {
     WindowColors c;
-    c.labelBack = syscolor::ButtonFace;
-    c.labelText = syscolor::ButtonText;
-    c.back = kWhite;
-    c.textboxBack = kWhite;
-    c.textboxText = syscolor::ButtonText;
+    c.labelBack = kDefaultColors[0];
+    c.labelText = kDefaultColors[1];
+    c.back = kDefaultColors[2];
+    c.textboxBack = kDefaultColors[3];
+    c.textboxText = kDefaultColors[4];
     return c;
 }
 

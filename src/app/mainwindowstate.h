@@ -3,6 +3,7 @@
 // What the main window shows, by control, and the rules that tie its command states to the
 // texts of txtListName, cmbName and cmbAlias. The Qt window renders this and forwards events.
 #include "app/outcome.h"
+#include "core/listdata.h"
 #include "app/textlist.h"
 
 #include <array>
@@ -52,14 +53,6 @@ constexpr std::array<Control, 6> kAliasCommands = {
     Control::menuAddAlias,   Control::cmdAddAlias,     Control::menuDeleteAlias,
     Control::cmdDeleteAlias, Control::menuRenameAlias, Control::cmdRenameAlias};
 
-// Colors are 32-bit numbers 0x00BBGGRR; a set top bit names a system color.
-namespace syscolor {
-constexpr std::int32_t ButtonFace = static_cast<std::int32_t>(0x8000000F);
-constexpr std::int32_t ButtonText = static_cast<std::int32_t>(0x80000012);
-constexpr std::int32_t Window = static_cast<std::int32_t>(0x80000005);
-constexpr std::int32_t WindowText = static_cast<std::int32_t>(0x80000008);
-} // namespace syscolor
-constexpr std::int32_t kWhite = 0x00FFFFFF;
 
 // The five colors the window shows, each applied to its whole group of controls.
 struct WindowColors {
@@ -82,10 +75,7 @@ struct FieldRow {
     bool operator==(const FieldRow&) const = default;
 };
 
-// The default look, which New and Close restore.
-extern const std::array<const char*, 9> kDefaultCaptions;
-constexpr float kDefaultLabelWidth = 854.379f;
-extern const std::array<float, 9> kDefaultTextboxWidths;
+// Where the text boxes start; the default captions and widths are the list's (listdata.h).
 constexpr float kTextboxLeft = 1199.129f;
 
 class MainWindowState {

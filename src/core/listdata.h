@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,5 +72,25 @@ struct ListData {
     std::array<NameSlot, kSlotCount> slots_;
     std::array<FieldLayout, kFieldCount> layout_;
 };
+
+// Colors are 32-bit numbers 0x00BBGGRR; a set top bit names a system color.
+namespace syscolor {
+constexpr std::int32_t ButtonFace = static_cast<std::int32_t>(0x8000000F);
+constexpr std::int32_t ButtonText = static_cast<std::int32_t>(0x80000012);
+constexpr std::int32_t Window = static_cast<std::int32_t>(0x80000005);
+constexpr std::int32_t WindowText = static_cast<std::int32_t>(0x80000008);
+} // namespace syscolor
+constexpr std::int32_t kWhite = 0x00FFFFFF;
+
+// The look of a list nothing has been chosen for yet, which New gives the window and Save then
+// writes: the captions, the label and text box widths, and the five colors (label back, label
+// text, window back, text box back, text box text).
+extern const std::array<const char*, kFieldCount> kDefaultCaptions;
+constexpr float kDefaultLabelWidth = 854.379f;
+extern const std::array<float, kFieldCount> kDefaultTextboxWidths;
+constexpr std::array<std::int32_t, 5> kDefaultColors = {syscolor::ButtonFace, syscolor::ButtonText,
+                                                         kWhite, kWhite, syscolor::ButtonText};
+// The list Save writes right after New: empty slots with the default look.
+ListData newListData();
 
 } // namespace quorlyn

@@ -10,7 +10,6 @@ namespace quorlyn {
 namespace {
 
 using testing::busyListData;
-using testing::newListData;
 using testing::readBytes;
 
 class Colors : public testing::FormatTest {

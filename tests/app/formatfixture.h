@@ -16,22 +16,6 @@
 
 namespace quorlyn::testing {
 
-// The list New gives and Save writes when nothing was changed.
-inline ListData newListData() {
-    ListData list;
-    for (int i = 1; i <= 9; ++i) {
-        list.layout(i).labelWidth = StoredValue::single(kDefaultLabelWidth);
-        list.layout(i).textboxWidth = StoredValue::single(kDefaultTextboxWidths[i - 1]);
-        list.layout(i).fieldName = kDefaultCaptions[i - 1];
-    }
-    list.colors.LabelBackColor = StoredValue::whole(syscolor::ButtonFace);
-    list.colors.LabelTextColor = StoredValue::whole(syscolor::ButtonText);
-    list.colors.BackColor = StoredValue::whole(kWhite);
-    list.colors.TextboxBackColor = StoredValue::whole(kWhite);
-    list.colors.TextboxTextColor = StoredValue::whole(syscolor::ButtonText);
-    return list;
-}
-
 // A list that uses every kind of stored value, so a writer that changes more than it should
 // shows in the bytes.
 inline ListData busyListData() {

@@ -13,7 +13,6 @@ namespace {
 using testing::busyListData;
 using testing::layoutLine;
 using testing::linesOf;
-using testing::newListData;
 using testing::readBytes;
 
 using Texts = std::array<std::string, 9>;

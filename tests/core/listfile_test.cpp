@@ -2,7 +2,6 @@
 #include "core/listfile.h"
 #include "core/numbers.h"
 
-#include "app/mainwindowstate.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -13,21 +12,6 @@ namespace {
 using testing::readBytes;
 using testing::TempDir;
 using testing::writeBytes;
-
-// The list Save writes right after New: empty slots, default layout, default colors.
-ListData listAsNewSavesIt() {
-    ListData d;
-    for (int i = 1; i <= 9; ++i) {
-        d.layout(i).labelWidth = StoredValue::single(kDefaultLabelWidth);
-        d.layout(i).textboxWidth = StoredValue::single(kDefaultTextboxWidths[i - 1]);
-        d.layout(i).fieldName = kDefaultCaptions[i - 1];
-    }
-    const WindowColors c = defaultColors();
-    d.colors = {StoredValue::whole(c.labelBack), StoredValue::whole(c.labelText),
-                StoredValue::whole(c.back), StoredValue::whole(c.textboxBack),
-                StoredValue::whole(c.textboxText)};
-    return d;
-}
 
 std::string emptySlots(int slots) {
     std::string s;
@@ -48,13 +32,13 @@ const char* const kNewLayoutAndColors = "854.379,3012.811,\"Nickname\"\r\n"
                                         "-2147483633,-2147483630,16777215,16777215,-2147483630\r\n";
 
 TEST(ListFile, ListSavedAfterNewHoldsTheDefaultLook) {
-    const std::string bytes = encodeList(listAsNewSavesIt());
+    const std::string bytes = encodeList(newListData());
     EXPECT_EQ(bytes.size(), 44301u);
     EXPECT_EQ(bytes, emptySlots(100) + kNewLayoutAndColors);
 }
 
 ListData populated() {
-    ListData d = listAsNewSavesIt();
+    ListData d = newListData();
     d.slot(1).name = "Ann, the first";
     d.slot(1).setAlias(1, "  ann99  ");
     d.slot(1).setField(1, "Annie");
