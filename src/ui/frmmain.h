@@ -100,7 +100,7 @@ class frmMain : public CentredWindow<QMainWindow> {
         return static_cast<Window*>(windows_.value(kindOf<Window>(args...)).data());
     }
 
-    // Controls, named like the designed ones (objectName too).
+    // Controls, named as the window names them (objectName too).
     QLabel* lblListName;
     QLineEdit* txtListName;
     QFrame* Line1;

@@ -45,7 +45,7 @@ class frmPrint : public Window<QWidget> {
     const Spooler* spooler = nullptr;
     std::function<std::unique_ptr<QPrinter>()> printerSource;
 
-    // Controls, named like the designed ones (objectName too).
+    // Controls, named as the window names them (objectName too).
     QPushButton* cmdPrint;
     QPushButton* cmdCancel;
     QLabel* ckbList;

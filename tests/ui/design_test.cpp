@@ -149,7 +149,7 @@ QWidget* shownWindow(const char* name) {
 }
 
 // A main window with a list open, a name and an alias chosen, so that every menu item opens.
-TEST(Design, EveryWindowHasItsDesignedSizeAndControls) {
+TEST(Design, EveryWindowHasItsSizeAndControlsInTwips) {
     quorlyn::testing::TempDir dir;
     FileContext ctx{dir.str()};
     ListData list;

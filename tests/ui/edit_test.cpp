@@ -240,7 +240,7 @@ TEST_F(EditCommands, EnterOnTheFocusedButtonRunsItsCommand) {
     EXPECT_NE(opened<frmRename>(RenameKind::Name), nullptr);
 }
 
-TEST_F(EditCommands, TheRenameWindowsLookAsDesigned) {
+TEST_F(EditCommands, TheRenameWindowsShowTheirControlsInPlace) {
     typeInto(w.cmbName, "Ann");
     press(Qt::Key_F2);
     pick(w.cmbName, 0);

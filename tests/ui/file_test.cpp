@@ -275,7 +275,7 @@ TEST_F(FileWindows, TheFileListShowsItsFocusOnTheFirstRow) {
     }
 }
 
-TEST_F(FileWindows, OpenDialogAsDesigned) {
+TEST_F(FileWindows, OpenDialogControlsInPlace) {
     frmOpen* open = shown<frmOpen>(w.menuOpen, Qt::Key_O);
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->windowTitle(), tx("Open"));

@@ -47,7 +47,7 @@ const char* const kAliasCommands[] = {"menuAddAlias", "menuDeleteAlias", "menuRe
 const char* const kAlwaysOn[] = {"menuNew",     "menuOpen",  "menuExit",
                                  "menuHelpBox", "menuNotes", "menuAbout"};
 
-TEST_F(MainWindow, StartsInItsDesignedState) {
+TEST_F(MainWindow, StartsWithNoListAndTheDefaultLook) {
     EXPECT_EQ(w.windowTitle(), "Quorlyn 2.1");
     EXPECT_EQ(QApplication::focusWidget(), w.txtListName);
     expectEnabled(kListCommands, false);
@@ -57,7 +57,7 @@ TEST_F(MainWindow, StartsInItsDesignedState) {
     EXPECT_EQ(w.txtListName->text(), "");
     EXPECT_EQ(w.cmbName->count(), 0);
     EXPECT_EQ(w.lblField[8]->text(), "Chat Type");
-    // Positions as designed, in twips / 15.
+    // Positions in twips / 15.
     EXPECT_EQ(w.txtListName->geometry(), QRect(80, 8, 201, 19));
     EXPECT_EQ(w.cmdRenameAlias->geometry(), QRect(192, 112, 81, 17));
     EXPECT_EQ(w.txtField[3]->geometry(), QRect(80, 208, 81, 19));
@@ -77,7 +77,7 @@ TEST_F(MainWindow, StartsInItsDesignedState) {
     EXPECT_EQ(w.menuSaveAsText->text(), tx("Save as T&ext"));
 }
 
-TEST_F(MainWindow, TabMovesThroughTheDesignedOrder) {
+TEST_F(MainWindow, TabMovesFromTheListNameThroughTheBoxes) {
     QWidget* expected[] = {w.cmbName, w.cmbAlias, w.txtField[0], w.txtField[1]};
     for (QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

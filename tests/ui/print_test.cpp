@@ -202,7 +202,7 @@ class PrintTest : public ::testing::Test {
     }
 };
 
-TEST_F(PrintTest, OpensAsDesignedAndDrawsNothing) {
+TEST_F(PrintTest, OpensWithItsControlsInPlaceAndDrawsNothing) {
     ListData list = friends();
     list.layout(4).fieldName = "Phone & Fax";
     save(list);
@@ -221,7 +221,7 @@ TEST_F(PrintTest, OpensAsDesignedAndDrawsNothing) {
     for (auto* b : p->ckbField)
         EXPECT_FALSE(b->isChecked());
     EXPECT_TRUE(p->preview->runs().empty());
-    // Designed positions, twips / 15.
+    // Positions in twips / 15.
     EXPECT_EQ(p->cmdPrint->geometry(), QRect(552, 8, 49, 33));
     EXPECT_EQ(p->cmdCancel->geometry(), QRect(608, 8, 49, 33));
     EXPECT_EQ(p->ckbAlias->geometry(), QRect(552, 96, 105, 17));

@@ -275,7 +275,7 @@ class EveryWindow : public ::testing::Test {
     }
 };
 
-TEST_F(EveryWindow, EnglishFitsAsDesigned) {
+TEST_F(EveryWindow, EnglishFitsItsBoxes) {
     openMain();
     eachWindow([](QWidget* window) {
         for (const std::string& c : cutTexts(window))
