@@ -83,30 +83,6 @@ bool changesLook(ListStepKind kind) {
 
 } // namespace
 
-const char* stepCaption(ListStepKind kind) {
-    switch (kind) {
-    case ListStepKind::AddName:
-        return "Add Name";
-    case ListStepKind::DeleteName:
-        return "Delete Name";
-    case ListStepKind::RenameName:
-        return "Rename Name";
-    case ListStepKind::AddAlias:
-        return "Add Alias";
-    case ListStepKind::DeleteAlias:
-        return "Delete Alias";
-    case ListStepKind::RenameAlias:
-        return "Rename Alias";
-    case ListStepKind::Save:
-        return "Save";
-    case ListStepKind::Fields:
-        return "Fields";
-    case ListStepKind::Layout:
-        return "Layout";
-    }
-    return "";
-}
-
 ListSnapshot snapshotCurrentList(const FileContext& ctx, const MainWindowState& w) {
     ListSnapshot s;
     s.nameText = w.nameText();
@@ -170,14 +146,6 @@ std::size_t ListHistory::bytesHeld() const {
         count(s.after);
     }
     return total;
-}
-
-std::string ListHistory::undoCaption() const {
-    return done_.empty() ? "Undo" : std::string("Undo ") + stepCaption(done_.back().kind);
-}
-
-std::string ListHistory::redoCaption() const {
-    return undone_.empty() ? "Redo" : std::string("Redo ") + stepCaption(undone_.back().kind);
 }
 
 bool ListHistory::restore(MainWindowState& w, const FileContext& ctx, SavedFields& saved,

@@ -16,8 +16,6 @@
 
 namespace quorlyn {
 
-const char* stepCaption(ListStepKind kind); // "Delete Name"
-
 // What the current list file holds just before a command that may write it.
 struct ListSnapshot {
     std::string path;                 // resolved; empty when dir.dat could not be read
@@ -50,9 +48,6 @@ class ListHistory {
     // The step Undo or Redo would take (only when it can).
     ListStepKind undoStep() const { return done_.back().kind; }
     ListStepKind redoStep() const { return undone_.back().kind; }
-    // "Undo Delete Name", or "Undo" when there is nothing to undo; Redo alike.
-    std::string undoCaption() const;
-    std::string redoCaption() const;
 
     // Writes the file back to its bytes before the last step and shows the list: the name
     // chosen before that step stays chosen when it is in the list again, with its fields

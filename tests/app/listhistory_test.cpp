@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace quorlyn {
@@ -102,21 +103,24 @@ void runRecorded(CommandWindow& s, ListHistory& h, const Command& c) {
 // One entry of a sequence: a command, Undo or Redo, and the file it should leave: the bytes
 // the file held after that many commands of the sequence (0: the list the case began with).
 enum class Op { Do, Undo, Redo };
+// After it, the steps Undo and Redo would take (nothing: there is none).
+using Step = std::optional<ListStepKind>;
+constexpr Step kNone = std::nullopt;
 struct Entry {
     Op op;
     Command command;
     int file;
-    const char* undoCaption;
-    const char* redoCaption;
+    Step undo;
+    Step redo;
 };
 
-Entry doing(Command c, int file, const char* undo, const char* redo = "Redo") {
+Entry doing(Command c, int file, Step undo, Step redo = kNone) {
     return {Op::Do, c, file, undo, redo};
 }
-Entry undoing(int file, const char* undo, const char* redo) {
+Entry undoing(int file, Step undo, Step redo) {
     return {Op::Undo, {}, file, undo, redo};
 }
-Entry redoing(int file, const char* undo, const char* redo) {
+Entry redoing(int file, Step undo, Step redo) {
     return {Op::Redo, {}, file, undo, redo};
 }
 
@@ -131,33 +135,39 @@ const Command kAddNameCy{ListStepKind::AddName, "Cy"};
 
 const Sequence kSequences[] = {
     {"a deleted name comes back with its aliases and fields, and goes again",
-     {doing(kDeleteBob, 1, "Undo Delete Name"), undoing(0, "Undo", "Redo Delete Name"),
-      redoing(1, "Undo Delete Name", "Redo")}},
+     {doing(kDeleteBob, 1, ListStepKind::DeleteName), undoing(0, kNone, ListStepKind::DeleteName),
+      redoing(1, ListStepKind::DeleteName, kNone)}},
     {"steps are undone last first and redone first first",
-     {doing(kAddAliasAnn, 1, "Undo Add Alias"), doing(kDeleteBob, 2, "Undo Delete Name"),
-      undoing(1, "Undo Add Alias", "Redo Delete Name"), undoing(0, "Undo", "Redo Add Alias"),
-      redoing(1, "Undo Add Alias", "Redo Delete Name"), redoing(2, "Undo Delete Name", "Redo")}},
+     {doing(kAddAliasAnn, 1, ListStepKind::AddAlias),
+      doing(kDeleteBob, 2, ListStepKind::DeleteName),
+      undoing(1, ListStepKind::AddAlias, ListStepKind::DeleteName),
+      undoing(0, kNone, ListStepKind::AddAlias),
+      redoing(1, ListStepKind::AddAlias, ListStepKind::DeleteName),
+      redoing(2, ListStepKind::DeleteName, kNone)}},
     {"a new change after Undo leaves nothing to redo",
-     {doing(kAddNameCy, 1, "Undo Add Name"), undoing(0, "Undo", "Redo Add Name"),
-      doing(kAddAliasAnn, 2, "Undo Add Alias", "Redo"), undoing(0, "Undo", "Redo Add Alias")}},
+     {doing(kAddNameCy, 1, ListStepKind::AddName), undoing(0, kNone, ListStepKind::AddName),
+      doing(kAddAliasAnn, 2, ListStepKind::AddAlias, kNone),
+      undoing(0, kNone, ListStepKind::AddAlias)}},
     {"every command that writes the list is a step",
-     {doing({ListStepKind::RenameName, "Bob", "", "Robert"}, 1, "Undo Rename Name"),
-      doing({ListStepKind::RenameAlias, "Robert", "rob", "robbie"}, 2, "Undo Rename Alias"),
-      doing({ListStepKind::DeleteAlias, "Robert", "bert"}, 3, "Undo Delete Alias"),
-      doing({ListStepKind::Save, "Robert", "", "Bobby Tables"}, 4, "Undo Save"),
-      doing({ListStepKind::Fields, "", "", "Handle"}, 5, "Undo Fields"),
-      doing({ListStepKind::Layout, "", "", "1000"}, 6, "Undo Layout"),
-      undoing(5, "Undo Fields", "Redo Layout"), undoing(4, "Undo Save", "Redo Fields"),
-      undoing(3, "Undo Delete Alias", "Redo Save"),
-      undoing(2, "Undo Rename Alias", "Redo Delete Alias"),
-      undoing(1, "Undo Rename Name", "Redo Rename Alias"), undoing(0, "Undo", "Redo Rename Name"),
-      redoing(1, "Undo Rename Name", "Redo Rename Alias"),
-      redoing(2, "Undo Rename Alias", "Redo Delete Alias")}},
+     {doing({ListStepKind::RenameName, "Bob", "", "Robert"}, 1, ListStepKind::RenameName),
+      doing({ListStepKind::RenameAlias, "Robert", "rob", "robbie"}, 2, ListStepKind::RenameAlias),
+      doing({ListStepKind::DeleteAlias, "Robert", "bert"}, 3, ListStepKind::DeleteAlias),
+      doing({ListStepKind::Save, "Robert", "", "Bobby Tables"}, 4, ListStepKind::Save),
+      doing({ListStepKind::Fields, "", "", "Handle"}, 5, ListStepKind::Fields),
+      doing({ListStepKind::Layout, "", "", "1000"}, 6, ListStepKind::Layout),
+      undoing(5, ListStepKind::Fields, ListStepKind::Layout),
+      undoing(4, ListStepKind::Save, ListStepKind::Fields),
+      undoing(3, ListStepKind::DeleteAlias, ListStepKind::Save),
+      undoing(2, ListStepKind::RenameAlias, ListStepKind::DeleteAlias),
+      undoing(1, ListStepKind::RenameName, ListStepKind::RenameAlias),
+      undoing(0, kNone, ListStepKind::RenameName),
+      redoing(1, ListStepKind::RenameName, ListStepKind::RenameAlias),
+      redoing(2, ListStepKind::RenameAlias, ListStepKind::DeleteAlias)}},
     {"a command that leaves the file as it was is no step",
-     {doing({ListStepKind::Save, "Ann", "", "Annie"}, 1, "Undo Save"),
-      doing({ListStepKind::Save, "Ann", "", "Annie"}, 1, "Undo Save"),
-      doing({ListStepKind::DeleteName, "Nobody"}, 1, "Undo Save"),
-      undoing(0, "Undo", "Redo Save")}},
+     {doing({ListStepKind::Save, "Ann", "", "Annie"}, 1, ListStepKind::Save),
+      doing({ListStepKind::Save, "Ann", "", "Annie"}, 1, ListStepKind::Save),
+      doing({ListStepKind::DeleteName, "Nobody"}, 1, ListStepKind::Save),
+      undoing(0, kNone, ListStepKind::Save)}},
 };
 
 TEST(ListHistory, SequencesLeaveTheFilesOfTheirSteps) {
@@ -187,10 +197,8 @@ TEST(ListHistory, SequencesLeaveTheFilesOfTheirSteps) {
             ASSERT_LT(static_cast<std::size_t>(e.file), files.size());
             EXPECT_TRUE(readBytes(s.file()) == files[static_cast<std::size_t>(e.file)])
                 << "the file should be as after " << e.file << " commands";
-            EXPECT_EQ(h.undoCaption(), e.undoCaption);
-            EXPECT_EQ(h.redoCaption(), e.redoCaption);
-            EXPECT_EQ(h.canUndo(), std::string(e.undoCaption) != "Undo");
-            EXPECT_EQ(h.canRedo(), std::string(e.redoCaption) != "Redo");
+            EXPECT_EQ(h.canUndo() ? Step(h.undoStep()) : kNone, e.undo);
+            EXPECT_EQ(h.canRedo() ? Step(h.redoStep()) : kNone, e.redo);
             EXPECT_TRUE(s.w.status.none());
         }
     }
@@ -404,7 +412,7 @@ TEST(ListHistory, AnotherListFileStartsAFreshHistory) {
     s.show(startList(), "");
     runRecorded(s, h, kAddAliasAnn);
     EXPECT_EQ(h.undoSteps(), 1u);
-    EXPECT_EQ(h.undoCaption(), "Undo Add Alias");
+    EXPECT_EQ(h.undoStep(), ListStepKind::AddAlias);
 }
 
 TEST(SavedFields, DifferWhileTheBoxesHoldOtherTexts) {
