@@ -34,10 +34,10 @@ std::span<const ToolkitOption> toolkitOptions() {
 }
 
 QFont programFont() {
-    // The designed controls are 17 to 21 pixels high; a 7.5 point font fits them and their
+    // The windows' controls are 17 to 21 pixels high; a 7.5 point font fits them and their
     // captions. Its family is the one they were measured with, where the system has it: a
     // desktop that sets another family or size for its own programs leaves these windows,
-    // sized to the twip, as designed.
+    // sized to the twip, as they are.
     static const QFont font = [] {
         QFont f = QApplication::font();
         if (QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")))

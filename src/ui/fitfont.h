@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Windows whose texts must fit designed sizes pick their font size by measuring those texts.
+// Windows whose texts must fit sizes fixed in twips pick their font size by measuring those texts.
 #include <QFont>
 #include <QFontMetricsF>
 #include <QStringList>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the Colors, Fields and Layout windows share: a fixed white dialog of a designed size
+// What the Colors, Fields and Layout windows share: a fixed white dialog of its own size in twips
 // with the buttons OK, Defaults and Cancel along the bottom, OK the button Enter presses.
 #include "app/dialogend.h"
 #include "ui/window.h"
@@ -20,7 +20,7 @@ class FormatDialog : public Window<QDialog> {
   public:
     FormatDialog(frmMain& main, const WindowDesign& design, const QString& title);
 
-    // The designed buttons along the bottom; OK is the default (Enter), Escape cancels.
+    // The buttons along the bottom; OK is the default (Enter), Escape cancels.
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdDefaults = nullptr;
     QPushButton* cmdCancel = nullptr;

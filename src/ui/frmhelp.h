@@ -17,7 +17,7 @@ class frmMain;
 class frmHelp : public Window<QWidget> {
     Q_OBJECT
   public:
-    // A window of its own with a system menu; the client area is its designed size.
+    // A window of its own with a system menu; the client area is its size in twips.
     static constexpr WindowDesign kDesign{"frmHelp", 6240, 6705, {true, true, false}};
 
     explicit frmHelp(frmMain& main);

@@ -17,7 +17,7 @@ class frmMain;
 class frmListInfo : public Window<QDialog> {
     Q_OBJECT
   public:
-    // The designed outer size is 2175 x 1665 twips; the client area is made tall enough to
+    // The outer size is 2175 x 1665 twips; the client area is made tall enough to
     // hold cmdOK (its bottom is at 1575) with the same margin as above the first row.
     static constexpr WindowDesign kDesign{"frmListInfo", 2175, 1695, {}};
 

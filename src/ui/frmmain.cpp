@@ -333,7 +333,7 @@ frmMain::frmMain(FileContext context, QWidget* parent)
 void frmMain::buildControls() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    // At least the designed size; an enlarged window shows more of it, in the list's colour.
+    // At least the size in its table; an enlarged window shows more of it, in the list's colour.
     client->setMinimumSize(twipsToPixels(kDesign.widthTwips), twipsToPixels(kDesign.heightTwips));
     setCentralWidget(client);
 

@@ -38,7 +38,7 @@ class frmMain : public CentredWindow<QMainWindow> {
     Q_OBJECT
   public:
     // Sizable, with the frame the system gives a main window. The client area holds every
-    // designed control at least: the last field row ends at 5205 twips.
+    // control of its table at least: the last field row ends at 5205 twips.
     static constexpr WindowDesign kDesign{"frmMain", 4320, 5325, {true, true, false}};
 
     explicit frmMain(FileContext context, QWidget* parent = nullptr);

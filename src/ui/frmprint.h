@@ -28,7 +28,7 @@ class frmPrint : public Window<QWidget> {
     Q_OBJECT
   public:
     // A window of its own in the task bar, not one of the main window's. The client area
-    // holds every designed control: the buttons end at 9855 twips, the last box at 4935, and
+    // holds every control of its table: the buttons end at 9855 twips, the last box at 4935, and
     // Line1 runs down to 5040.
     static constexpr WindowDesign kDesign{"frmPrint", 9975, 5040, {true, true, true}};
 

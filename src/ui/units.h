@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The designed positions are in twips (1/1440 inch); widths of a list are in layout units.
+// Positions in the windows' tables are in twips (1/1440 inch); widths of a list are in layout units.
 #include <QRect>
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a window of the program is made. A window says what it is in one WindowDesign (its kind,
-// frame and designed size) and derives from Window<QDialog> or Window<QWidget>, which give it
+// frame and size in twips) and derives from Window<QDialog> or Window<QWidget>, which give it
 // its flags, size, white background, deletion on close and centring on the first show (the
 // main window, sizable and painted in its list's colors, is a CentredWindow<QMainWindow>). Its
 // controls are a table of ControlDesign rows that buildControls makes, in the table's order.
@@ -38,7 +38,7 @@ struct WindowFrame {
 // What a window is, declared once by the window.
 struct WindowDesign {
     const char* kind; // the object name, and the key under which the main window keeps it open
-    int widthTwips;   // the client area as designed
+    int widthTwips;   // the client area, in twips
     int heightTwips;
     WindowFrame frame;
 };
@@ -108,7 +108,7 @@ enum class Press { Toolkit, Default, Focused };
 
 constexpr std::int32_t kUnpainted = -1;
 
-// One control as designed. Positions and sizes are in twips. A row with count n makes n
+// One control of a window's table. Positions and sizes are in twips. A row with count n makes n
 // controls named name`first` .. name`first+n-1`, each step twips below the one before, with
 // "%1" in the caption standing for 1 .. n; neighbouring rows of one count are made row by row.
 struct ControlDesign {
