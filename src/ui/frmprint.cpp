@@ -59,8 +59,9 @@ frmPrint::frmPrint(frmMain& main) : Window(nullptr, kDesign, tr("Print")), main_
 
     const Controls c = buildControls(this, kControls, staticMetaObject.className());
     preview = c.get<WidgetSurface>("preview");
-    // Its lines are as high as the rows of the window's table, so that Line2 lies under the header and
-    // Line3 under the two caption lines: the largest size of the program's font that fits.
+    // Its lines are as high as the rows of the window's table, so that Line2 lies under the
+    // header and Line3 under the two caption lines: the largest size of the program's font
+    // that fits.
     const int row = twipsToPixels(195);
     QFont font = preview->font();
     for (int px = row; px > 6; --px) {

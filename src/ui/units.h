@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Positions in the windows' tables are in twips (1/1440 inch); widths of a list are in layout units.
+// Positions in the windows' tables are in twips (1/1440 inch); widths of a list are in layout
+// units.
 #include <QRect>
 
 #include <cmath>
