@@ -537,6 +537,7 @@ int startChild(int argc, char** argv) {
         ui::setUpApplication(app);
         ui::frmMain w{FileContext::ofProcess()};
         ui::openListAtStart(w, path);
+        if (!w.state().status.none()) return 1; // the list did not open
         w.show();
         exposed(&w);
         settle();

@@ -22,10 +22,12 @@ namespace {
 // spaces that stand for it, and a line's end just right of its last letter.
 struct SurfaceLayout {
     QString text;
-    std::vector<QRectF> boxes; // one for each character of text
+    std::vector<QRectF> boxes; // one for each character of text (none when not asked for)
 };
 
-SurfaceLayout surfaceLayout(const WidgetSurface& surface) {
+// The text alone (`places` false) costs one measure a run; each character's place costs one a
+// character.
+SurfaceLayout surfaceLayout(const WidgetSurface& surface, bool places = true) {
     const QFontMetricsF fm(surface.font());
     const double column = surface.columnWidth();
     const int lineHeight = surface.lineHeight();
@@ -43,6 +45,7 @@ SurfaceLayout surfaceLayout(const WidgetSurface& surface) {
     int line = -1;
     double end = 1.0; // where the last piece of the current line ended, in columns
     auto box = [&](double from, double to) {
+        if (!places) return;
         // Columns to pixels; what lies past the right edge is cut off, as the painter cuts it.
         const double right = surface.width();
         const double x0 = std::min((from - 1.0) * column, right);
@@ -77,7 +80,7 @@ SurfaceLayout surfaceLayout(const WidgetSurface& surface) {
         const qsizetype drawn = qs(surface.shownPart(r->text)).size();
         const double pastTheEdge = 1.0 + surface.width() / column;
         double before = 0.0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
+        for (qsizetype i = 0; places && i < text.size(); ++i) {
             if (i >= drawn) {
                 box(pastTheEdge, pastTheEdge);
                 continue;
@@ -315,7 +318,7 @@ QString literalCaption(const QString& caption) {
 }
 
 QString surfaceText(const WidgetSurface& surface) {
-    return surfaceLayout(surface).text;
+    return surfaceLayout(surface, false).text;
 }
 
 void announceSurfaceText(WidgetSurface& surface) {
