@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The texts of the application layer that a person reads (help topics, Notes, About, Undo and
-// Redo, the listing's and the search's headings, --help) are written here in English and shown
-// in the user's language. A text kept in a table is marked with QT_TRANSLATE_NOOP(context,
+// The texts of the application layer that a person reads (help topics, Notes, About, the
+// listing's and the search's headings, --help) are written here in English and shown in the
+// user's language. A text kept in a table is marked with QT_TRANSLATE_NOOP(context,
 // text), which is the text itself and tells the translation template where it stands; a text
 // is put into the user's language with translate(context, text) where it is shown. The windows
 // set the translator; without one (the application's tests, a program without windows) every
