@@ -580,9 +580,6 @@ TEST_F(PaperTest, AFullListIsOnPaperWhole) {
         ASSERT_LE(word.yMax, page.height - margins.bottom() + 0.5) << word.text.toStdString();
         ASSERT_LE(word.xMax, page.width - margins.right() + 0.5) << word.text.toStdString();
     }
-    // For a look by eye: the first page, with continued lines.
-    poppler("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", "-singlefile", file,
-                         QStringLiteral(QUORLYN_BINARY_DIR "/screenshots/print_full_page1")});
 }
 
 TEST_F(PaperTest, NamesAreRedAndAliasesBlue) {
@@ -603,7 +600,6 @@ TEST_F(PaperTest, NamesAreRedAndAliasesBlue) {
     poppler("pdftoppm", {"-png", "-r", "100", "-f", "1", "-l", "1", "-singlefile", file, png});
     QImage page(png + ".png");
     ASSERT_FALSE(page.isNull());
-    page.save(QStringLiteral(QUORLYN_BINARY_DIR "/screenshots/print_page1.png"));
     int red = 0, blue = 0, dark = 0;
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x) {
