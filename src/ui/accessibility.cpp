@@ -93,9 +93,8 @@ SurfaceLayout surfaceLayout(const WidgetSurface& surface, bool places = true) {
             i += n - 1;
         }
         out.text += text;
-        end = std::max(end, drawn < text.size()
-                                ? pastTheEdge
-                                : r->column + fm.horizontalAdvance(text) / column);
+        end = std::max(end, drawn < text.size() ? pastTheEdge
+                                                : r->column + fm.horizontalAdvance(text) / column);
     }
     return out;
 }
@@ -330,6 +329,18 @@ void announceSurfaceText(WidgetSurface& surface) {
     i->spoken_ = now;
     QAccessible::updateAccessibility(&event);
     if (surface.readAloud()) announce(&surface, now);
+}
+
+namespace {
+bool assumedListening = false;
+} // namespace
+
+bool screenReaderListens() {
+    return assumedListening || QAccessible::isActive();
+}
+
+void assumeScreenReaderListens(bool listens) {
+    assumedListening = listens;
 }
 
 } // namespace quorlyn::ui

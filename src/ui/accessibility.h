@@ -63,4 +63,9 @@ QString surfaceText(const WidgetSurface& surface);
 // read aloud tells its new text as a notification of its window as well.
 void announceSurfaceText(WidgetSurface& surface);
 
+// Whether a screen reader listens: the toolkit's word, or what a test that plays one says.
+// A drawn text is laid out for a reader only while one listens.
+bool screenReaderListens();
+void assumeScreenReaderListens(bool listens);
+
 } // namespace quorlyn::ui

@@ -81,8 +81,9 @@ void WidgetSurface::erase() {
 
 void WidgetSurface::textChanged() {
     ++revision_;
-    // A text read aloud is told whether or not a reader listens yet: one may just have started.
-    if (announcing_ || (!readAloud_ && !QAccessible::isActive())) return;
+    // Told only while a screen reader listens: laying the text out for it costs as much as
+    // drawing it, and a reader that starts later reads the text as it stands.
+    if (announcing_ || !screenReaderListens()) return;
     announcing_ = true;
     QMetaObject::invokeMethod(
         this,

@@ -67,6 +67,12 @@ struct Told {
 };
 class Notifications {
   public:
+    // As while a screen reader listens: a drawn text is laid out for one only then.
+    Notifications() { quorlyn::ui::assumeScreenReaderListens(true); }
+    ~Notifications() { quorlyn::ui::assumeScreenReaderListens(false); }
+    Notifications(const Notifications&) = delete;
+    Notifications& operator=(const Notifications&) = delete;
+
     Told take(QWidget* window) {
         QCoreApplication::processEvents();
         auto* a = window->findChild<Announcement*>(QString(), Qt::FindDirectChildrenOnly);
