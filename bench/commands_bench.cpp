@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <functional>
 
 namespace quorlyn::bench {
@@ -43,19 +44,46 @@ struct Scene {
     void restore() const { replaceFile(ctx, "big.lst", bytes); }
 };
 
-// Every iteration, baseline included, starts from the same file, put back unmeasured: the
-// commands and the baseline then meet the file system in the same state (a safe write just
-// before, whose replaced file is still being let go), and the figures compare the work alone.
+// One plain read of the file and one safe write of the same bytes: the least any command
+// that changes the list does.
+void readAndSafeWrite(Scene& s) {
+    const ReadResult r = readFile(s.ctx, s.dir / "big.lst", kMaxListFileBytes);
+    const WriteResult written = replaceFile(s.ctx, s.dir / "big.lst", r.bytes);
+    if (!written) s.w.status = Outcome::of(written);
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Every iteration times the command and, beside it, the baseline, each starting from the same
+// file put back unmeasured (a safe write just before, whose replaced file is still being let
+// go); which goes first alternates. So both meet the disk in the same state, a flush that
+// takes longer for a while slows both alike, and the ratio compares the work alone. The
+// iteration's time is the command's; the counter `baseline` is the baseline's, per iteration.
 void runCommand(benchmark::State& state, const std::function<void(Scene&)>& prepare,
                 const std::function<void(Scene&)>& command) {
     Scene s(static_cast<int>(state.range(0)));
+    double baselineSeconds = 0;
+    bool baselineFirst = false;
+    auto timeBaseline = [&] {
+        s.restore();
+        const auto start = std::chrono::steady_clock::now();
+        readAndSafeWrite(s);
+        baselineSeconds += secondsSince(start);
+    };
     for (auto _ : state) {
-        state.PauseTiming();
+        if (baselineFirst) timeBaseline();
         s.restore();
         prepare(s);
-        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         command(s);
+        state.SetIterationTime(secondsSince(start));
+        if (!baselineFirst) timeBaseline();
+        baselineFirst = !baselineFirst;
     }
+    state.counters["baseline"] =
+        benchmark::Counter(baselineSeconds, benchmark::Counter::kAvgIterations);
     if (!s.w.status.none())
         state.SkipWithError(("the command did not go through: " + s.w.status.path + " (" +
                              std::to_string(static_cast<int>(s.w.status.what)) + ")")
@@ -134,32 +162,20 @@ void BM_undo(benchmark::State& state) {
         });
 }
 
-// One plain read of the file and one safe write of the same bytes.
-void BM_readAndSafeWrite(benchmark::State& state) {
-    runCommand(
-        state, [](Scene&) {},
-        [](Scene& s) {
-            const ReadResult r = readFile(s.ctx, s.dir / "big.lst", kMaxListFileBytes);
-            const WriteResult written = replaceFile(s.ctx, s.dir / "big.lst", r.bytes);
-            if (!written) s.w.status = Outcome::of(written);
-        });
-}
-
-BENCHMARK(BM_addName)->ArgsProduct({kNamesFilled})->UseRealTime()->MinTime(1.0);
-BENCHMARK(BM_addAlias)->ArgsProduct({kNamesFilled})->UseRealTime()->MinTime(1.0);
-BENCHMARK(BM_deleteAlias)->ArgsProduct({kNamesFilled})->UseRealTime()->MinTime(1.0);
-BENCHMARK(BM_save)->ArgsProduct({kNamesFilled})->UseRealTime()->MinTime(1.0);
-BENCHMARK(BM_undo)->ArgsProduct({kNamesFilled})->UseRealTime()->MinTime(1.0);
-BENCHMARK(BM_readAndSafeWrite)->ArgsProduct({kNamesFilled})->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_addName)->ArgsProduct({kNamesFilled})->UseManualTime()->MinTime(0.5);
+BENCHMARK(BM_addAlias)->ArgsProduct({kNamesFilled})->UseManualTime()->MinTime(0.5);
+BENCHMARK(BM_deleteAlias)->ArgsProduct({kNamesFilled})->UseManualTime()->MinTime(0.5);
+BENCHMARK(BM_save)->ArgsProduct({kNamesFilled})->UseManualTime()->MinTime(0.5);
+BENCHMARK(BM_undo)->ArgsProduct({kNamesFilled})->UseManualTime()->MinTime(0.5);
 
 // Aimed at 2 times: Add Name on the full list takes 1.8 to 2.4 (it also fills the alias box
 // with all 10,000 aliases), the others 1.3 to 2.1. The limits leave room for a busy machine.
 const bool registered = [] {
-    addRatio({"Add Name", "BM_addName", "BM_readAndSafeWrite", 3.0});
-    addRatio({"Add Alias", "BM_addAlias", "BM_readAndSafeWrite", 3.0});
-    addRatio({"Delete Alias", "BM_deleteAlias", "BM_readAndSafeWrite", 3.0});
-    addRatio({"Save", "BM_save", "BM_readAndSafeWrite", 3.0});
-    addRatio({"Undo", "BM_undo", "BM_readAndSafeWrite", 3.0});
+    addRatio({"Add Name", "BM_addName", "BM_addName.baseline", 3.0});
+    addRatio({"Add Alias", "BM_addAlias", "BM_addAlias.baseline", 3.0});
+    addRatio({"Delete Alias", "BM_deleteAlias", "BM_deleteAlias.baseline", 3.0});
+    addRatio({"Save", "BM_save", "BM_save.baseline", 3.0});
+    addRatio({"Undo", "BM_undo", "BM_undo.baseline", 3.0});
     return true;
 }();
 

@@ -4,6 +4,7 @@
 // against appending the same records to a string in a plain loop. (Reading and scanning the
 // bytes, copying them and copying the list are shown beside, for scale.)
 #include "biglist.h"
+#include "plainlist.h"
 #include "ratios.h"
 
 #include "core/listfile.h"
@@ -79,21 +80,7 @@ void BM_readAndSplit(benchmark::State& state) {
         const ssize_t n = ::read(fd, bytes.data(), bytes.size());
         ::close(fd);
         bytes.resize(n < 0 ? 0 : static_cast<std::size_t>(n));
-        std::vector<std::string> items;
-        std::size_t i = 0;
-        while (i < bytes.size()) {
-            if (bytes[i] == '"') {
-                const std::size_t end = bytes.find('"', i + 1);
-                items.emplace_back(bytes, i + 1, end - i - 1);
-                i = end + 1;
-            } else if (bytes[i] == ',' || bytes[i] == '\r' || bytes[i] == '\n') {
-                ++i;
-            } else {
-                const std::size_t end = bytes.find_first_of(",\r\n", i);
-                items.emplace_back(bytes, i, end - i);
-                i = end;
-            }
-        }
+        std::vector<std::string> items = splitItems(bytes);
         benchmark::DoNotOptimize(items);
     }
     setBytes(state, saved.bytes.size());

@@ -42,6 +42,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
             if (!aggregate && medians_.count(key)) continue;
             if (aggregate) medians_.insert(key);
             nanos_[key] = run.GetAdjustedRealTime() * multiplier(run.time_unit);
+            // A baseline timed beside the benchmark, in seconds per iteration.
+            for (const auto& [counter, value] : run.counters)
+                nanos_[{key.first + "." + counter, key.second}] = value.value * 1e9;
         }
     }
     const std::map<std::pair<std::string, std::string>, double>& nanos() const { return nanos_; }

@@ -10,7 +10,9 @@ namespace quorlyn::bench {
 struct Ratio {
     std::string figure;   // what the table calls it
     std::string subject;  // benchmark of the program's work
-    std::string baseline; // benchmark of the plain work, same arguments
+    std::string baseline; // benchmark of the plain work, same arguments, or SUBJECT.COUNTER:
+                          // a counter of the subject's, the plain work's seconds per iteration
+                          // timed beside it
     double limit;         // the most the ratio may be on the full list (0: shown only)
 };
 

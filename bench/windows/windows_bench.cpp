@@ -2,10 +2,11 @@
 // What the user waits for: the main actions on a list, through the real windows, timed from
 // the input event until the repaint that follows has ended. Each is set beside a baseline
 // measured in the same run: the toolkit doing the least the action needs (the same texts put
-// into a bare window of the same widgets and repainted, one plain read of the list, one safe
-// write where the action writes). Rounds interleave every action and baseline in a shuffled
-// order; the medians are compared. Fails when an action on the full list takes more than one
-// frame (16 ms) or more than 3 times its baseline (7 for one that reads the list). Then: the
+// into a bare window of the same widgets and repainted; the list's file work by the plainest
+// means: a read that takes its items, and where the action writes, the items put together
+// again and written safely). Rounds interleave every action and baseline in a shuffled order;
+// the medians are compared. Fails when an action on the full list takes more than one frame
+// (16 ms) or more than 3 times its baseline (the aim is 2). Then: the
 // start with a list, as a process, against a bare Qt process (memory 1.3 times; time 1.5
 // times, the aim being 1.3: a process start swings by a third between runs on a busy machine);
 // names of 1 MB and 16 MB chosen, saved, searched and previewed against the same actions on a
@@ -18,6 +19,7 @@
 // lists lie under TMPDIR, which bench/run.sh points at a memory file system so that the disk's
 // flush, which no program can shorten, stays out of the figures.
 #include "biglist.h"
+#include "plainlist.h"
 
 #include "app/boxes.h"
 #include "core/filecontext.h"
@@ -68,12 +70,8 @@ namespace quorlyn::bench {
 namespace {
 
 constexpr double kFrameMs = 16.0;
+// Aimed at 2 times; the limit leaves room for a busy machine.
 constexpr double kMostTimesBaseline = 3.0;
-// An action that reads the list decodes all of it: on the full list that is about 0.7 ms of
-// the plain reader (a string for each of 11,000 texts) against a baseline of 0.5 to 0.8 ms,
-// which reads the bytes and no more. Such actions take 1 to 3 ms in all, far within a frame,
-// but up to about 5.5 times their baseline; their limit is that figure with room to spare.
-constexpr double kMostTimesReadingTheList = 7.0;
 
 // Lets every posted event run, the repaints they ask for included, until none is left.
 void settle() {
@@ -300,6 +298,7 @@ struct Timed {
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
+    if (n == 0) return 0;
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
@@ -337,10 +336,18 @@ struct Scene {
     }
     void restore() const { replaceFile(ctx, "big.lst", bytes); }
     std::string path() const { return dir / "big.lst"; }
-    void plainRead() const { (void)readFile(ctx, path(), kMaxListFileBytes); }
+    // The least an action that shows or searches what the list holds must do: read the file
+    // and take its items.
+    void readAndSplit() const {
+        const ReadResult r = readFile(ctx, path(), kMaxListFileBytes);
+        const std::vector<std::string> items = splitItems(r.bytes);
+        if (items.empty() && !r.bytes.empty()) std::fprintf(stderr, "no items read\n");
+    }
+    // The least an action that changes the list must do: read the file, take its items, put
+    // them together again and write them safely.
     void readAndSafeWrite() const {
         const ReadResult r = readFile(ctx, path(), kMaxListFileBytes);
-        (void)replaceFile(ctx, path(), r.bytes);
+        (void)replaceFile(ctx, path(), joinItems(splitItems(r.bytes)));
     }
     // The main window as after the list was opened with the first name chosen, and active.
     void firstNameChosen() {
@@ -369,7 +376,7 @@ Pair mainWindowPair(Scene& s, const std::string& name, const std::function<void(
         if (writes)
             s.readAndSafeWrite();
         else
-            s.plainRead();
+            s.readAndSplit();
     };
     prepare();
     const Shown before = shownBy(s.w);
@@ -529,7 +536,7 @@ long peakKb() {
 // the list opened, the window shown and repainted; then it ends. `--bare-start LIST` is the
 // baseline: the toolkit, one plain read and decoding of the list, a bare window of the same
 // widgets with its names in the name box, shown and repainted.
-int startChild(int argc, char** argv) {
+int startChild(char** argv) {
     const bool bare = std::string(argv[1]) == "--bare-start";
     const std::string path = argv[2];
     int qtArgc = 1;
@@ -600,7 +607,7 @@ int main(int argc, char** argv) {
     using namespace quorlyn::bench;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc == 3 && (std::string(argv[1]) == "--start" || std::string(argv[1]) == "--bare-start"))
-        return startChild(argc, argv);
+        return startChild(argv);
     QApplication app(argc, argv);
     ui::setUpApplication(app);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
@@ -736,7 +743,7 @@ int main(int argc, char** argv) {
                  },
                  [&s, &bare, pieces, bareInput] {
                      bareInput();
-                     s.plainRead();
+                     s.readAndSplit();
                      bare.pieces = pieces;
                      bare.update();
                  },
@@ -777,7 +784,7 @@ int main(int argc, char** argv) {
                   {"Print (baseline)",
                    [] {},
                    [&s, plain, pieces] {
-                       s.plainRead();
+                       s.readAndSplit();
                        plainPdf(plain, pieces);
                    },
                    {}},
@@ -859,7 +866,7 @@ int main(int argc, char** argv) {
                               settle();
                           },
                           [&s, bareInfo, infoSize, labels] {
-                              s.plainRead();
+                              s.readAndSplit();
                               auto* d = new QDialog(&s.w);
                               d->resize(infoSize);
                               for (const auto& [r, t] : labels)
@@ -882,7 +889,7 @@ int main(int argc, char** argv) {
                          {"Save as Text (baseline)",
                           [] {},
                           [&s, text, textPath] {
-                              s.plainRead();
+                              s.readAndSplit();
                               (void)replaceFile(s.ctx, textPath, text);
                           },
                           {}}});
@@ -928,12 +935,11 @@ int main(int argc, char** argv) {
             pairs.push_back(p);
     }
 
-    for (Pair& p : pairs)
-        for (const char* reads :
-             {"choose a name", "Add Name", "Add Alias", "Delete Alias", "Save",
-              "Print window: box click", "Print window: preview click", "Search, many hits",
-              "List Info", "Save as Text"})
-            if (p.action.name == reads) p.mostTimes = kMostTimesReadingTheList;
+    // QUORLYN_BENCH_ONLY=TEXT keeps only the actions whose name holds it (for a profile).
+    if (const QByteArray only = qgetenv("QUORLYN_BENCH_ONLY"); !only.isEmpty())
+        std::erase_if(pairs, [&only](const Pair& p) {
+            return p.action.name.find(only.toStdString()) == std::string::npos;
+        });
 
     // Warm up once, then the rounds, each in its own shuffled order.
     std::vector<Timed*> all;
@@ -973,7 +979,7 @@ int main(int argc, char** argv) {
         return median(std::vector<double>(kb.begin(), kb.end()));
     };
     const double startMemory = medianKb(startKb) / medianKb(bareStartKb);
-    const bool startOver = startMemory > 1.3;
+    const bool startOver = !startKb.empty() && startMemory > 1.3;
     over = over || startOver;
     std::printf("%-30s %9.0f KB %11.0f KB %7.2f %15s%s\n", "start with a list: memory",
                 medianKb(startKb), medianKb(bareStartKb), startMemory, "1.3x",
