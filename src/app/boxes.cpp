@@ -4,9 +4,11 @@
 namespace quorlyn {
 
 namespace {
-void addAliasesOf(MainWindowState& w, const NameSlot& slot) {
+// The alias box may get all 10,000 aliases of a list: they are gathered first and put in at
+// once.
+void addAliasesOf(std::vector<std::string>& items, const NameSlot& slot) {
     for (int j = 1; j <= kAliasCount; ++j)
-        if (!slot.alias(j).empty()) w.addAliasItem(slot.alias(j));
+        if (!slot.alias(j).empty()) items.emplace_back(slot.alias(j));
 }
 } // namespace
 
@@ -17,15 +19,22 @@ void fillNameBox(MainWindowState& w, const ListData& list) {
 }
 
 void fillAliasBox(MainWindowState& w, const ListData& list, const std::string& name) {
-    w.clearAliasItems();
+    std::vector<std::string> items;
     for (int n = 1; n <= kSlotCount; ++n)
-        if (list.slot(n).name == name) addAliasesOf(w, list.slot(n));
+        if (list.slot(n).name == name) addAliasesOf(items, list.slot(n));
+    w.setAliasItems(std::move(items));
 }
 
 void fillAliasBoxWithAll(MainWindowState& w, const ListData& list) {
-    w.clearAliasItems();
+    std::size_t count = 0;
     for (int n = 1; n <= kSlotCount; ++n)
-        addAliasesOf(w, list.slot(n));
+        for (int j = 1; j <= kAliasCount; ++j)
+            count += !list.slot(n).alias(j).empty();
+    std::vector<std::string> items;
+    items.reserve(count);
+    for (int n = 1; n <= kSlotCount; ++n)
+        addAliasesOf(items, list.slot(n));
+    w.setAliasItems(std::move(items));
 }
 
 } // namespace quorlyn

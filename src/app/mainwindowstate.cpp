@@ -36,6 +36,11 @@ void MainWindowState::clearAliasItems() {
     setAliasText("");
 }
 
+void MainWindowState::setAliasItems(std::vector<std::string> items) {
+    clearAliasItems();
+    aliasItems_.assign(std::move(items));
+}
+
 void MainWindowState::chooseAlias(std::string item) {
     aliasText_ = std::move(item);
     buttonenable();

@@ -101,6 +101,8 @@ class MainWindowState {
     const TextList& aliasItems() const { return aliasItems_; }
     void addAliasItem(std::string_view item) { aliasItems_.push_back(item); }
     void clearAliasItems();
+    // Clears the alias items, then adds these, in one step.
+    void setAliasItems(std::vector<std::string> items);
 
     // Choosing an item from a combo box's list: the item becomes the text without a Change.
     // For cmbAlias its Click runs buttonenable; for cmbName the caller runs the selection.

@@ -35,6 +35,11 @@ class TextList {
         texts_.emplace_back(t);
         stamp_ = nextStamp();
     }
+    // These texts in place of the items, in one step.
+    void assign(std::vector<std::string> texts) {
+        texts_ = std::move(texts);
+        stamp_ = nextStamp();
+    }
     void clear() {
         texts_.clear();
         stamp_ = nextStamp();
