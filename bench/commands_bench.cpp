@@ -168,8 +168,9 @@ BENCHMARK(BM_deleteAlias)->ArgsProduct({kNamesFilled})->UseManualTime()->MinTime
 BENCHMARK(BM_save)->ArgsProduct({kNamesFilled})->UseManualTime()->MinTime(0.5);
 BENCHMARK(BM_undo)->ArgsProduct({kNamesFilled})->UseManualTime()->MinTime(0.5);
 
-// Aimed at 2 times: Add Name on the full list takes 1.8 to 2.4 (it also fills the alias box
-// with all 10,000 aliases), the others 1.3 to 2.1. The limits leave room for a busy machine.
+// Aimed at 2 times: Add Name on the full list takes 2.1 to 2.3 (it also fills the alias box
+// with all 10,000 aliases), the others 1.4 to 1.8, on a disk. The limits leave room for a busy
+// machine.
 const bool registered = [] {
     addRatio({"Add Name", "BM_addName", "BM_addName.baseline", 3.0});
     addRatio({"Add Alias", "BM_addAlias", "BM_addAlias.baseline", 3.0});
