@@ -11,6 +11,10 @@ set -euo pipefail
 build=$1 cpack=$2 id=$3
 shift 3
 sizes=("$@")
+# dpkg wants ldconfig and start-stop-daemon on the PATH, which an ordinary user's PATH leaves out.
+case ":$PATH:" in *:/usr/sbin:*) ;; *) PATH=$PATH:/usr/sbin ;; esac
+case ":$PATH:" in *:/sbin:*) ;; *) PATH=$PATH:/sbin ;; esac
+export PATH
 
 src=$(cd "$(dirname "$0")/.." && pwd)
 mimetype_name=application/x-quorlyn-list
