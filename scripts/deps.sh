@@ -9,7 +9,8 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-
 testing=(libgtest-dev libgmock-dev poppler-utils desktop-file-utils appstream
          lintian shared-mime-info xdg-utils libglib2.0-bin man-db locales acl)
 ci=(clang libclang-rt-14-dev libbenchmark-dev cups cups-client cups-bsd printer-driver-cups-pdf
-    dbus at-spi2-core python3-pyatspi xvfb openbox xdotool orca speech-dispatcher dbus-x11)
+    dbus at-spi2-core python3-pyatspi xvfb openbox xdotool orca speech-dispatcher dbus-x11
+    mmdebstrap)
 
 case "${1:-run}" in
   run) wanted=("${build[@]}") ;;
