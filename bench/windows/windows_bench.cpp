@@ -478,6 +478,15 @@ std::vector<Pair> longNamePairs(Scene& longer, Scene& shorter, const std::string
         },
         [](Scene& sc) { QTest::keyClick(sc.w.cmbName, Qt::Key_Up); });
     both(
+        "leave the name",
+        [mainAlone](Scene& sc) {
+            mainAlone(sc);
+            sc.w.onNameChosen(0);
+            settle();
+            sc.w.cmbName->setFocus();
+        },
+        [](Scene& sc) { QTest::keyClick(sc.w.cmbName, Qt::Key_Down); });
+    both(
         "Save",
         [mainAlone](Scene& sc) {
             mainAlone(sc);
@@ -928,10 +937,8 @@ int main(int argc, char** argv) {
         longScenes.push_back(std::make_unique<Scene>(withLongName(names, bytes)));
         sameBytes.push_back(std::make_unique<Scene>(withLongAlias(names, bytes)));
         const std::string label = std::to_string(bytes >> 20) + " MB name";
-        // 1 MB: at most twice; larger: within a second, the ratio shown (a name of 16 MB is
-        // copied and compared as a whole a few times on its way into the window).
-        for (Pair& p : longNamePairs(*longScenes.back(), *sameBytes.back(), label, 1000.0,
-                                     bytes <= (1u << 20) ? 2.0 : 0.0))
+        // Every size: within a second, and at most twice the short name's time.
+        for (Pair& p : longNamePairs(*longScenes.back(), *sameBytes.back(), label, 1000.0, 2.0))
             pairs.push_back(p);
     }
 
