@@ -3,6 +3,7 @@
 // List files keep their texts one byte a character in code page 1252; the program works in UTF-8.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -33,14 +34,26 @@ std::string pastedText(std::string_view utf8);
 // same in UTF-8, in the code page and inside a quoted item, so the list codec copies it as it
 // is; nearly every text of a list is plain.
 inline bool isPlainText(std::string_view text) {
-    // Counts the bytes that keep a text from being plain, with no early way out: a loop an
-    // optimising compiler runs many bytes at a time.
-    std::size_t special = 0;
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        special += (c >= 0x80) + (c == '"') + (c == '\r') + (c == '\n');
+    // Eight bytes at a time in a plain word, so that the scan costs the same at any
+    // optimisation level: a byte of 0x80 or more sets its top bit, and a byte equal to one of
+    // the three characters is a zero byte of the word XORed with that character repeated.
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t tops = 0x8080808080808080u;
+    const auto zeroByte = [](std::uint64_t w) { return (w - ones) & ~w & tops; };
+    const char* p = text.data();
+    std::size_t left = text.size();
+    for (; left >= 8; p += 8, left -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        if ((w & tops) | zeroByte(w ^ (ones * '"')) | zeroByte(w ^ (ones * '\r')) |
+            zeroByte(w ^ (ones * '\n')))
+            return false;
     }
-    return special == 0;
+    for (; left > 0; ++p, --left) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c >= 0x80 || c == '"' || c == '\r' || c == '\n') return false;
+    }
+    return true;
 }
 
 } // namespace quorlyn

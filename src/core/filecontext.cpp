@@ -58,21 +58,11 @@ ReadResult readWhole(const FileContext& ctx, std::string_view path, std::size_t 
         unlocked = true;
     }
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
     int err = 0;
     bool tooLarge = false;
     // The file may have grown since fstat: read on within the limit.
-    const bool read = readThrough(
-        sys, fd.get(),
-        [&](std::string_view piece) {
-            if (piece.size() > maxBytes - bytes.size()) {
-                tooLarge = true;
-                return false;
-            }
-            bytes.append(piece);
-            return true;
-        },
-        err);
+    const bool read = readAll(sys, fd.get(), static_cast<std::size_t>(st.st_size), maxBytes,
+                              bytes, tooLarge, err);
     if (!read) return failedRead(r, err);
     if (tooLarge) return failedRead(r, EFBIG);
     // With no lock to keep a save in place out, a change while this read went on shows in the

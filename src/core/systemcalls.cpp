@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/systemcalls.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <grp.h>
 #include <pwd.h>
@@ -135,6 +137,42 @@ bool readThrough(SystemCalls& sys, int fd, const std::function<bool(std::string_
         }
         if (n == 0 || !take(std::string_view(piece, static_cast<std::size_t>(n)))) return true;
     }
+}
+
+bool readAll(SystemCalls& sys, int fd, std::size_t expected, std::size_t maxBytes,
+             std::string& bytes, bool& tooLarge, int& err) {
+    tooLarge = false;
+    // One byte more than expected, so that the end of a file that kept its size shows as a
+    // read of nothing, without growing the buffer.
+    const std::size_t most = maxBytes == SIZE_MAX ? maxBytes : maxBytes + 1;
+    bytes.resize(std::min(expected, most - 1) + 1);
+    std::size_t have = 0;
+    for (;;) {
+        if (have == bytes.size()) {
+            if (have >= most) {
+                tooLarge = true;
+                bytes.clear();
+                return true;
+            }
+            bytes.resize(std::min(most, std::max(have * 2, have + 65536)));
+        }
+        const ssize_t n = sys.read(fd, bytes.data() + have, bytes.size() - have);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            err = errno;
+            bytes.clear();
+            return false;
+        }
+        if (n == 0) break;
+        have += static_cast<std::size_t>(n);
+    }
+    if (have > maxBytes) {
+        tooLarge = true;
+        bytes.clear();
+        return true;
+    }
+    bytes.resize(have);
+    return true;
 }
 
 int lockWaiting(SystemCalls& sys, int fd, int operation) {

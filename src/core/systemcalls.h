@@ -7,6 +7,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -83,6 +84,13 @@ class Descriptor {
 // when a read fails.
 bool readThrough(SystemCalls& sys, int fd, const std::function<bool(std::string_view)>& take,
                  int& err);
+
+// Reads an open file of about EXPECTED bytes to its end into BYTES, which is sized for it once
+// and read into directly; a file that grew since it was measured is read on as far as
+// MAXBYTES. TOOLARGE is set (and the reading stops) when it holds more than that. A read cut by
+// a signal goes on. False with ERR set when a read fails.
+bool readAll(SystemCalls& sys, int fd, std::size_t expected, std::size_t maxBytes,
+             std::string& bytes, bool& tooLarge, int& err);
 
 // Takes a lock on FD (flock's OPERATION), waiting as long as another process holds one that
 // stands in the way; a wait cut by a signal goes on. -1 and errno as flock.

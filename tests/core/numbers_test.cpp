@@ -118,5 +118,25 @@ TEST(CodePage, WhatAListCannotCarry) {
     EXPECT_EQ(pastedText("plain, é"), "plain, é");
 }
 
+// The word-at-a-time scan finds each byte that keeps a text from being plain wherever it lies
+// (in a word, across words, in the tail), and lets its neighbours pass.
+TEST(CodePage, APlainTextHasNoSpecialByteAnywhere) {
+    const std::string plain(19, 'a');
+    EXPECT_TRUE(isPlainText(""));
+    EXPECT_TRUE(isPlainText(plain));
+    std::string everyPlain;
+    for (int b = 0; b < 0x80; ++b)
+        if (b != '"' && b != '\r' && b != '\n') everyPlain += static_cast<char>(b);
+    EXPECT_TRUE(isPlainText(everyPlain));
+    for (const char special : {'"', '\r', '\n', '\x80', '\xE9', '\xFF'}) {
+        for (std::size_t at = 0; at < plain.size(); ++at) {
+            std::string text = plain;
+            text[at] = special;
+            EXPECT_FALSE(isPlainText(text)) << int(static_cast<unsigned char>(special)) << " at " << at;
+            EXPECT_FALSE(isPlainText(std::string_view(text).substr(at))) << at;
+        }
+    }
+}
+
 } // namespace
 } // namespace quorlyn
