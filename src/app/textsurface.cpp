@@ -25,7 +25,9 @@ void TextSurface::write(std::string_view text) {
     if (text.empty()) return;
     const bool seen = shows(line_, position_);
     draw(line_, position_, color_, text);
-    position_ += seen ? widthOf(text) : static_cast<double>(characters(text));
+    // Unseen, the text moves the position by its bytes (at least its characters), with no look
+    // at them: whatever follows on that line is unseen too.
+    position_ += seen ? widthOf(text) : static_cast<double>(text.size());
 }
 
 void TextSurface::tabTo(int column) {

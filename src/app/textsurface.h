@@ -48,7 +48,7 @@ class TextSurface {
     // surface counts characters; a window or printer measures the real glyphs.
     virtual double widthOf(std::string_view text) const;
     // Whether text that starts here can be seen. Text that cannot is still handed to draw, but
-    // not measured: it moves the position by one column a character. A window says no below
+    // neither measured nor counted: it moves the position by one column a byte. A window says no below
     // its bottom and past its right edge, the printer past the paper's right edge; nothing
     // seen moves, as every tab column lies left of those edges and lines only go down.
     virtual bool shows(int /*line*/, double /*column*/) const { return true; }
