@@ -6,20 +6,55 @@
 #include "check.h"
 
 #include "app/layoutdialog.h"
+#include "core/listfile.h"
 #include "core/numbers.h"
 #include "core/storedvalue.h"
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <utility>
 
 using namespace quorlyn;
 
+namespace {
+
+// A list whose first layout record holds TEXT, bare, as its label width.
+std::string listWithLabelWidth(const std::string& text) {
+    static const std::string names = [] {
+        std::string bytes;
+        for (int n = 0; n < kSlotCount * (1 + kAliasCount + kFieldCount); ++n)
+            bytes += "\"\"\r\n";
+        return bytes;
+    }();
+    std::string bytes = names + text + ",3012,\"Nickname\"\r\n";
+    for (int i = 2; i <= kFieldCount; ++i)
+        bytes += "854,3012,\"Field\"\r\n";
+    return bytes + "0,0,0,0,0\r\n";
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const auto n = parseNumber(text);
+
+    // A width a list holds is read as the number its text denotes (as the C library reads
+    // it), kept to 15 significant digits: never another value, never an unset one.
+    if (text.find_first_of(std::string(",\"\r\n\0", 5)) == std::string::npos) {
+        const LoadResult read = decodeList(listWithLabelWidth(text));
+        const StoredValue& width = read.data.layout(1).labelWidth;
+        if (read.complete() && width.isNumber()) {
+            FUZZ_CHECK(n.has_value());
+            const double denoted = std::strtod(text.c_str(), nullptr);
+            FUZZ_CHECK(std::isfinite(width.number));
+            FUZZ_CHECK(std::fabs(width.number - denoted) <=
+                       std::fmax(std::fabs(denoted) * 1e-14,
+                                 std::numeric_limits<double>::denorm_min()));
+        }
+    }
     // Where limits follow, a number too large for a double is one all the same: the largest
     // double of its sign. Every other text reads as parseNumber reads it.
     const auto saturated = parseSaturatedNumber(text);

@@ -583,6 +583,26 @@ weiter, damit nichts abgeschnitten wird.</translation>
         <translation>Die Liste hat in einem anderen Ordner einen weiteren Namen, den ein hier abgebrochenes Speichern beschädigen könnte; Speichern unter speichert sie unter einem eigenen Namen</translation>
     </message>
     <message>
+        <source>another program holds it locked; try again when it is done</source>
+        <translation>ein anderes Programm hält sie gesperrt; versuchen Sie es erneut, wenn es fertig ist</translation>
+    </message>
+    <message>
+        <source>it is a link another user made in a folder others can write, which is not followed</source>
+        <translation>es ist eine Verknüpfung, die ein anderer Benutzer in einem Ordner angelegt hat, in den andere schreiben dürfen; ihr wird nicht gefolgt</translation>
+    </message>
+    <message>
+        <source>another user made this file in a shared folder, so it is not written; Save As saves the list under another name</source>
+        <translation>ein anderer Benutzer hat diese Datei in einem gemeinsamen Ordner angelegt, daher wird sie nicht geschrieben; Speichern unter speichert die Liste unter einem anderen Namen</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user, so it is not used; the next Save makes one of your own</source>
+        <translation>%1 gehört einem anderen Benutzer und wird daher nicht verwendet; das nächste Speichern legt eine eigene an</translation>
+    </message>
+    <message>
+        <source>another program kept changing it while it was read</source>
+        <translation>ein anderes Programm hat sie während des Lesens ständig geändert</translation>
+    </message>
+    <message>
         <source>Add Name</source>
         <translation>Name hinzufügen</translation>
     </message>

@@ -580,6 +580,26 @@ que no se corte nada.</translation>
         <translation>La lista tiene otro nombre en otra carpeta, que un guardado interrumpido aquí podría dañar; Guardar como la guarda con un nombre propio</translation>
     </message>
     <message>
+        <source>another program holds it locked; try again when it is done</source>
+        <translation>otro programa lo tiene bloqueado; inténtelo de nuevo cuando termine</translation>
+    </message>
+    <message>
+        <source>it is a link another user made in a folder others can write, which is not followed</source>
+        <translation>es un enlace creado por otro usuario en una carpeta en la que otros pueden escribir, y no se sigue</translation>
+    </message>
+    <message>
+        <source>another user made this file in a shared folder, so it is not written; Save As saves the list under another name</source>
+        <translation>otro usuario creó este archivo en una carpeta compartida, así que no se escribe; Guardar como guarda la lista con otro nombre</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user, so it is not used; the next Save makes one of your own</source>
+        <translation>%1 pertenece a otro usuario, así que no se usa; el próximo Guardar crea uno propio</translation>
+    </message>
+    <message>
+        <source>another program kept changing it while it was read</source>
+        <translation>otro programa no dejó de cambiarlo mientras se leía</translation>
+    </message>
+    <message>
         <source>Add Name</source>
         <translation>Añadir nombre</translation>
     </message>

@@ -585,6 +585,26 @@ pour que rien ne soit coupé.</translation>
         <translation>La liste a un autre nom dans un autre dossier, qu&apos;un enregistrement interrompu ici pourrait endommager ; Enregistrer sous l&apos;enregistre sous un nom à elle</translation>
     </message>
     <message>
+        <source>another program holds it locked; try again when it is done</source>
+        <translation>un autre programme le tient verrouillé ; réessayez quand il aura fini</translation>
+    </message>
+    <message>
+        <source>it is a link another user made in a folder others can write, which is not followed</source>
+        <translation>c&apos;est un lien créé par un autre utilisateur dans un dossier où d&apos;autres peuvent écrire ; il n&apos;est pas suivi</translation>
+    </message>
+    <message>
+        <source>another user made this file in a shared folder, so it is not written; Save As saves the list under another name</source>
+        <translation>un autre utilisateur a créé ce fichier dans un dossier partagé, il n&apos;est donc pas écrit ; Enregistrer sous enregistre la liste sous un autre nom</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user, so it is not used; the next Save makes one of your own</source>
+        <translation>%1 appartient à un autre utilisateur, il n&apos;est donc pas utilisé ; le prochain enregistrement en crée un à vous</translation>
+    </message>
+    <message>
+        <source>another program kept changing it while it was read</source>
+        <translation>un autre programme n&apos;a cessé de le modifier pendant sa lecture</translation>
+    </message>
+    <message>
         <source>Add Name</source>
         <translation>ajout d&apos;un nom</translation>
     </message>

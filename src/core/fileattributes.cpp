@@ -34,6 +34,8 @@ bool attributeNames(SystemCalls& sys, int fd, std::vector<std::string>& out) {
     }
 }
 
+} // namespace
+
 bool attributeValue(SystemCalls& sys, int fd, const std::string& name, std::string& value) {
     for (;;) {
         const ssize_t n = sys.fgetxattr(fd, name.c_str(), nullptr, 0);
@@ -48,8 +50,6 @@ bool attributeValue(SystemCalls& sys, int fd, const std::string& name, std::stri
         return true;
     }
 }
-
-} // namespace
 
 bool sameAttributes(SystemCalls& sys, int from, int to) {
     std::vector<std::string> wanted, present;

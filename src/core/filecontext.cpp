@@ -9,10 +9,14 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace quorlyn {
 namespace {
+
+// How many reads a file that changes under each of them is given before the read gives up.
+constexpr int kChangedReads = 8;
 
 bool hasNul(std::string_view s) {
     return s.find('\0') != std::string_view::npos;
@@ -53,26 +57,51 @@ ReadResult readWhole(const FileContext& ctx, std::string_view path, std::size_t 
     if (static_cast<std::size_t>(st.st_size) > maxBytes) {
         return failedRead(r, EFBIG);
     }
-    if (lock && lockWaiting(sys, fd.get(), LOCK_SH) != 0) {
+    if (lock && lockBounded(sys, fd.get(), LOCK_SH) != 0) {
+        if (errno == EWOULDBLOCK) {
+            r.fault = Fault::of(FaultKind::Locked);
+            return r;
+        }
         if (!locksUnsupported(errno)) return failedRead(r, errno);
         unlocked = true;
     }
+    // A file another program rewrites in place (without locks) while this read goes on shows
+    // it in its change time or size: it is read again until a read sees no change.
     std::string bytes;
-    int err = 0;
-    bool tooLarge = false;
-    // The file may have grown since fstat: read on within the limit.
-    const bool read = readAll(sys, fd.get(), static_cast<std::size_t>(st.st_size), maxBytes,
-                              bytes, tooLarge, err);
-    if (!read) return failedRead(r, err);
-    if (tooLarge) return failedRead(r, EFBIG);
-    // With no lock to keep a save in place out, a change while this read went on shows in the
-    // file's change time or size; what was read is then taken as torn.
-    struct stat after {};
-    if (unlocked && (sys.fstat(fd.get(), &after) != 0 || after.st_size != st.st_size ||
-                     after.st_ctim.tv_sec != st.st_ctim.tv_sec ||
-                     after.st_ctim.tv_nsec != st.st_ctim.tv_nsec))
-        bytes.clear();
+    for (int attempt = 1;; ++attempt) {
+        int err = 0;
+        bool tooLarge = false;
+        // The file may have grown since fstat: read on within the limit.
+        if (sys.lseek(fd.get(), 0, SEEK_SET) != 0) return failedRead(r, errno);
+        const bool read = readAll(sys, fd.get(), static_cast<std::size_t>(st.st_size), maxBytes,
+                                  bytes, tooLarge, err);
+        if (!read) return failedRead(r, err);
+        if (tooLarge) return failedRead(r, EFBIG);
+        struct stat after {};
+        if (sys.fstat(fd.get(), &after) != 0) return failedRead(r, errno);
+        const bool changed = after.st_size != st.st_size ||
+                             after.st_ctim.tv_sec != st.st_ctim.tv_sec ||
+                             after.st_ctim.tv_nsec != st.st_ctim.tv_nsec ||
+                             after.st_mtim.tv_sec != st.st_mtim.tv_sec ||
+                             after.st_mtim.tv_nsec != st.st_mtim.tv_nsec;
+        if (!changed) break;
+        if (attempt == kChangedReads) {
+            // Without locks it may be a save in place of this program's own: taken as torn,
+            // so that the read waits for it or takes its copy.
+            if (unlocked) {
+                bytes.clear();
+                break;
+            }
+            r.fault = Fault::of(FaultKind::KeepsChanging);
+            return r;
+        }
+        st = after;
+        if (static_cast<std::size_t>(st.st_size) > maxBytes) return failedRead(r, EFBIG);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2 * attempt));
+    }
     r.bytes = std::move(bytes);
+    r.owner = st.st_uid;
+    r.mode = st.st_mode & 07777;
     r.ok = true;
     return r;
 }

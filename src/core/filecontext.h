@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace quorlyn {
 
@@ -45,6 +46,12 @@ enum class FaultKind {
     QuoteInFolder,        // the folder chosen has a double quote in its name (folder says which)
     LinkElsewhere,        // the list has another name in another folder, which a save in place cut
                           // off could leave damaged
+    Locked,               // another process holds a lock on the file for longer than a save waits
+    OthersLink,           // a link another user made in a folder others may write: not followed
+    OthersFile,           // another user's file in a shared sticky folder: not written
+    OthersWorkDirFile,    // dir.dat is not a file of the user's own: neither read nor written into
+    KeepsChanging,        // the file changed under every read of it: another program rewrites it
+    // The last one: keep it last (the translations are checked for each kind up to it).
 };
 
 struct Fault {
@@ -61,6 +68,8 @@ struct ReadResult {
     bool ok = false;
     std::string bytes;
     Fault fault; // why not, when !ok
+    uid_t owner = 0;  // the file's, when ok
+    mode_t mode = 0;  // the file's permissions, when ok
 };
 
 struct WriteResult {
@@ -93,7 +102,21 @@ ReadResult readSavedFile(const FileContext& ctx, std::string_view path, std::siz
 // of its old bytes, under a lock that keeps reads out; it is refused when a name of the file
 // in another folder could not be covered by that copy. On failure the old file is whole and
 // nothing is left beside it.
-WriteResult replaceFile(const FileContext& ctx, std::string_view path, std::string_view bytes);
+//
+// Links are followed as the system follows them, and further: in any folder others than its
+// owner may write (its group too, not only everyone), a link is followed only when it is the
+// user's own or the folder owner's (OthersLink otherwise). In a shared sticky folder a file
+// that is neither the user's nor the folder owner's is not written (OthersFile). Nothing larger than a list
+// may be (kMaxListFileBytes) is written: what the reader would refuse is refused (EFBIG).
+struct SaveRules {
+    mode_t newFileMode = 0666; // a new file's mode, less the umask
+    // A file of the user's own (dir.dat): always made afresh, NEWFILEMODE, never in place;
+    // another user's file there is replaced by it (OthersWorkDirFile where a sticky folder
+    // does not let it go).
+    bool privateFile = false;
+};
+WriteResult replaceFile(const FileContext& ctx, std::string_view path, std::string_view bytes,
+                        const SaveRules& rules = {});
 
 // Whether a name in a folder has the form of replaceFile's temporaries, ".quorlyn-" with
 // eight letters or digits and ".tmp": hidden, never "*.lst". One left by a killed save is

@@ -34,7 +34,9 @@ StoredValue valueOf(const RawItem& item) {
     if (s.empty()) return StoredValue::empty();
     if (const auto n = parseNumber(s)) {
         // Kept to the 15 digits it will be written with, so a rewrite reads back the same.
-        return StoredValue::real(*parseNumber(formatDouble(*n)));
+        // Next to the largest double those digits round past it: the value stays as read.
+        const auto rounded = parseNumber(formatDouble(*n));
+        return StoredValue::real(rounded ? *rounded : *n);
     }
     // A bare item that spells no number is kept as the text it is, not lost.
     return StoredValue::ofText(textOf(item.bytes));

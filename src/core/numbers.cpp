@@ -79,7 +79,14 @@ std::string formatSingle(float value) {
     return formatGeneral(value, 7);
 }
 std::string formatDouble(double value) {
-    return formatGeneral(value, 15);
+    std::string text = formatGeneral(value, 15);
+    // 15 digits of a number next to the largest double round past it, to a text no reader
+    // takes for a number: such a number is written with the digits that read back exactly.
+    if (!parseNumber(text)) {
+        char buf[64];
+        text.assign(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
+    }
+    return text;
 }
 std::string formatWhole(std::int32_t value) {
     return std::to_string(value);

@@ -7,6 +7,7 @@
 #include "core/savework.h"
 
 #include <cerrno>
+#include <vector>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <thread>
@@ -105,51 +106,82 @@ bool overwrite(SystemCalls& sys, const Target& t, std::string_view bytes, int& e
 // owner may read, flushed, then given the file's group, ACL and mode (never writable by
 // others), renamed into place and the folder flushed, so that the name stands only for a
 // whole copy.
-bool writeCopy(SystemCalls& sys, const Target& t, int file, const std::string& copyName,
-               std::string_view old, int& err) {
-    TemporaryFile tmp(sys, t.dirfd, 0600);
+bool writeCopy(SystemCalls& sys, const Target& t, int folder, int file,
+               const std::string& copyName, std::string_view old, int& err) {
+    TemporaryFile tmp(sys, folder, 0600);
     if (!tmp.valid()) {
         err = tmp.error();
         return false;
     }
     if (!writeAll(sys, tmp.fd(), old, err)) return false;
-    if (sys.fsync(tmp.fd()) != 0) {
-        err = errno;
-        return false;
-    }
     // The group where the saver is in it; the ACL and mode only with it, so that the copy is
-    // never open to more than the file is.
+    // never open to more than the file is. The copy is flushed once it has them.
     const bool grouped = sys.fchown(tmp.fd(), static_cast<uid_t>(-1), t.st.st_gid) == 0;
     if (grouped && sameAttributes(sys, file, tmp.fd()) &&
         sys.fchmod(tmp.fd(), t.st.st_mode & 0664) != 0) {
         err = errno;
         return false;
     }
-    if (!tmp.closeWritten()) {
+    if (sys.fsync(tmp.fd()) != 0 || !tmp.closeWritten()) {
         err = errno;
         return false;
     }
     if (!tmp.renameTo(copyName, err)) return false;
-    if (sys.fsync(t.dirfd) != 0 && errno != EINVAL) {
+    if (sys.fsync(folder) != 0 && errno != EINVAL) {
         err = errno;
-        sys.unlinkat(t.dirfd, copyName.c_str(), 0);
+        sys.unlinkat(folder, copyName.c_str(), 0);
         return false;
     }
     return true;
 }
 
+// Whether the account UID may write the file LIST (stat LST), decided as the system decides
+// for it: the owner by the owner's bits, then a named entry of the ACL (within its mask), then
+// the groups the account is in (the file's and the ACL's named ones, within the mask), then
+// everyone's bits. Root may write every file.
+bool mayWrite(SystemCalls& sys, int list, const struct stat& lst, uid_t uid) {
+    if (uid == 0) return true;
+    if (uid == lst.st_uid) return (lst.st_mode & S_IWUSR) != 0;
+    std::string acl;
+    if (!attributeValue(sys, list, "system.posix_acl_access", acl) || acl.size() < 4)
+        return (lst.st_mode & (sys.inGroup(uid, lst.st_gid) ? S_IWGRP : S_IWOTH)) != 0;
+    struct Entry {
+        unsigned tag, perm, id;
+    };
+    std::vector<Entry> entries;
+    for (std::size_t at = 4; at + 8 <= acl.size(); at += 8) {
+        const auto byte = [&](std::size_t i) { return unsigned{static_cast<unsigned char>(acl[at + i])}; };
+        entries.push_back({byte(0) | byte(1) << 8u, byte(2) | byte(3) << 8u,
+                           byte(4) | byte(5) << 8u | byte(6) << 16u | byte(7) << 24u});
+    }
+    constexpr unsigned kUser = 0x02, kGroupObj = 0x04, kGroup = 0x08, kMask = 0x10,
+                       kOther = 0x20, kWrite = 2;
+    unsigned mask = 7, other = 0;
+    for (const Entry& e : entries) {
+        if (e.tag == kMask) mask = e.perm;
+        if (e.tag == kOther) other = e.perm;
+    }
+    for (const Entry& e : entries)
+        if (e.tag == kUser && e.id == uid) return (e.perm & mask & kWrite) != 0;
+    bool inAGroup = false;
+    for (const Entry& e : entries)
+        if ((e.tag == kGroupObj || e.tag == kGroup) &&
+            sys.inGroup(uid, e.tag == kGroupObj ? lst.st_gid : e.id)) {
+            if ((e.perm & mask & kWrite) != 0) return true;
+            inAGroup = true;
+        }
+    return !inAGroup && (other & kWrite) != 0;
+}
+
 // Whether COPY (stat CST) may stand for the file LIST (stat LST): a plain file with one name,
-// writable by nobody who could not write the file, made by the file's owner or by a member
-// of its group while the group may write it, and made after the file came to be (a file with
-// an inode reused from a deleted one never takes the deleted one's copy).
+// writable by nobody who could not write the file, made by someone who may write the file
+// (as the system decides it, ACL entries included), and made after the file came to be (a
+// file with an inode reused from a deleted one never takes the deleted one's copy).
 bool trustedCopy(SystemCalls& sys, int copy, const struct stat& cst, int list,
                  const struct stat& lst) {
     if (!S_ISREG(cst.st_mode) || cst.st_nlink != 1 || (cst.st_mode & S_IWOTH) != 0) return false;
     if ((cst.st_mode & S_IWGRP) != 0 && cst.st_gid != lst.st_gid) return false;
-    const bool byOwner = cst.st_uid == lst.st_uid;
-    const bool byGroup = cst.st_gid == lst.st_gid && (lst.st_mode & S_IWGRP) != 0 &&
-                         sys.inGroup(cst.st_uid, lst.st_gid);
-    if (!byOwner && !byGroup) return false;
+    if (!mayWrite(sys, list, lst, cst.st_uid)) return false;
     struct statx born {
     }, made{};
     if (sys.statx(list, "", AT_EMPTY_PATH, STATX_BTIME, &born) == 0 &&
@@ -200,6 +232,7 @@ bool saveInPlace(SystemCalls& sys, const Target& t, std::string_view bytes, Fail
         why.refusal = FaultKind::LinkElsewhere;
         return false;
     }
+    const int copyFolder = t.dirfd;
     // The lock keeps reads (through any name) and other saves in place out until the file is
     // whole again; it goes with the process however that ends.
     Descriptor held(sys, sys.openat(t.dirfd, t.name.c_str(),
@@ -213,8 +246,11 @@ bool saveInPlace(SystemCalls& sys, const Target& t, std::string_view bytes, Fail
         why.error = ENOENT;
         return false;
     }
-    if (lockWaiting(sys, held.get(), LOCK_EX) != 0 && !locksUnsupported(errno)) {
-        why.error = errno;
+    if (lockBounded(sys, held.get(), LOCK_EX) != 0 && !locksUnsupported(errno)) {
+        if (errno == EWOULDBLOCK)
+            why.refusal = FaultKind::Locked;
+        else
+            why.error = errno;
         return false;
     }
     std::string old;
@@ -222,18 +258,41 @@ bool saveInPlace(SystemCalls& sys, const Target& t, std::string_view bytes, Fail
     const std::string copyName = inPlaceCopyName(t.st.st_dev, t.st.st_ino);
     const bool whole = !looksTorn(old);
     if (whole) {
-        if (!writeCopy(sys, t, held.get(), copyName, old, why.error)) return false;
+        if (!writeCopy(sys, t, copyFolder, held.get(), copyName, old, why.error)) return false;
     }
     // A torn file: a save cut off before left it so, and its copy, where there is one, holds
     // the last whole version; it stays as it is until this save is through.
     if (!overwrite(sys, t, bytes, why.error)) {
         int ignored = 0;
-        if (whole && overwrite(sys, t, old, ignored)) sys.unlinkat(t.dirfd, copyName.c_str(), 0);
+        if (whole && overwrite(sys, t, old, ignored)) sys.unlinkat(copyFolder, copyName.c_str(), 0);
         return false;
     }
-    sys.unlinkat(t.dirfd, copyName.c_str(), 0);
+    sys.unlinkat(copyFolder, copyName.c_str(), 0);
     return true;
 }
+
+namespace {
+
+// Puts the copy's BYTES back over the torn file NAME (stat ST) in DIRFD, for a reader who may
+// write it, under the lock a save in place takes; the copy goes once the file is whole.
+void restore(SystemCalls& sys, int dirfd, const std::string& name, const struct stat& st,
+             std::string_view bytes) {
+    if (sys.faccessat(dirfd, name.c_str(), W_OK, 0) != 0) return;
+    Descriptor held(sys, sys.openat(dirfd, name.c_str(),
+                                    O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
+    struct stat now {};
+    if (!held.valid() || sys.fstat(held.get(), &now) != 0 || !sameFile(now, st)) return;
+    if (sys.flock(held.get(), LOCK_EX | LOCK_NB) != 0 && !locksUnsupported(errno)) return;
+    std::string still;
+    int err = 0;
+    if (!readAll(sys, held.get(), still, err) || !looksTorn(still)) return;
+    const Target t{dirfd, name, true, st};
+    if (!overwrite(sys, t, bytes, err)) return;
+    const std::string copyName = inPlaceCopyName(st.st_dev, st.st_ino);
+    sys.unlinkat(dirfd, copyName.c_str(), 0);
+}
+
+} // namespace
 
 } // namespace save
 
@@ -247,21 +306,25 @@ ReadResult readSavedFile(const FileContext& ctx, std::string_view path, std::siz
         ReadResult r = save::readLocked(ctx, path, maxBytes, unlocked);
         if (!r.ok || !save::looksTorn(r.bytes)) return r;
         if (!unlocked || attempt == kTries) {
-            // A save in place was cut off: the copy it left, when it may stand for this file.
-            const std::string full = ctx.resolve(path);
-            Descriptor fd(sys, sys.openat(AT_FDCWD, full.c_str(),
-                                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
-            struct stat st {};
-            if (!fd.valid() || sys.fstat(fd.get(), &st) != 0) return r;
+            // A torn file is never read as a whole one: nothing, unless the copy a cut off
+            // save in place left stands for it, which a reader who may write puts back.
+            r.bytes.clear();
             std::string name;
-            int err = 0;
-            Descriptor dirfd(sys, save::openFolderOf(sys, full, fd.get(), st, name, err));
+            save::Failure why;
+            Descriptor dirfd(sys, save::openFolderOf(sys, ctx.resolve(path), name, why));
             if (!dirfd.valid()) return r;
+            Descriptor fd(sys, sys.openat(dirfd.get(), name.c_str(),
+                                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                                          0));
+            struct stat st {};
+            if (!fd.valid() || sys.fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return r;
             Descriptor copy(sys, save::openTrustedCopy(sys, dirfd.get(), fd.get(), st));
             std::string bytes;
+            int err = 0;
             if (!copy.valid() || !save::readAll(sys, copy.get(), bytes, err) ||
                 save::looksTorn(bytes) || bytes.size() > maxBytes)
                 return r;
+            save::restore(sys, dirfd.get(), name, st, bytes);
             r.bytes = std::move(bytes);
             return r;
         }

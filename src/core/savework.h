@@ -12,9 +12,6 @@
 
 namespace quorlyn::save {
 
-std::string dirName(const std::string& path);
-std::string baseName(const std::string& path);
-
 // Why a save did not go through: the system's errno, or a refusal of the program's own.
 struct Failure {
     int error = 0;
@@ -33,12 +30,18 @@ struct Target {
     struct stat st {};
 };
 
-// Opens the folder in which the open file FD (found by the path FULL, stat ST) has its name,
-// and sets NAME to that name. The path's own last component when it names the file itself;
-// otherwise (the path ends in a link the system followed for us) the name the system gives the
-// open file, checked to still be that very file. -1 with ERR set when there is none.
-int openFolderOf(SystemCalls& sys, const std::string& full, int fd, const struct stat& st,
-                 std::string& name, int& err);
+// Whether others than its owner may write the folder (stat ST): its group or everyone (an
+// ACL's entries show in the group's bits).
+bool othersMayWrite(const struct stat& st);
+
+// Walks PATH from the root (or the current directory) one name at a time, each opened without
+// following it, and opens the folder in which the file it names is; NAME is the file's name
+// there, never a link (the file need not exist). A link on the way is followed only where it
+// may be: in a folder others than its owner may write, only the user's own link or the folder
+// owner's (another's is refused as OthersLink). Unless FOLLOWLAST, a link at the end is
+// itself the name. -1 with WHY set when there is no such folder.
+int openFolderOf(SystemCalls& sys, const std::string& path, std::string& name, Failure& why,
+                 bool followLast = true);
 
 // Writes all of BYTES at the descriptor's position: a write cut short by a signal or taking
 // fewer bytes goes on.
@@ -81,6 +84,8 @@ void removeLeftovers(SystemCalls& sys, int dirfd);
 // and mode of FROM (stat FROM_ST): exactly those, whatever TO got from its folder.
 enum class Given { All, NotAll, Failed };
 Given giveEverything(SystemCalls& sys, int from, const struct stat& fromSt, int to, int& err);
+// The value of FD's extended attribute NAME; false when it has none or it cannot be read.
+bool attributeValue(SystemCalls& sys, int fd, const std::string& name, std::string& value);
 // Gives TO exactly FROM's extended attributes; false when one cannot be read or given.
 bool sameAttributes(SystemCalls& sys, int from, int to);
 

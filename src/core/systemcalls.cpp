@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <thread>
 #include <grp.h>
 #include <pwd.h>
 #include <vector>
@@ -29,6 +31,9 @@ ssize_t SystemCalls::read(int fd, void* buf, std::size_t count) {
 }
 ssize_t SystemCalls::write(int fd, const void* buf, std::size_t count) {
     return ::write(fd, buf, count);
+}
+off_t SystemCalls::lseek(int fd, off_t offset, int whence) {
+    return ::lseek(fd, offset, whence);
 }
 ssize_t SystemCalls::pwrite(int fd, const void* buf, std::size_t count, off_t offset) {
     return ::pwrite(fd, buf, count, offset);
@@ -175,10 +180,33 @@ bool readAll(SystemCalls& sys, int fd, std::size_t expected, std::size_t maxByte
     return true;
 }
 
-int lockWaiting(SystemCalls& sys, int fd, int operation) {
+namespace {
+std::function<void(int)>& waitHook() {
+    static std::function<void(int)> hook;
+    return hook;
+}
+} // namespace
+
+void setWaitHook(std::function<void(int ms)> hook) {
+    waitHook() = std::move(hook);
+}
+
+int lockBounded(SystemCalls& sys, int fd, int operation) {
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::milliseconds(kLockPatienceMs);
     for (;;) {
-        const int r = sys.flock(fd, operation);
-        if (r == 0 || errno != EINTR) return r;
+        const int r = sys.flock(fd, operation | LOCK_NB);
+        if (r == 0 || (errno != EINTR && errno != EWOULDBLOCK)) return r;
+        if (errno == EINTR) continue;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+        if (left.count() <= 0) {
+            errno = EWOULDBLOCK;
+            return -1;
+        }
+        const int slice = static_cast<int>(std::min<long long>(left.count(), 20));
+        const auto sliceEnd = Clock::now() + std::chrono::milliseconds(slice);
+        if (waitHook()) waitHook()(slice);
+        std::this_thread::sleep_until(sliceEnd);
     }
 }
 

@@ -23,6 +23,7 @@ class SystemCalls {
     virtual int dup(int fd);
     virtual ssize_t read(int fd, void* buf, std::size_t count);
     virtual ssize_t write(int fd, const void* buf, std::size_t count);
+    virtual off_t lseek(int fd, off_t offset, int whence);
     virtual ssize_t pwrite(int fd, const void* buf, std::size_t count, off_t offset);
     virtual int fstat(int fd, struct stat* st);
     virtual int fstatat(int dirfd, const char* path, struct stat* st, int flags);
@@ -92,9 +93,15 @@ bool readThrough(SystemCalls& sys, int fd, const std::function<bool(std::string_
 bool readAll(SystemCalls& sys, int fd, std::size_t expected, std::size_t maxBytes,
              std::string& bytes, bool& tooLarge, int& err);
 
-// Takes a lock on FD (flock's OPERATION), waiting as long as another process holds one that
-// stands in the way; a wait cut by a signal goes on. -1 and errno as flock.
-int lockWaiting(SystemCalls& sys, int fd, int operation);
+// Takes a lock on FD (flock's OPERATION) without blocking: while another process holds one
+// that stands in the way it tries again for kLockPatience at most, waiting through the wait
+// hook in between, then gives up with EWOULDBLOCK. -1 and errno as flock.
+constexpr int kLockPatienceMs = 600;
+int lockBounded(SystemCalls& sys, int fd, int operation);
+
+// What a wait for a lock does meanwhile, for up to MS milliseconds: the window sets one that
+// keeps it painting and answering (without taking input); by default it sleeps.
+void setWaitHook(std::function<void(int ms)> hook);
 
 // Whether a lock could not be had because the file system keeps none (a network file system
 // without its lock service, for one), rather than because another process holds it.

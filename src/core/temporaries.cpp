@@ -24,12 +24,16 @@ constexpr std::string_view kTempLetters = "abcdefghijklmnopqrstuvwxyz0123456789"
 // taken to be left by a save that ended long ago.
 constexpr time_t kUnlockedLeftoverAge = 3600;
 
-std::string randomName() {
+std::mt19937_64& randomSource() {
     static thread_local std::mt19937_64 rng{std::random_device{}()};
+    return rng;
+}
+
+std::string randomName() {
     std::uniform_int_distribution<std::size_t> pick(0, kTempLetters.size() - 1);
     std::string name(kTempPrefix);
     for (std::size_t i = 0; i < kTempRandom; ++i)
-        name += kTempLetters[pick(rng)];
+        name += kTempLetters[pick(randomSource())];
     name += kTempSuffix;
     return name;
 }
@@ -168,14 +172,19 @@ bool oldEnough(const struct stat& st) {
     return std::time(nullptr) - st.st_mtime > kUnlockedLeftoverAge;
 }
 
-// A temporary of a save that is over: nobody holds its lock (or, with no locks, it is old).
+// A temporary of the user's own of a save that is over: nobody holds its lock (or, with no
+// locks, it is old). Another user's is theirs to remove.
 void removeIfUnheld(SystemCalls& sys, int dirfd, const std::string& name) {
+    struct stat held {
+    }, named{};
+    if (sys.fstatat(dirfd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        named.st_uid != ::geteuid())
+        return;
     Descriptor fd(sys, sys.openat(dirfd, name.c_str(),
                                   O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
     if (!fd.valid()) return;
-    struct stat held {
-    }, named{};
-    if (sys.fstat(fd.get(), &held) != 0 || !S_ISREG(held.st_mode)) return;
+    if (sys.fstat(fd.get(), &held) != 0 || !S_ISREG(held.st_mode) || held.st_uid != ::geteuid())
+        return;
     if (sys.flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && !(locksUnsupported(errno) && oldEnough(held)))
         return;
     if (sys.fstatat(dirfd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(named, held))
@@ -184,7 +193,8 @@ void removeIfUnheld(SystemCalls& sys, int dirfd, const std::string& name) {
 
 // A copy of a save in place is needed while the file it was made for is torn, or while the
 // save that made it still runs (holding the file's lock). NAMED is a name of that file in
-// the folder, or empty when no name there has its inode.
+// the folder; a copy whose file has no name here (moved away, or gone) stays, since it may
+// be the only whole version of a file that is torn wherever it is now.
 void removeIfNotNeeded(SystemCalls& sys, int dirfd, const std::string& copyName,
                        const std::string& named) {
     Descriptor copy(sys, sys.openat(dirfd, copyName.c_str(),
@@ -193,19 +203,16 @@ void removeIfNotNeeded(SystemCalls& sys, int dirfd, const std::string& copyName,
     if (!copy.valid() || sys.fstat(copy.get(), &cst) != 0 || !S_ISREG(cst.st_mode) ||
         cst.st_uid != ::geteuid())
         return; // another user's is his to remove
-    if (!named.empty()) {
-        Descriptor file(sys, sys.openat(dirfd, named.c_str(),
-                                        O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                                        0));
-        struct stat st {};
-        if (!file.valid() || sys.fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode)) return;
-        if (sys.flock(file.get(), LOCK_SH | LOCK_NB) != 0 &&
-            !(locksUnsupported(errno) && oldEnough(cst)))
-            return; // a save in place of it is running
-        char first = 0;
-        const ssize_t n = sys.read(file.get(), &first, 1);
-        if (n != 1 || first == '\0') return; // torn: the copy stands for it
-    }
+    Descriptor file(sys, sys.openat(dirfd, named.c_str(),
+                                    O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
+    struct stat st {};
+    if (!file.valid() || sys.fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    if (sys.flock(file.get(), LOCK_SH | LOCK_NB) != 0 &&
+        !(locksUnsupported(errno) && oldEnough(cst)))
+        return; // a save in place of it is running
+    char first = 0;
+    const ssize_t n = sys.read(file.get(), &first, 1);
+    if (n != 1 || first == '\0') return; // torn: the copy stands for it
     sys.unlinkat(dirfd, copyName.c_str(), 0);
 }
 
@@ -234,12 +241,18 @@ void removeLeftovers(SystemCalls& sys, int dirfd) {
             byInode.emplace(e->d_ino, e->d_name);
     }
     sys.closedir(d);
-    for (const std::string& name : temporaries)
-        removeIfUnheld(sys, dirfd, name);
-    for (const auto& [name, inode] : copies) {
-        const auto named = byInode.find(inode);
-        removeIfNotNeeded(sys, dirfd, name, named == byInode.end() ? "" : named->second);
-    }
+    // A save's clean-up costs a bounded time, however many leftovers a folder holds (another
+    // user's pile of them, say): the rest go with later saves.
+    // From a random place on, so that every leftover's turn comes.
+    constexpr std::size_t kMostPerSave = 256;
+    const std::size_t from =
+        temporaries.empty() ? 0 : std::uniform_int_distribution<std::size_t>(
+                                      0, temporaries.size() - 1)(randomSource());
+    for (std::size_t i = 0; i < temporaries.size() && i < kMostPerSave; ++i)
+        removeIfUnheld(sys, dirfd, temporaries[(from + i) % temporaries.size()]);
+    for (const auto& [name, inode] : copies)
+        if (const auto named = byInode.find(inode); named != byInode.end())
+            removeIfNotNeeded(sys, dirfd, name, named->second);
 }
 
 } // namespace save

@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace quorlyn {
 
@@ -15,9 +17,26 @@ constexpr std::size_t kMaxWorkDirBytes = 64 * 1024;
 } // namespace
 
 namespace {
+// dir.dat as read, when it is a file of the user's own: anyone else's could name a folder of
+// their choosing, where the user's next Save as Text would go.
+ReadResult readOwn(const FileContext& ctx) {
+    ReadResult file = readSavedFile(ctx, ctx.workDirFile(), kMaxWorkDirBytes);
+    struct stat named {};
+    const bool othersLink =
+        ctx.sys().fstatat(AT_FDCWD, ctx.resolve(ctx.workDirFile()).c_str(), &named,
+                          AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISLNK(named.st_mode) && named.st_uid != ::geteuid();
+    if (file.ok && (file.owner != ::geteuid() || othersLink)) {
+        file.ok = false;
+        file.bytes.clear();
+        file.fault = Fault::of(FaultKind::OthersWorkDirFile);
+    }
+    return file;
+}
+
 // The directory dir.dat names, whether or not it exists.
 std::optional<std::string> namedDirectory(const FileContext& ctx) {
-    const ReadResult file = readSavedFile(ctx, ctx.workDirFile(), kMaxWorkDirBytes);
+    const ReadResult file = readOwn(ctx);
     if (!file.ok) return std::nullopt;
     return workingDirectoryOf(file.bytes);
 }
@@ -71,7 +90,7 @@ std::optional<GoneDirectory> goneWorkingDirectory(const FileContext& ctx) {
 }
 
 std::optional<Fault> workingDirectoryReadFailure(const FileContext& ctx) {
-    const ReadResult file = readSavedFile(ctx, ctx.workDirFile(), kMaxWorkDirBytes);
+    const ReadResult file = readOwn(ctx);
     if (file.ok || file.fault == Fault::system(ENOENT)) return std::nullopt;
     return file.fault;
 }
@@ -102,16 +121,18 @@ WriteResult writeWorkingDirectory(const FileContext& ctx, std::string_view direc
     }
     std::string out;
     WriteRecord(out, {quotedItem(directory)});
-    // A dir.dat that already holds these bytes is left as it is: no write, no flush to wait
-    // for, every time a list of the same folder is opened.
-    const ReadResult now = readSavedFile(ctx, ctx.workDirFile(), kMaxWorkDirBytes);
-    if (now.ok && now.bytes == out) {
+    // A dir.dat of the user's own, closed to others, that already holds these bytes is left as
+    // it is: no write, no flush to wait for, every time a list of the same folder is opened.
+    const ReadResult now = readOwn(ctx);
+    if (now.ok && now.bytes == out && (now.mode & 077) == 0) {
         WriteResult same;
         same.ok = true;
         same.path = ctx.resolve(ctx.workDirFile());
         return same;
     }
-    return replaceFile(ctx, ctx.workDirFile(), out);
+    // It tells where the user's lists are: for the user's eyes only, and made afresh whatever
+    // stood there.
+    return replaceFile(ctx, ctx.workDirFile(), out, SaveRules{0600, true});
 }
 
 std::optional<std::string> stateWorkDirFile(const char* xdgStateHome, const char* home) {

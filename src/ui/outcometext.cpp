@@ -64,6 +64,20 @@ QString faultText(const Fault& fault) {
     case FaultKind::LinkElsewhere:
         return StatusText::tr("The list has another name in another folder, which a save cut off "
                               "here could leave damaged; Save As saves it under a name of its own");
+    case FaultKind::Locked:
+        return StatusText::tr("another program holds it locked; try again when it is done");
+    case FaultKind::OthersLink:
+        return StatusText::tr("it is a link another user made in a folder others can write, "
+                              "which is not followed");
+    case FaultKind::OthersFile:
+        return StatusText::tr("another user made this file in a shared folder, so it is not "
+                              "written; Save As saves the list under another name");
+    case FaultKind::OthersWorkDirFile:
+        return StatusText::tr("%1 belongs to another user, so it is not used; the next Save "
+                              "makes one of your own")
+            .arg(qs(kWorkDirFile));
+    case FaultKind::KeepsChanging:
+        return StatusText::tr("another program kept changing it while it was read");
     }
     return {};
 }

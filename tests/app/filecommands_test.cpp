@@ -459,13 +459,14 @@ TEST_F(FileCommands, SaveWritesOnlyOverAListItReadWhole) {
     EXPECT_EQ(linesOf(readBytes(d + "Fresh.lst")).size(), 11010u);
 }
 
-// Counts the saves of one file: each one opens it first, as the system opens it. The first
-// FAILURES renames onto it fail as a full disk makes them fail.
+// Counts the reads and saves of one file: a read opens it by its path, a save looks it up in
+// its folder first. The first FAILURES renames onto it fail as a full disk makes them fail.
 class SaveAttempts : public SystemCalls {
   public:
     explicit SaveAttempts(std::string file) : file_(std::move(file)) {}
     int openat(int dirfd, const char* path, int flags, mode_t mode) override {
-        if (path == file_) ++opens;
+        if (path == file_ || ((flags & O_PATH) != 0 && path == file_.substr(file_.rfind('/') + 1)))
+            ++opens;
         return SystemCalls::openat(dirfd, path, flags, mode);
     }
     int renameat(int from, const char* oldpath, int to, const char* newpath) override {

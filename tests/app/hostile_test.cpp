@@ -112,7 +112,8 @@ TEST(HostileFiles, EachListFileFailsOrReadsWhatIsThere) {
          Expect::Fails},
         {"NUL bytes only", [](const std::string& p) { writeBytes(p, std::string(4096, '\0')); },
          Expect::Fails,
-         [](const ListData& d) { EXPECT_EQ(d.slot(1).name, std::string(4096, '\0')); }},
+         // What a save in place cut off leaves: never decoded as a list.
+         [](const ListData& d) { EXPECT_EQ(d.slot(1).name, ""); }},
         {"a NUL inside a name",
          [](const std::string& p) {
              writeBytes(p, replaced(kSmall, "\"Ann\"", std::string("\"A\0n\"", 5)));

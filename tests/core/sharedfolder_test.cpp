@@ -20,6 +20,7 @@
 #include <iostream>
 #include <set>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -66,13 +67,6 @@ bool setAcl(const std::string& args, const std::string& path) {
     return std::system(("setfacl " + args + " " + path + " 2>/dev/null").c_str()) == 0;
 }
 
-int sysctl(const char* name) {
-    std::ifstream in(std::string("/proc/sys/fs/") + name);
-    int value = -1;
-    in >> value;
-    return value;
-}
-
 // A folder like /tmp: everyone may make files, only the owner of one may remove it.
 std::string stickyFolder(const TempDir& dir) {
     const std::string shared = dir / "shared";
@@ -82,62 +76,132 @@ std::string stickyFolder(const TempDir& dir) {
     return shared;
 }
 
-// The system refusing, for this user, to follow one link: what it does for another user's
-// link in a sticky folder anyone may write.
-class RefusedLink : public SystemCalls {
-  public:
-    std::string link;
-    int openat(int d, const char* p, int f, mode_t m) override {
-        if (p == link && (f & O_NOFOLLOW) == 0) {
-            errno = EACCES;
-            return -1;
-        }
-        return SystemCalls::openat(d, p, f, m);
-    }
+// A folder others than its owner may write: a group's (setgid, or sticky too) or everyone's.
+struct SharedKind {
+    const char* what;
+    mode_t mode;
+};
+const SharedKind kShared[] = {
+    {"a group's folder", 02775}, {"a group's sticky folder", 03775}, {"everyone's", 0777},
+    {"everyone's sticky folder", 01777},
 };
 
-TEST(SharedFolder, ALinkTheSystemRefusesToFollowRefusesTheSave) {
-    TempDir dir;
-    const std::string mine = dir / "mine.lst";
-    ASSERT_TRUE(saveList(FileContext(dir.str()), mine, listNamed("Private")));
-    const std::string before = readBytes(mine);
-    for (const char* name : {"dir.dat", "b.lst"}) {
-        SCOPED_TRACE(name);
-        fs::create_symlink(mine, dir / name);
-        RefusedLink sys;
-        sys.link = dir / name;
-        const FileContext ctx(dir.str(), sys);
-        const WriteResult w = std::string(name) == "dir.dat"
-                                  ? writeWorkingDirectory(ctx, "/somewhere/")
-                                  : saveList(ctx, dir / name, listNamed("Theirs"));
-        EXPECT_FALSE(w.ok);
-        EXPECT_EQ(w.fault, Fault::system(EACCES));
+std::string sharedFolder(const TempDir& dir, const SharedKind& kind) {
+    const std::string shared = dir / "shared";
+    fs::create_directory(shared);
+    ::chmod(dir.str().c_str(), 0755);
+    EXPECT_EQ(::chown(shared.c_str(), 0, kAttackerGroup), 0);
+    ::chmod(shared.c_str(), kind.mode);
+    return shared;
+}
+
+// Another user's links in a folder others may write are never written through, whatever the
+// system's own rule covers (it leaves group folders out): a save refuses with the reason and
+// writes nothing, a link to nothing makes nothing, and dir.dat is made afresh in its place.
+// The user's own link there is followed.
+TEST(SharedFolder, AnotherUsersLinkInAFolderOthersMayWriteIsNotFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "playing other users needs root";
+    for (const SharedKind& kind : kShared) {
+        SCOPED_TRACE(kind.what);
+        TempDir dir;
+        const std::string shared = sharedFolder(dir, kind);
+        const std::string home = dir / "home";
+        fs::create_directory(home);
+        const std::string mine = home + "/mine.lst";
+        ASSERT_TRUE(saveList(FileContext(home), mine, listNamed("Private")));
+        const std::string before = readBytes(mine);
+        ASSERT_TRUE(runAs(kAttacker, kAttackerGroup, [&] {
+            return ::symlink(mine.c_str(), (shared + "/dir.dat").c_str()) == 0 &&
+                   ::symlink(mine.c_str(), (shared + "/b.lst").c_str()) == 0 &&
+                   ::symlink((home + "/made.lst").c_str(), (shared + "/c.lst").c_str()) == 0;
+        }));
+        const FileContext ctx(shared);
+        EXPECT_EQ(saveList(ctx, shared + "/b.lst", listNamed("Theirs")).fault,
+                  Fault::of(FaultKind::OthersLink));
+        EXPECT_EQ(saveList(ctx, "c.lst", listNamed("Theirs")).fault,
+                  Fault::of(FaultKind::OthersLink));
+        EXPECT_FALSE(testing::exists(home + "/made.lst"));
+        // Nor read as the user's dir.dat, though it leads to a file of the user's own.
+        EXPECT_EQ(readWorkingDirectory(ctx), std::nullopt);
+        EXPECT_EQ(workingDirectoryReadFailure(ctx), Fault::of(FaultKind::OthersWorkDirFile));
+        const WriteResult w = writeWorkingDirectory(ctx, "/somewhere/");
+        if (kind.mode & S_ISVTX) {
+            // The folder keeps the attacker's link for the attacker: left, and said.
+            EXPECT_EQ(w.fault, Fault::of(FaultKind::OthersWorkDirFile));
+            EXPECT_TRUE(fs::is_symlink(shared + "/dir.dat"));
+        } else {
+            EXPECT_TRUE(w.ok);
+            EXPECT_FALSE(fs::is_symlink(shared + "/dir.dat"));
+            EXPECT_EQ(statOf(shared + "/dir.dat").st_mode & 0777, 0600u);
+        }
         EXPECT_EQ(readBytes(mine), before);
-        EXPECT_TRUE(fs::is_symlink(dir / name));
+
+        fs::create_symlink(mine, shared + "/own.lst");
+        EXPECT_TRUE(saveList(ctx, "own.lst", listNamed("Mine")));
+        EXPECT_EQ(loadList(ctx, mine).data, listNamed("Mine"));
     }
 }
 
-// The same with the system's own rule, where it is on and other users can be played.
-TEST(SharedFolder, AnotherUsersLinkInAStickyFolderIsNotFollowed) {
+// A file another user made first under the list's name in a shared sticky folder is not
+// written (the system's rule for files made first); in a folder without the sticky bit
+// anyone who may write there could replace the list anyway, and another's list is saved.
+TEST(SharedFolder, AFileAnotherUserMadeFirstInAStickyFolderIsNotWritten) {
     if (::geteuid() != 0) GTEST_SKIP() << "playing other users needs root";
-    if (sysctl("protected_symlinks") != 1)
-        GTEST_SKIP() << "fs.protected_symlinks is off on this system";
+    for (const SharedKind& kind : kShared) {
+        SCOPED_TRACE(kind.what);
+        TempDir dir;
+        const std::string shared = sharedFolder(dir, kind);
+        const std::string list = shared + "/a.lst";
+        ASSERT_TRUE(runAs(kAttacker, kAttackerGroup, [&] {
+            ::umask(0);
+            const int fd = ::open(list.c_str(), O_CREAT | O_WRONLY, 0666);
+            return fd >= 0 && ::close(fd) == 0;
+        }));
+        const WriteResult w = saveList(FileContext(shared), list, listNamed("Mine"));
+        if (kind.mode & S_ISVTX) {
+            EXPECT_EQ(w.fault, Fault::of(FaultKind::OthersFile));
+            EXPECT_EQ(readBytes(list), "");
+        } else {
+            EXPECT_TRUE(w.ok);
+            EXPECT_EQ(loadList(FileContext(shared), list).data, listNamed("Mine"));
+        }
+    }
+}
+
+// dir.dat is used only when it is a plain file of the user's own: another user's is not read,
+// and the next write makes one of the user's own, open to nobody else, as every write does.
+TEST(SharedFolder, OnlyADirDatOfTheUsersOwnIsUsed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "playing other users needs root";
+    for (const SharedKind& kind : kShared) {
+        SCOPED_TRACE(kind.what);
+        TempDir dir;
+        const std::string shared = sharedFolder(dir, kind);
+        const FileContext ctx(shared);
+        ASSERT_TRUE(runAs(kAttacker, kAttackerGroup, [&] {
+            ::umask(0);
+            return writeWorkingDirectory(ctx, "/theirs/").ok &&
+                   ::chmod((shared + "/dir.dat").c_str(), 0666) == 0;
+        }));
+        EXPECT_EQ(readWorkingDirectory(ctx), std::nullopt);
+        EXPECT_EQ(workingDirectoryReadFailure(ctx), Fault::of(FaultKind::OthersWorkDirFile));
+        const WriteResult w = writeWorkingDirectory(ctx, "/tmp/");
+        if (kind.mode & S_ISVTX) {
+            EXPECT_EQ(w.fault, Fault::of(FaultKind::OthersWorkDirFile));
+            EXPECT_EQ(readBytes(shared + "/dir.dat"), "\"/theirs/\"\r\n");
+            continue;
+        }
+        ASSERT_TRUE(w.ok);
+        EXPECT_EQ(statOf(shared + "/dir.dat").st_uid, 0u);
+        EXPECT_EQ(statOf(shared + "/dir.dat").st_mode & 0777, 0600u);
+        EXPECT_EQ(readWorkingDirectory(ctx), std::optional<std::string>("/tmp/"));
+    }
+    // The user's own dir.dat, open to others before, is closed by the next write.
     TempDir dir;
-    const std::string shared = stickyFolder(dir);
-    const std::string home = dir / "home";
-    fs::create_directory(home);
-    const std::string mine = home + "/mine.lst";
-    ASSERT_TRUE(saveList(FileContext(home), mine, listNamed("Private")));
-    const std::string before = readBytes(mine);
-    ASSERT_TRUE(runAs(kAttacker, kAttackerGroup, [&] {
-        return ::symlink(mine.c_str(), (shared + "/dir.dat").c_str()) == 0 &&
-               ::symlink(mine.c_str(), (shared + "/b.lst").c_str()) == 0;
-    }));
-    const FileContext ctx(shared);
-    EXPECT_EQ(writeWorkingDirectory(ctx, "/somewhere/").fault, Fault::system(EACCES));
-    EXPECT_EQ(saveList(ctx, shared + "/b.lst", listNamed("Theirs")).fault, Fault::system(EACCES));
-    EXPECT_FALSE(loadList(ctx, shared + "/b.lst").complete());
-    EXPECT_EQ(readBytes(mine), before);
+    const FileContext ctx(dir.str());
+    writeBytes(dir / "dir.dat", "\"/tmp/\"\r\n");
+    ::chmod((dir / "dir.dat").c_str(), 0644);
+    ASSERT_TRUE(writeWorkingDirectory(ctx, "/tmp/"));
+    EXPECT_EQ(statOf(dir / "dir.dat").st_mode & 0777, 0600u);
 }
 
 // Files another user (or a leftover) puts beside a list under the name of its copy: none is
@@ -282,16 +346,28 @@ class KillAt : public SystemCalls {
 struct Way {
     const char* what;
     bool refused;
-    bool member; // saved by a member of the list's group, who cannot keep its owner
+    bool member; // saved by a member of the list's group (its folder), who cannot keep its owner
     std::vector<std::string> names;
+    bool aclWriter = false; // saved by a user whose right to write comes from a named ACL entry
 };
+
+constexpr uid_t kAclWriter = 4242;
+constexpr gid_t kAclWriterGroup = 4343;
 
 const Way kWays[] = {
     {"by a rename", false, false, {"a.lst"}},
     {"in place, a hard link beside it", false, false, {"a.lst", "b.lst"}},
     {"refused, a hard link in another folder", true, false, {"a.lst", "other/a.lst"}},
-    {"in place, an owner that cannot be kept", false, true, {"a.lst"}},
+    {"in place, a member in the group's folder", false, true, {"a.lst"}},
+    {"in place, a writer by a named ACL entry", false, false, {"a.lst"}, true},
 };
+
+// Runs STEP as the user who saves in WAY (the test's own user where that is not another).
+bool asSaver(const Way& way, const testing::Accounts* users, const std::function<bool()>& step) {
+    if (way.member) return runAs(users->member, users->group, step);
+    if (way.aclWriter) return runAs(kAclWriter, kAclWriterGroup, step);
+    return step();
+}
 
 // Sets a list up in DIR for WAY; false when it cannot be (the reason in WHY).
 bool setUp(const Way& way, const TempDir& dir, const testing::Accounts* users) {
@@ -308,6 +384,7 @@ bool setUp(const Way& way, const TempDir& dir, const testing::Accounts* users) {
         ::chmod(list.c_str(), 0600);
         // Another user may read and write it by its ACL; the group may not.
         setAcl("-m u:4242:rw", list);
+        if (way.aclWriter && !setAcl("-m u:4242:rwx", dir.str())) return false;
     }
     return true;
 }
@@ -320,10 +397,11 @@ long saveKilledAt(const Way& way, const TempDir& dir, const testing::Accounts* u
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipefd[0]);
-        if (way.member) {
-            const gid_t groups[] = {users->group};
-            if (::setgroups(1, groups) != 0 || ::setgid(users->group) != 0 ||
-                ::setuid(users->member) != 0)
+        if (way.member || way.aclWriter) {
+            const gid_t group = way.member ? users->group : kAclWriterGroup;
+            const gid_t groups[] = {group};
+            if (::setgroups(1, groups) != 0 || ::setgid(group) != 0 ||
+                ::setuid(way.member ? users->member : kAclWriter) != 0)
                 ::_exit(2);
         }
         KillAt sys(at);
@@ -378,6 +456,9 @@ TEST(KillTable, EveryNameReadsTheOldOrTheNewListAfterAKillAtAnyCall) {
                 ASSERT_TRUE(r.complete()) << name;
                 ASSERT_TRUE(r.data == listNamed("Old") || r.data == listNamed("New")) << name;
                 versions.insert(r.data.slot(1).name);
+                // That read, by a user who may write the list, left it whole for every
+                // other program too.
+                EXPECT_TRUE(decodeList(readBytes(dir / name)).complete()) << name;
             }
             EXPECT_EQ(versions.size(), 1u) << "the names read different lists";
             if (way.refused) {
@@ -399,10 +480,9 @@ TEST(KillTable, EveryNameReadsTheOldOrTheNewListAfterAKillAtAnyCall) {
             // The next save goes through and is what the next read gives.
             if (!way.refused) {
                 const FileContext saver(dir.str());
-                ASSERT_TRUE(way.member
-                                ? runAs(users->member, users->group,
-                                        [&] { return saveList(saver, "a.lst", listNamed("Next")).ok; })
-                                : saveList(saver, "a.lst", listNamed("Next")).ok);
+                ASSERT_TRUE(asSaver(way, users ? &*users : nullptr, [&] {
+                    return saveList(saver, "a.lst", listNamed("Next")).ok;
+                }));
                 for (const std::string& name : way.names)
                     EXPECT_EQ(loadList(ctx, dir / name).data, listNamed("Next")) << name;
             }
@@ -423,6 +503,9 @@ TEST(SharedFolder, AfterAMembersCutOffSaveTheOwnersSaveLands) {
     if (!users) GTEST_SKIP() << why;
     TempDir dir;
     const std::string shared = stickyFolder(dir);
+    // The group's folder: in a sticky one a member does not write the owner's file.
+    EXPECT_EQ(::chown(shared.c_str(), users->owner, users->group), 0);
+    ::chmod(shared.c_str(), 02775);
     const FileContext ctx(shared);
     const std::string list = shared + "/a.lst";
     ASSERT_TRUE(saveList(ctx, list, listNamed("Old")));
@@ -467,8 +550,8 @@ TEST(SharedFolder, AfterAMembersCutOffSaveTheOwnersSaveLands) {
 }
 
 // Copies of saves in place that are no longer needed go with the next save in the folder:
-// one whose list is whole again, one whose list has no name left. Another user's stays, and
-// so does one a torn list still needs.
+// one whose list is whole again. Another user's stays, so does one a torn list still needs,
+// and so does one whose list has no name here (it may be torn wherever it went).
 TEST(SharedFolder, LeftoverCopiesGoWithTheNextSave) {
     TempDir dir;
     const FileContext ctx(dir.str());
@@ -496,10 +579,14 @@ TEST(SharedFolder, LeftoverCopiesGoWithTheNextSave) {
 
     ASSERT_TRUE(saveList(ctx, dir / "other.lst", listNamed("Other")));
     EXPECT_FALSE(testing::exists(whole));
-    EXPECT_FALSE(testing::exists(gone));
+    EXPECT_TRUE(testing::exists(gone));
     EXPECT_TRUE(testing::exists(needed));
     EXPECT_EQ(testing::exists(theirs), root);
+    // The read of the torn list, by a user who may write it, puts its copy back, and the copy
+    // goes once the list is whole again.
     EXPECT_EQ(loadList(ctx, dir / "torn.lst").data, listNamed("Old"));
+    EXPECT_EQ(readBytes(dir / "torn.lst"), encodeList(listNamed("Old")));
+    EXPECT_FALSE(testing::exists(needed));
 }
 
 // After a save the list has exactly the ACL it had: none given by the folder's default ACL,
@@ -707,6 +794,95 @@ TEST(SharedFolder, AttributesANewFileCannotBeGivenAreKept) {
     ASSERT_TRUE(saveList(FileContext(dir.str()), list, listNamed("Third")));
     EXPECT_EQ(attribute("trusted.kept"), "root");
     EXPECT_EQ(attribute("user.kept"), "yes");
+}
+
+// A lock another program holds on a list or on dir.dat is waited for a bounded time, the
+// wait hook running meanwhile (the window keeps painting), then the command fails naming it.
+TEST(SharedFolder, ALockHeldElsewhereIsWaitedForUnderASecondThenSaid) {
+    TempDir dir;
+    const FileContext ctx(dir.str());
+    ASSERT_TRUE(saveList(ctx, "a.lst", listNamed("Old")));
+    fs::create_hard_link(dir / "a.lst", dir / "b.lst"); // so that a save goes in place
+    ASSERT_TRUE(writeWorkingDirectory(ctx, "/tmp/"));
+    int waits = 0;
+    setWaitHook([&](int) { ++waits; });
+    for (const char* held : {"a.lst", "dir.dat"})
+        for (const int how : {LOCK_EX, LOCK_SH}) {
+            SCOPED_TRACE(std::string(held) + (how == LOCK_EX ? ", exclusive" : ", shared"));
+            const int fd = ::open((dir / held).c_str(), O_RDONLY);
+            int pipefd[2];
+            ASSERT_EQ(::pipe(pipefd), 0);
+            const pid_t holder = ::fork();
+            if (holder == 0) {
+                ::flock(fd, how);
+                char c = 1;
+                (void)!::write(pipefd[1], &c, 1);
+                ::pause();
+                ::_exit(0);
+            }
+            char c = 0;
+            ASSERT_EQ(::read(pipefd[0], &c, 1), 1);
+            ::close(pipefd[0]);
+            ::close(pipefd[1]);
+            waits = 0;
+            const auto start = std::chrono::steady_clock::now();
+            const bool list = std::string(held) == "a.lst";
+            const Fault fault = list ? (how == LOCK_EX ? loadList(ctx, "a.lst").fault
+                                                       : saveList(ctx, "a.lst", listNamed("New")).fault)
+                                     : workingDirectoryReadFailure(ctx).value_or(Fault{});
+            const auto took = std::chrono::steady_clock::now() - start;
+            ::kill(holder, SIGKILL);
+            ::waitpid(holder, nullptr, 0);
+            ::close(fd);
+            if (!list && how == LOCK_SH) {
+                EXPECT_EQ(fault, Fault{}); // readers share
+                continue;
+            }
+            EXPECT_EQ(fault, Fault::of(FaultKind::Locked));
+            EXPECT_LT(took, std::chrono::seconds(1));
+            EXPECT_GT(waits, 5);
+        }
+    setWaitHook({});
+    EXPECT_EQ(loadList(ctx, "b.lst").data, listNamed("Old"));
+}
+
+// A list another program rewrites in place without locks while it is read: every read is
+// one version whole, or says it kept changing; never two versions mixed.
+TEST(SharedFolder, AReadThatChangedUnderItIsReadAgain) {
+    ListData lists[2];
+    for (int n = 1; n <= kSlotCount; ++n) {
+        lists[0].slot(n).name = "first" + std::to_string(n);
+        lists[1].slot(n).name = "other" + std::to_string(n);
+    }
+    const std::string bytes[2] = {encodeList(lists[0]), encodeList(lists[1])};
+    ASSERT_EQ(bytes[0].size(), bytes[1].size());
+    TempDir dir;
+    writeBytes(dir / "a.lst", bytes[0]);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        const int fd = ::open((dir / "a.lst").c_str(), O_WRONLY);
+        for (std::size_t i = 0;; ++i)
+            for (std::size_t at = 0; at < bytes[0].size(); at += 4096)
+                (void)!::pwrite(fd, bytes[i % 2].data() + at,
+                                std::min<std::size_t>(4096, bytes[0].size() - at),
+                                static_cast<off_t>(at));
+    }
+    const FileContext ctx(dir.str());
+    int whole = 0, mixed = 0, said = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    while (std::chrono::steady_clock::now() < end) {
+        const LoadResult r = loadList(ctx, "a.lst");
+        if (r.fault == Fault::of(FaultKind::KeepsChanging))
+            ++said;
+        else if (r.complete() && (r.data == lists[0] || r.data == lists[1]))
+            ++whole;
+        else
+            ++mixed;
+    }
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    EXPECT_EQ(mixed, 0) << whole << " whole, " << said << " said to keep changing";
+    EXPECT_GT(whole + said, 10);
 }
 
 } // namespace

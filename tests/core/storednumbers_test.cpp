@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace quorlyn {
@@ -50,6 +51,20 @@ TEST(StoredNumbers, ANumberReadIsKeptToTheFifteenDigitsItIsWrittenWith) {
     const LoadResult again = decodeList(encodeList(read.data));
     ASSERT_TRUE(again.complete());
     EXPECT_EQ(again.data, read.data);
+}
+
+// Next to the largest double, 15 digits round past it: the number stays as read, its record
+// is refused as a width as 1e308's is, and it is written so that it reads back the same.
+TEST(StoredNumbers, ANumberNextToTheLargestDoubleStaysAsRead) {
+    for (const char* text : {"1.7976931348623157e308", "-1.7976931348623157e308", "1e308"}) {
+        SCOPED_TRACE(text);
+        const LoadResult read = decodeList(listWithLabelWidth(text));
+        ASSERT_TRUE(read.complete());
+        EXPECT_EQ(read.data.layout(1).labelWidth, StoredValue::real(std::strtod(text, nullptr)));
+        EXPECT_EQ(read.unusableLines[0], 11001);
+        const LoadResult again = decodeList(encodeList(read.data));
+        EXPECT_EQ(again.data, read.data);
+    }
 }
 
 } // namespace

@@ -601,7 +601,7 @@ TEST_F(PseudoLanguage, EveryStatusLineIsTranslated) {
     const Untranslated untranslated({path, QStringLiteral("Friends.lst"), QStringLiteral("Sam"),
                                      QString::fromLocal8Bit(std::strerror(EACCES)),
                                      QStringLiteral("dir.dat"), QStringLiteral("Quorlyn")});
-    for (int f = static_cast<int>(FaultKind::None); f <= static_cast<int>(FaultKind::LinkElsewhere);
+    for (int f = static_cast<int>(FaultKind::None); f <= static_cast<int>(FaultKind::KeepsChanging);
          ++f) {
         Fault fault = Fault::of(static_cast<FaultKind>(f));
         fault.error = EACCES;
