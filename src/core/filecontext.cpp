@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -67,8 +68,19 @@ ReadResult readWhole(const FileContext& ctx, std::string_view path, std::size_t 
     }
     // A file another program rewrites in place (without locks) while this read goes on shows
     // it in its change time or size: it is read again until a read sees no change.
-    std::string bytes;
+    // The system stamps a change with a coarse clock: two writes in one tick of it leave the
+    // same stamp. A file changed so lately is read twice, and taken when both reads agree.
+    const auto lately = [](const struct stat& s) {
+        struct timespec now {};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        const long long ms = (now.tv_sec - s.st_ctim.tv_sec) * 1000LL +
+                             (now.tv_nsec - s.st_ctim.tv_nsec) / 1000000;
+        return ms < 50;
+    };
+    std::string bytes, before;
+    bool twice = false;
     for (int attempt = 1;; ++attempt) {
+        if (twice) before = std::move(bytes);
         int err = 0;
         bool tooLarge = false;
         // The file may have grown since fstat: read on within the limit.
@@ -84,7 +96,8 @@ ReadResult readWhole(const FileContext& ctx, std::string_view path, std::size_t 
                              after.st_ctim.tv_nsec != st.st_ctim.tv_nsec ||
                              after.st_mtim.tv_sec != st.st_mtim.tv_sec ||
                              after.st_mtim.tv_nsec != st.st_mtim.tv_nsec;
-        if (!changed) break;
+        if (!changed && (!lately(after) || (twice && bytes == before))) break;
+        twice = !changed;
         if (attempt == kChangedReads) {
             // Without locks it may be a save in place of this program's own: taken as torn,
             // so that the read waits for it or takes its copy.
@@ -97,7 +110,7 @@ ReadResult readWhole(const FileContext& ctx, std::string_view path, std::size_t 
         }
         st = after;
         if (static_cast<std::size_t>(st.st_size) > maxBytes) return failedRead(r, EFBIG);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2 * attempt));
+        if (changed) std::this_thread::sleep_for(std::chrono::milliseconds(2 * attempt));
     }
     r.bytes = std::move(bytes);
     r.owner = st.st_uid;

@@ -2,11 +2,14 @@
 #include "ui/application.h"
 
 #include "app/about.h"
+#include "core/systemcalls.h"
 #include "ui/accessibility.h"
 #include "ui/artwork.h"
 #include "ui/qtext.h"
 #include "ui/translation.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLocale>
@@ -63,6 +66,9 @@ void setUpApplication(QApplication& app) {
     translation.install();
     // The program's font for its windows and their texts, whatever the desktop sets.
     QApplication::setFont(programFont());
+    // While a file another program holds locked is waited for (under a second), the windows
+    // go on painting and answering the screen reader; input waits until the command is done.
+    setWaitHook([](int ms) { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, ms); });
     // Every window of the program carries its icon.
     QApplication::setWindowIcon(programIcon());
     // A screen reader reads the drawn texts and hears the Name and Alias' boxes by caption.

@@ -266,9 +266,14 @@ TEST(SaveReasons, ReadOnlyFileSystemAndImmutableFile) {
 namespace quorlyn {
 namespace {
 
-// What a save asks of the disk, in order: the renames, and the flushes of folders.
+// What a save asks of the disk, in order: the renames, the flushes of folders and files, and
+// the changes of mode.
 class RecordingSystem : public SystemCalls {
   public:
+    int fchmod(int fd, mode_t mode) override {
+        events.push_back("mode");
+        return SystemCalls::fchmod(fd, mode);
+    }
     int renameat(int from, const char* oldpath, int to, const char* newpath) override {
         const int r = SystemCalls::renameat(from, oldpath, to, newpath);
         if (r == 0) events.push_back("rename to " + std::string(newpath));
@@ -276,8 +281,8 @@ class RecordingSystem : public SystemCalls {
     }
     int fsync(int fd) override {
         struct stat st {};
-        if (SystemCalls::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode))
-            events.push_back("flush folder");
+        if (SystemCalls::fstat(fd, &st) == 0)
+            events.push_back(S_ISDIR(st.st_mode) ? "flush folder" : "flush file");
         return SystemCalls::fsync(fd);
     }
     std::vector<std::string> events;
@@ -300,6 +305,50 @@ TEST(ReplaceFile, TheFolderIsFlushedAfterTheRename) {
         EXPECT_EQ(readBytes(dir / "a.lst"), "new");
         std::filesystem::remove(dir / "a.lst");
     }
+}
+
+// A save by a rename flushes the temporary once, after it has the list's mode, and the folder
+// once after the rename.
+TEST(ReplaceFile, ASaveFlushesTheFileOnceAndTheFolderOnce) {
+    TempDir dir;
+    writeBytes(dir / "a.lst", "old");
+    RecordingSystem sys;
+    ASSERT_TRUE(replaceFile(FileContext(dir.str(), sys), "a.lst", "new"));
+    const auto count = [&](const char* what) {
+        return std::count(sys.events.begin(), sys.events.end(), what);
+    };
+    EXPECT_EQ(count("flush file"), 1);
+    EXPECT_EQ(count("flush folder"), 1);
+    const auto mode = std::find(sys.events.begin(), sys.events.end(), "mode");
+    EXPECT_NE(std::find(mode, sys.events.end(), "flush file"), sys.events.end());
+}
+
+// Nothing is written that a read would refuse: a list larger than a read takes is refused
+// beforehand, with the reason, and the file stays as it was.
+TEST(ReplaceFile, WhatAReadWouldRefuseIsNotWritten) {
+    TempDir dir;
+    writeBytes(dir / "a.lst", "old");
+    const WriteResult w =
+        replaceFile(FileContext(dir.str()), "a.lst", std::string(kMaxListFileBytes + 1, 'x'));
+    EXPECT_EQ(w.fault, Fault::system(EFBIG));
+    EXPECT_EQ(readBytes(dir / "a.lst"), "old");
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"a.lst"}));
+}
+
+// The folder's flush after the rename is what puts the save on the disk: its failure is said.
+TEST(ReplaceFile, AFailedFlushOfTheFolderIsReported) {
+    struct FolderFlushFails : SystemCalls {
+        int fsync(int fd) override {
+            struct stat st {};
+            if (SystemCalls::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+                errno = EIO;
+                return -1;
+            }
+            return SystemCalls::fsync(fd);
+        }
+    } sys;
+    TempDir dir;
+    EXPECT_EQ(replaceFile(FileContext(dir.str(), sys), "a.lst", "new").fault, Fault::system(EIO));
 }
 
 } // namespace

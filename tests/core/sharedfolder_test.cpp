@@ -846,43 +846,44 @@ TEST(SharedFolder, ALockHeldElsewhereIsWaitedForUnderASecondThenSaid) {
     EXPECT_EQ(loadList(ctx, "b.lst").data, listNamed("Old"));
 }
 
-// A list another program rewrites in place without locks while it is read: every read is
-// one version whole, or says it kept changing; never two versions mixed.
+// A read that sees the file change under it (its change time moved while it read, as another
+// program's write in place moves it) reads it again, with locks too; one that never settles
+// says so. Through the seam: the system stamps changes with a coarse clock, too coarse for a
+// test to stage them reliably.
 TEST(SharedFolder, AReadThatChangedUnderItIsReadAgain) {
-    ListData lists[2];
-    for (int n = 1; n <= kSlotCount; ++n) {
-        lists[0].slot(n).name = "first" + std::to_string(n);
-        lists[1].slot(n).name = "other" + std::to_string(n);
+    struct ChangesWhileRead : SystemCalls {
+        int changes = 0; // how many more reads see the file change under them
+        int reads = 0;
+        std::string path;
+        ListData next;
+        ssize_t read(int fd, void* b, std::size_t n) override {
+            const ssize_t got = SystemCalls::read(fd, b, n);
+            if (got == 0) ++reads;
+            if (got == 0 && changes > 0) {
+                --changes;
+                writeBytes(path, encodeList(next)); // another version, written in place
+                struct timespec t[2] = {{0, UTIME_OMIT}, {1000000000 + reads, 0}};
+                ::utimensat(AT_FDCWD, path.c_str(), t, 0);
+            }
+            return got;
+        }
+    };
+    for (const int changes : {1, 3, 100}) {
+        SCOPED_TRACE(changes);
+        TempDir dir;
+        ChangesWhileRead sys;
+        sys.path = dir / "a.lst";
+        sys.next = listNamed("Changed");
+        writeBytes(sys.path, encodeList(listNamed("Old")));
+        sys.changes = changes;
+        const LoadResult r = loadList(FileContext(dir.str(), sys), "a.lst");
+        if (changes < 8) {
+            EXPECT_EQ(r.data, listNamed("Changed"));
+            EXPECT_GT(sys.reads, changes);
+        } else {
+            EXPECT_EQ(r.fault, Fault::of(FaultKind::KeepsChanging));
+        }
     }
-    const std::string bytes[2] = {encodeList(lists[0]), encodeList(lists[1])};
-    ASSERT_EQ(bytes[0].size(), bytes[1].size());
-    TempDir dir;
-    writeBytes(dir / "a.lst", bytes[0]);
-    const pid_t writer = ::fork();
-    if (writer == 0) {
-        const int fd = ::open((dir / "a.lst").c_str(), O_WRONLY);
-        for (std::size_t i = 0;; ++i)
-            for (std::size_t at = 0; at < bytes[0].size(); at += 4096)
-                (void)!::pwrite(fd, bytes[i % 2].data() + at,
-                                std::min<std::size_t>(4096, bytes[0].size() - at),
-                                static_cast<off_t>(at));
-    }
-    const FileContext ctx(dir.str());
-    int whole = 0, mixed = 0, said = 0;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
-    while (std::chrono::steady_clock::now() < end) {
-        const LoadResult r = loadList(ctx, "a.lst");
-        if (r.fault == Fault::of(FaultKind::KeepsChanging))
-            ++said;
-        else if (r.complete() && (r.data == lists[0] || r.data == lists[1]))
-            ++whole;
-        else
-            ++mixed;
-    }
-    ::kill(writer, SIGKILL);
-    ::waitpid(writer, nullptr, 0);
-    EXPECT_EQ(mixed, 0) << whole << " whole, " << said << " said to keep changing";
-    EXPECT_GT(whole + said, 10);
 }
 
 } // namespace
