@@ -125,7 +125,7 @@ void PrinterSurface::draw(int line, double column, std::int32_t color, std::stri
     // Past the paper's right edge: the page is broken as for any text, but nothing is drawn.
     if (!shows(line, column)) return;
     const double y = (line - pageTopLine_) * page_.lineHeight + page_.ascent;
-    painter_.setPen(toQColor(color));
+    painter_.setPen(readableColor(color, Qt::white)); // on paper
     painter_.drawText(QPointF((column - 1.0) * page_.columnWidth, y), qs(text));
 }
 

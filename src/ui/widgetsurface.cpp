@@ -98,10 +98,11 @@ void WidgetSurface::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setFont(font());
     const int ascent = QFontMetrics(font()).ascent();
+    const QColor back = palette().color(backgroundRole());
     for (const TextRun& r : runs_) {
         // Below the bottom or past the right edge: not shown. The painter cuts off the rest.
         if (!shows(r.line, r.column)) continue;
-        p.setPen(toQColor(r.color));
+        p.setPen(readableColor(r.color, back));
         p.drawText(QPointF((r.column - 1.0) * columnWidth_, r.line * lineHeight_ + ascent),
                    qs(shownPart(r.text)));
     }
