@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What each action does to the model: the program's rules for the commands a user gives and
+// for what happens behind the window's back.
+#include "model.h"
+
+#include <optional>
+#include <string>
+
+namespace quorlyn::model {
+
+enum class FieldEdit { EndBackspace, EndType, HomeType, HomeDelete };
+const char* editName(FieldEdit e);
+
+// The open faults the model knows of while they are being mended: each entry, while it is on,
+// keeps the test off the one action or check that would hit it (see pending.cpp).
+enum class Pending {
+    LongTextEdit,      // an edit of a text over 4 KB drops text
+    NewThenSave,       // New then Save fails after a List.lst was opened from another folder
+    OwnFolder,         // the window acts on the folder dir.dat names, not its own list's
+    DroppedTypingTold, // typed fields dropped without a word
+    SaveAsDamaged,     // Save As of a list that ends early refuses
+};
+bool pending(Pending p);
+const char* pendingName(Pending p);
+
+void doNew(Model& m);
+void doOpen(Model& m, const std::string& folder, const std::string& name);
+void doSave(Model& m);
+void doSaveAs(Model& m, const std::string& folder, const std::string& name);
+void doClose(Model& m);
+// Typed into the box over all it held; characters a list cannot keep are refused.
+void typeName(Model& m, const std::string& text);
+void typeAlias(Model& m, const std::string& text);
+void typeField(Model& m, int field, const std::string& text);
+// Pasted over all the box held.
+void pasteField(Model& m, int field, const std::string& text);
+void editField(Model& m, int field, FieldEdit edit);
+// The item of the name box chosen (Up, Down or a click); -1: none, nothing happens.
+void chooseName(Model& m, int index);
+int nameStep(const Model& m, int by);
+void addName(Model& m);
+void deleteName(Model& m);
+void addAlias(Model& m);
+void deleteAlias(Model& m);
+
+// Whether the command is offered (its menu item and button enabled).
+bool listCommands(const Model& m);
+bool nameCommands(const Model& m);
+bool aliasCommands(const Model& m);
+
+// The text a paste puts in: line breaks become spaces, double quotes apostrophes; nothing
+// when another character cannot be kept.
+std::optional<std::string> pasted(const std::string& text);
+// A text without the characters a list cannot keep, and whether one was dropped.
+std::string typed(const std::string& text, bool& refused);
+
+} // namespace quorlyn::model
