@@ -745,6 +745,14 @@ weiter, damit nichts abgeschnitten wird.</translation>
         <source>Files</source>
         <translation>Dateien</translation>
     </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Current folder: %1</source>
+        <translation>Aktueller Ordner: %1</translation>
+    </message>
 </context>
 <context>
     <name>quorlyn::ui::PrinterSurface</name>
@@ -1029,6 +1037,26 @@ weiter, damit nichts abgeschnitten wird.</translation>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Label background color</source>
+        <translation>Hintergrundfarbe der Feldnamen</translation>
+    </message>
+    <message>
+        <source>Label text color</source>
+        <translation>Schriftfarbe der Feldnamen</translation>
+    </message>
+    <message>
+        <source>Text box background color</source>
+        <translation>Hintergrundfarbe der Textfelder</translation>
+    </message>
+    <message>
+        <source>Text box text color</source>
+        <translation>Schriftfarbe der Textfelder</translation>
+    </message>
+    <message>
+        <source>Window background color</source>
+        <translation>Hintergrundfarbe des Fensters</translation>
+    </message>
 </context>
 <context>
     <name>quorlyn::ui::frmFields</name>
@@ -1114,6 +1142,14 @@ weiter, damit nichts abgeschnitten wird.</translation>
         <source>layout units</source>
         <translation>Layout-Einheiten</translation>
     </message>
+    <message>
+        <source>Field %1, label width</source>
+        <translation>Feld %1, Breite des Feldnamens</translation>
+    </message>
+    <message>
+        <source>Field %1, text box width</source>
+        <translation>Feld %1, Breite des Textfelds</translation>
+    </message>
 </context>
 <context>
     <name>quorlyn::ui::frmListInfo</name>
@@ -1136,6 +1172,18 @@ weiter, damit nichts abgeschnitten wird.</translation>
     <message>
         <source>List Info</source>
         <translation>Listeninfo</translation>
+    </message>
+    <message>
+        <source>List name: %1</source>
+        <translation>Name der Liste: %1</translation>
+    </message>
+    <message>
+        <source>Number of names: %1</source>
+        <translation>Anzahl der Namen: %1</translation>
+    </message>
+    <message>
+        <source>Number of aliases: %1</source>
+        <translation>Anzahl der Aliasse: %1</translation>
     </message>
 </context>
 <context>

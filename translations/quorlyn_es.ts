@@ -742,6 +742,14 @@ que no se corte nada.</translation>
         <source>Files</source>
         <translation>Archivos</translation>
     </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Current folder: %1</source>
+        <translation>Carpeta actual: %1</translation>
+    </message>
 </context>
 <context>
     <name>quorlyn::ui::PrinterSurface</name>
@@ -1026,6 +1034,26 @@ que no se corte nada.</translation>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Label background color</source>
+        <translation>Color de fondo de las etiquetas</translation>
+    </message>
+    <message>
+        <source>Label text color</source>
+        <translation>Color del texto de las etiquetas</translation>
+    </message>
+    <message>
+        <source>Text box background color</source>
+        <translation>Color de fondo de los cuadros de texto</translation>
+    </message>
+    <message>
+        <source>Text box text color</source>
+        <translation>Color del texto de los cuadros de texto</translation>
+    </message>
+    <message>
+        <source>Window background color</source>
+        <translation>Color de fondo de la ventana</translation>
+    </message>
 </context>
 <context>
     <name>quorlyn::ui::frmFields</name>
@@ -1111,6 +1139,14 @@ que no se corte nada.</translation>
         <source>layout units</source>
         <translation>unidades de diseño</translation>
     </message>
+    <message>
+        <source>Field %1, label width</source>
+        <translation>Campo %1, ancho de la etiqueta</translation>
+    </message>
+    <message>
+        <source>Field %1, text box width</source>
+        <translation>Campo %1, ancho del cuadro de texto</translation>
+    </message>
 </context>
 <context>
     <name>quorlyn::ui::frmListInfo</name>
@@ -1133,6 +1169,18 @@ que no se corte nada.</translation>
     <message>
         <source>List Info</source>
         <translation>Información</translation>
+    </message>
+    <message>
+        <source>List name: %1</source>
+        <translation>Nombre de la lista: %1</translation>
+    </message>
+    <message>
+        <source>Number of names: %1</source>
+        <translation>Número de nombres: %1</translation>
+    </message>
+    <message>
+        <source>Number of aliases: %1</source>
+        <translation>Número de alias: %1</translation>
     </message>
 </context>
 <context>

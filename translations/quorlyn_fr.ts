@@ -747,6 +747,14 @@ pour que rien ne soit coupé.</translation>
         <source>Files</source>
         <translation>Fichiers</translation>
     </message>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Current folder: %1</source>
+        <translation>Dossier actuel : %1</translation>
+    </message>
 </context>
 <context>
     <name>quorlyn::ui::PrinterSurface</name>
@@ -1031,6 +1039,26 @@ pour que rien ne soit coupé.</translation>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Label background color</source>
+        <translation>Couleur de fond des étiquettes</translation>
+    </message>
+    <message>
+        <source>Label text color</source>
+        <translation>Couleur du texte des étiquettes</translation>
+    </message>
+    <message>
+        <source>Text box background color</source>
+        <translation>Couleur de fond des zones de texte</translation>
+    </message>
+    <message>
+        <source>Text box text color</source>
+        <translation>Couleur du texte des zones de texte</translation>
+    </message>
+    <message>
+        <source>Window background color</source>
+        <translation>Couleur de fond de la fenêtre</translation>
+    </message>
 </context>
 <context>
     <name>quorlyn::ui::frmFields</name>
@@ -1116,6 +1144,14 @@ pour que rien ne soit coupé.</translation>
         <source>layout units</source>
         <translation>unités de disposition</translation>
     </message>
+    <message>
+        <source>Field %1, label width</source>
+        <translation>Champ %1, largeur de l&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>Field %1, text box width</source>
+        <translation>Champ %1, largeur de la zone de texte</translation>
+    </message>
 </context>
 <context>
     <name>quorlyn::ui::frmListInfo</name>
@@ -1138,6 +1174,18 @@ pour que rien ne soit coupé.</translation>
     <message>
         <source>List Info</source>
         <translation>Infos sur la liste</translation>
+    </message>
+    <message>
+        <source>List name: %1</source>
+        <translation>Nom de la liste : %1</translation>
+    </message>
+    <message>
+        <source>Number of names: %1</source>
+        <translation>Nombre de noms : %1</translation>
+    </message>
+    <message>
+        <source>Number of aliases: %1</source>
+        <translation>Nombre d&apos;alias : %1</translation>
     </message>
 </context>
 <context>

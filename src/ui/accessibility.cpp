@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessibility.h"
 
+#include "ui/colors.h"
 #include "ui/qtext.h"
 #include "ui/widgetsurface.h"
 
@@ -23,6 +24,12 @@ namespace {
 struct SurfaceLayout {
     QString text;
     std::vector<QRectF> boxes; // one for each character of text (none when not asked for)
+    // Where each run's text lies in text, with its color; the room between runs has none.
+    struct Span {
+        int start, end;
+        std::int32_t color;
+    };
+    std::vector<Span> spans;
 };
 
 // The text alone (`places` false) costs one measure a run; each character's place costs one a
@@ -31,10 +38,11 @@ SurfaceLayout surfaceLayout(const WidgetSurface& surface, bool places = true) {
     const QFontMetricsF fm(surface.font());
     const double column = surface.columnWidth();
     const int lineHeight = surface.lineHeight();
-    // What shows: the runs that start above the bottom and left of the right edge.
+    // What shows: the runs that start above the bottom (or below it, on a surface read whole)
+    // and left of the right edge.
     std::vector<const TextRun*> shown;
     for (const TextRun& r : surface.runs())
-        if (r.line >= 0 && r.line * lineHeight < surface.height() &&
+        if (r.line >= 0 && (surface.readWhole() || r.line * lineHeight < surface.height()) &&
             (r.column - 1.0) * column < surface.width())
             shown.push_back(&r);
     std::stable_sort(shown.begin(), shown.end(), [](const TextRun* a, const TextRun* b) {
@@ -92,6 +100,8 @@ SurfaceLayout surfaceLayout(const WidgetSurface& surface, bool places = true) {
             before = after;
             i += n - 1;
         }
+        out.spans.push_back({static_cast<int>(out.text.size()),
+                             static_cast<int>(out.text.size() + text.size()), r->color});
         out.text += text;
         end = std::max(end, drawn < text.size() ? pastTheEdge
                                                 : r->column + fm.horizontalAdvance(text) / column);
@@ -99,9 +109,10 @@ SurfaceLayout surfaceLayout(const WidgetSurface& surface, bool places = true) {
     return out;
 }
 
-// A surface is one read-only text of several lines; it takes no focus, so nothing is selected
-// and the caret stays at the start. A screen reader reviews it by lines and words where they
-// are drawn, so each character tells its place on the screen.
+// A surface is one read-only text of several lines. It takes the focus by the tab key; its
+// caret (the surface's, moved by moveSurfaceCaret) is drawn nowhere and nothing is selected. A
+// screen reader reviews it by lines and words where they are drawn, so each character tells
+// its place on the screen, and each run tells its color.
 class SurfaceInterface : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
     explicit SurfaceInterface(WidgetSurface* surface)
@@ -130,6 +141,37 @@ class SurfaceInterface : public QAccessibleWidget, public QAccessibleTextInterfa
         return all.mid(startOffset, endOffset - startOffset);
     }
     int characterCount() const override { return static_cast<int>(shown().text.size()); }
+    // A line is what the surface draws on it, with the line break after it.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                         int* endOffset) const override {
+        if (type != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, type, startOffset, endOffset);
+        return line(offset, startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                             int* endOffset) const override {
+        if (type != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(offset, type, startOffset, endOffset);
+        int start = 0, end = 0;
+        line(offset, &start, &end);
+        if (start == 0) {
+            *startOffset = *endOffset = 0;
+            return {};
+        }
+        return line(start - 1, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                            int* endOffset) const override {
+        if (type != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAfterOffset(offset, type, startOffset, endOffset);
+        int start = 0, end = 0;
+        line(offset, &start, &end);
+        if (end >= characterCount()) {
+            *startOffset = *endOffset = characterCount();
+            return {};
+        }
+        return line(end, startOffset, endOffset);
+    }
     void selection(int, int* startOffset, int* endOffset) const override {
         *startOffset = *endOffset = 0;
     }
@@ -137,8 +179,15 @@ class SurfaceInterface : public QAccessibleWidget, public QAccessibleTextInterfa
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
+    int cursorPosition() const override {
+        return std::clamp(surface()->caret(), 0, characterCount());
+    }
+    void setCursorPosition(int position) override {
+        auto* s = static_cast<WidgetSurface*>(object());
+        s->setCaret(std::clamp(position, 0, characterCount()));
+        QAccessibleTextCursorEvent event(s, s->caret());
+        QAccessible::updateAccessibility(&event);
+    }
     // In screen coordinates, as the toolkit's own texts answer.
     QRect characterRect(int offset) const override {
         const std::vector<QRectF>& boxes = shown().boxes;
@@ -161,8 +210,25 @@ class SurfaceInterface : public QAccessibleWidget, public QAccessibleTextInterfa
         return best;
     }
     void scrollToSubstring(int, int) override {}
+    // A run's color (the help's warnings are red); the room between runs has none.
     QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = offset;
+        const SurfaceLayout& l = shown();
+        int from = 0, to = static_cast<int>(l.text.size());
+        for (const SurfaceLayout::Span& span : l.spans) {
+            if (offset >= span.start && offset < span.end) {
+                *startOffset = span.start;
+                *endOffset = span.end;
+                const QColor c = toQColor(span.color);
+                return QStringLiteral("color:rgb(%1,%2,%3);")
+                    .arg(c.red())
+                    .arg(c.green())
+                    .arg(c.blue());
+            }
+            if (span.end <= offset) from = std::max(from, span.end);
+            if (span.start > offset) to = std::min(to, span.start);
+        }
+        *startOffset = std::min(from, offset);
+        *endOffset = std::max(to, offset);
         return {};
     }
 
@@ -170,9 +236,6 @@ class SurfaceInterface : public QAccessibleWidget, public QAccessibleTextInterfa
     // replaced by the new one.
     QString spoken_;
 
-  private:
-    const WidgetSurface* surface() const { return static_cast<const WidgetSurface*>(object()); }
-    QPoint origin() const { return surface()->mapToGlobal(QPoint(0, 0)); }
     // Laid out once for each drawing and size: a reader asks for every character's place.
     const SurfaceLayout& shown() const {
         const WidgetSurface* s = surface();
@@ -184,6 +247,22 @@ class SurfaceInterface : public QAccessibleWidget, public QAccessibleTextInterfa
         }
         return layout_;
     }
+
+  private:
+    QString line(int offset, int* startOffset, int* endOffset) const {
+        const QString& all = shown().text;
+        const int size = static_cast<int>(all.size());
+        offset = std::clamp(offset, 0, size);
+        const int start =
+            offset == 0 ? 0 : static_cast<int>(all.lastIndexOf(u'\n', offset - 1)) + 1;
+        const auto breakAt = all.indexOf(u'\n', offset);
+        const int end = breakAt < 0 ? size : static_cast<int>(breakAt) + 1;
+        *startOffset = start;
+        *endOffset = end;
+        return all.mid(start, end - start);
+    }
+    const WidgetSurface* surface() const { return static_cast<const WidgetSurface*>(object()); }
+    QPoint origin() const { return surface()->mapToGlobal(QPoint(0, 0)); }
     mutable SurfaceLayout layout_;
     mutable bool cached_ = false;
     mutable std::uint64_t cachedRevision_ = 0;
@@ -269,7 +348,42 @@ class FoldedCaptionInterface : public QAccessibleWidget {
     }
 };
 
+// A window of its own or a dialog, as its frame makes it: the toolkit takes a plain widget
+// for a piece of a window (a filler), also when it is one.
+constexpr char kTopLevel[] = "quorlynTopLevel";
+class TopLevelInterface : public QAccessibleWidget {
+  public:
+    explicit TopLevelInterface(QWidget* window)
+        : QAccessibleWidget(window, window->windowType() == Qt::Dialog ? QAccessible::Dialog
+                                                                       : QAccessible::Window) {}
+};
+
+// What a reader does not tell: a line that only parts a window.
+constexpr char kUnheard[] = "quorlynUnheard";
+class UnheardInterface : public QAccessibleWidget {
+  public:
+    explicit UnheardInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::Separator) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        s.offscreen = true;
+        return s;
+    }
+};
+
+void makeAnew(QObject* object) {
+    // The toolkit may have made the object's interface already; it is made anew, as the
+    // property now says.
+    QAccessible::deleteAccessibleInterface(
+        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(object)));
+}
+
 QAccessibleInterface* factory(const QString& className, QObject* object) {
+    if (object->isWidgetType() && object->property(kTopLevel).toBool() &&
+        static_cast<QWidget*>(object)->isWindow())
+        return new TopLevelInterface(static_cast<QWidget*>(object));
+    if (object->isWidgetType() && object->property(kUnheard).toBool())
+        return new UnheardInterface(static_cast<QWidget*>(object));
     if (className == QLatin1String(NamedLabel::staticMetaObject.className()))
         return new NamedLabelInterface(static_cast<QWidget*>(object));
     if (className == QLatin1String("QLabel") && object->property(kFolded).toBool())
@@ -294,10 +408,17 @@ void installAccessibility() {
 
 void foldIntoFigure(QLabel* caption) {
     caption->setProperty(kFolded, true);
-    // The toolkit may have made the label's interface already (as its text was set, or as it
-    // was shown); it is made anew, as a folded caption.
-    QAccessible::deleteAccessibleInterface(
-        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(caption)));
+    makeAnew(caption);
+}
+
+void publishAsWindow(QWidget* window) {
+    window->setProperty(kTopLevel, true);
+    makeAnew(window);
+}
+
+void leaveUnheard(QWidget* widget) {
+    widget->setProperty(kUnheard, true);
+    makeAnew(widget);
 }
 
 void announce(QWidget* window, const QString& message) {
@@ -318,6 +439,82 @@ QString literalCaption(const QString& caption) {
 
 QString surfaceText(const WidgetSurface& surface) {
     return surfaceLayout(surface, false).text;
+}
+
+namespace {
+
+bool isWordLetter(QChar c) {
+    return !c.isSpace();
+}
+
+// Where the caret goes for a key in a text of lines parted by '\n'; -1 for a key that does
+// not move it.
+int caretAfter(const QString& text, int caret, const QKeyEvent* key) {
+    const int size = static_cast<int>(text.size());
+    caret = std::clamp(caret, 0, size);
+    const bool ctrl = key->modifiers() & Qt::ControlModifier;
+    const auto lineStart = [&](int at) {
+        return at <= 0 ? 0 : static_cast<int>(text.lastIndexOf(u'\n', at - 1)) + 1;
+    };
+    const auto lineEnd = [&](int at) {
+        const auto e = text.indexOf(u'\n', at);
+        return e < 0 ? size : static_cast<int>(e);
+    };
+    switch (key->key()) {
+    // By a word: back to the start of the word before, on to the end of the word after, as
+    // the desktop's own texts move (a screen reader tells the word gone over).
+    case Qt::Key_Left:
+        if (!ctrl) return std::max(0, caret - 1);
+        while (caret > 0 && !isWordLetter(text.at(caret - 1)))
+            --caret;
+        while (caret > 0 && isWordLetter(text.at(caret - 1)))
+            --caret;
+        return caret;
+    case Qt::Key_Right:
+        if (!ctrl) return std::min(size, caret + 1);
+        while (caret < size && !isWordLetter(text.at(caret)))
+            ++caret;
+        while (caret < size && isWordLetter(text.at(caret)))
+            ++caret;
+        return caret;
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const int start = lineStart(caret);
+        const int column = caret - start;
+        int target;
+        if (key->key() == Qt::Key_Up) {
+            if (start == 0) return caret;
+            target = lineStart(start - 1);
+        } else {
+            const int end = lineEnd(caret);
+            if (end >= size) return caret;
+            target = end + 1;
+        }
+        return std::min(target + column, lineEnd(target));
+    }
+    case Qt::Key_Home:
+        return ctrl ? 0 : lineStart(caret);
+    case Qt::Key_End:
+        return ctrl ? size : lineEnd(caret);
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+bool moveSurfaceCaret(WidgetSurface& surface, const QKeyEvent* key) {
+    if (key->modifiers() & ~(Qt::ControlModifier | Qt::KeypadModifier)) return false;
+    auto* i = dynamic_cast<SurfaceInterface*>(QAccessible::queryAccessibleInterface(&surface));
+    const QString text = i ? i->shown().text : surfaceText(surface);
+    const int to = caretAfter(text, surface.caret(), key);
+    if (to < 0) return false;
+    if (to != surface.caret()) {
+        surface.setCaret(to);
+        QAccessibleTextCursorEvent event(&surface, to);
+        QAccessible::updateAccessibility(&event);
+    }
+    return true;
 }
 
 void announceSurfaceText(WidgetSurface& surface) {

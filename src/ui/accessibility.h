@@ -6,6 +6,7 @@
 // their controls where they make them: a label names its box as its buddy, and setAccessibleName
 // names what no label stands beside.
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QString>
 
@@ -16,8 +17,8 @@ class WidgetSurface;
 // Makes the interfaces below known to the toolkit; once, before the first window is made.
 void installAccessibility();
 
-// An editable box with a list, named by its caption (the label whose buddy it is, or its
-// accessible name) and valued by its text. The toolkit would name a combo box by its text here.
+// A box with a list, named by its caption (the label whose buddy it is, or its accessible
+// name) and valued by its text. The toolkit would name a combo box by its text here.
 class CaptionedComboBox : public QComboBox {
     Q_OBJECT
   public:
@@ -35,6 +36,13 @@ class NamedLabel : public QLabel {
 // Leaves a caption out of what a screen reader tells, where the figure beside it is named with
 // the caption's words already (List Info's "# of Names 4"); before the label first shows.
 void foldIntoFigure(QLabel* caption);
+
+// A top-level window that is a plain widget is told as what its frame makes it, a dialog or a
+// window of its own, instead of a piece of a window.
+void publishAsWindow(QWidget* window);
+
+// Leaves a widget out of what a screen reader tells or reviews (a line that parts a window).
+void leaveUnheard(QWidget* widget);
 
 // Tells a screen reader a message of the window as a notification: it is read as it comes,
 // wherever the keyboard focus is, and the focus stays where it was. Nothing shows on the
@@ -58,6 +66,11 @@ QString literalCaption(const QString& caption);
 // The text drawn on a surface as a screen reader reads it: the lines that show, from the top
 // one, each line's pieces left to right with spaces for the room between them.
 QString surfaceText(const WidgetSurface& surface);
+
+// Moves the surface's caret as a read-only text moves it: Left and Right by a character,
+// with Ctrl by a word, Up and Down by a line, Home and End to the line's ends, with Ctrl to the
+// text's ends; a screen reader is told where it went. False for any other key.
+bool moveSurfaceCaret(WidgetSurface& surface, const QKeyEvent* key);
 
 // Tells a screen reader that the surface's text changed, once its drawing is done; a surface
 // read aloud tells its new text as a notification of its window as well.

@@ -61,14 +61,14 @@ constexpr ControlDesign kName[] = {
 };
 // clang-format on
 
-// The three lists have no caption; a screen reader hears the drive shown and these names.
+// The three lists have no caption; a screen reader hears them by these names.
 // clang-format off
 constexpr ControlDesign kLists[] = {
     {.name = "cmdCancel", .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("quorlyn::ui::FileDialog", "Cancel"), .left = 2520, .top = 600,
      .width = 2175, .height = 375},
     {.name = "drvDrive", .kind = ControlKind::Combo, .left = 120, .top = 1200, .width = 4575,
-     .height = 315},
+     .height = 315, .accessibleName = QT_TRANSLATE_NOOP("quorlyn::ui::FileDialog", "Drive")},
     {.name = "dirDirectory", .kind = ControlKind::List, .left = 120, .top = 1680, .width = 2175,
      .height = 2115, .back = kWhite,
      .accessibleName = QT_TRANSLATE_NOOP("quorlyn::ui::FileDialog", "Directories")},
@@ -159,6 +159,8 @@ void FileDialog::renderLists() {
     }
     for (std::size_t i = 0; i < b.drives().size(); ++i)
         if (b.drives()[i] == b.drive()) drvDrive->setCurrentIndex(static_cast<int>(i));
+    // A screen reader tells the drive shown after the box's name.
+    drvDrive->setAccessibleDescription(drvDrive->currentText());
 
     {
         const QSignalBlocker blockDirs(dirDirectory);
@@ -172,6 +174,8 @@ void FileDialog::renderLists() {
             item->setToolTip(qs(e.path));
         }
         dirDirectory->setCurrentRow(b.currentEntry());
+        // Where the user is, told with the list.
+        dirDirectory->setAccessibleDescription(tr("Current folder: %1").arg(qs(b.path())));
         dirDirectory->scrollToItem(dirDirectory->currentItem());
         filFile->clear();
         for (const std::string& f : b.files())

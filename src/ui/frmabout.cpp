@@ -2,6 +2,7 @@
 #include "ui/frmabout.h"
 
 #include "app/about.h"
+#include "ui/accessibility.h"
 #include "ui/artwork.h"
 #include "ui/frmmain.h"
 #include "ui/qtext.h"
@@ -43,6 +44,10 @@ frmAbout::frmAbout(frmMain& main)
     lblVersion = c.get<QLabel>("lblVersion");
     lblVersion->setText(
         QCoreApplication::translate(kAboutContext, kAboutVersion).arg(qs(kProgramVersion)));
+    // A reader tells a dialog's texts of three words or more as it opens: the name is heard
+    // with the version, which is not heard again on its own.
+    lblTitle->setAccessibleName(lblTitle->text() + u' ' + lblVersion->text());
+    foldIntoFigure(lblVersion);
     lblLicence = c.get<QLabel>("lblLicence");
     lblLicence->setText(QCoreApplication::translate(kAboutContext, kAboutLicence));
     picLogo = c.get<QLabel>("picLogo");

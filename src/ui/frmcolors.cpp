@@ -8,34 +8,40 @@
 namespace quorlyn::ui {
 namespace {
 
-// Each caption names the box right of it.
+// Each caption stands beside the box right of it; a screen reader hears the box by what it
+// holds in full words, whatever room the caption has.
 // clang-format off
 constexpr ControlDesign kBoxes[] = {
     {.name = "lblChanges0", .kind = ControlKind::Label,
      .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "Label Back Color"), .left = 120,
-     .top = 120, .width = 1500, .height = 255, .back = kCaptionGrey, .buddy = "txtLabelBackColor"},
+     .top = 120, .width = 1500, .height = 255, .back = kCaptionGrey, .buddy = "txtLabelBackColor",
+     .accessibleName = QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "Label background color")},
     {.name = "txtLabelBackColor", .kind = ControlKind::Edit, .left = 1800, .top = 120, .width = 495,
      .height = 285},
     {.name = "lblChanges1", .kind = ControlKind::Label,
      .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "Label Text Color"), .left = 120,
-     .top = 480, .width = 1500, .height = 255, .back = kCaptionGrey, .buddy = "txtLabelTextColor"},
+     .top = 480, .width = 1500, .height = 255, .back = kCaptionGrey, .buddy = "txtLabelTextColor",
+     .accessibleName = QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "Label text color")},
     {.name = "txtLabelTextColor", .kind = ControlKind::Edit, .left = 1800, .top = 480, .width = 495,
      .height = 285},
     {.name = "lblChanges2", .kind = ControlKind::Label,
      .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "Textbox Back Color"), .left = 120,
      .top = 840, .width = 1500, .height = 255, .back = kCaptionGrey,
-     .buddy = "txtTextboxBackColor"},
+     .buddy = "txtTextboxBackColor",
+     .accessibleName = QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "Text box background color")},
     {.name = "txtTextboxBackColor", .kind = ControlKind::Edit, .left = 1800, .top = 840,
      .width = 495, .height = 285},
     {.name = "lblChanges3", .kind = ControlKind::Label,
      .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "Textbox Text Color"), .left = 120,
      .top = 1200, .width = 1500, .height = 255, .back = kCaptionGrey,
-     .buddy = "txtTextboxTextColor"},
+     .buddy = "txtTextboxTextColor",
+     .accessibleName = QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "Text box text color")},
     {.name = "txtTextboxTextColor", .kind = ControlKind::Edit, .left = 1800, .top = 1200,
      .width = 495, .height = 285},
     {.name = "lblChanges4", .kind = ControlKind::Label,
      .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "Background Color"), .left = 120,
-     .top = 1560, .width = 1500, .height = 255, .back = kCaptionGrey, .buddy = "txtBackColor"},
+     .top = 1560, .width = 1500, .height = 255, .back = kCaptionGrey, .buddy = "txtBackColor",
+     .accessibleName = QT_TRANSLATE_NOOP("quorlyn::ui::frmColors", "Window background color")},
     {.name = "txtBackColor", .kind = ControlKind::Edit, .left = 1800, .top = 1560, .width = 495,
      .height = 285},
 };

@@ -34,9 +34,8 @@ QFont topicFont() {
         }
         lines = std::max(lines, helpTopicLineCount(n));
     }
-    return fittingFont(programFont(), texts,
-                       twipsToPixels(kLineX) - kMarginPixels - kTextGapPixels, lines,
-                       twipsToPixels(frmHelp::kDesign.heightTwips) - kMarginPixels);
+    return fittingFont(programFont(), texts, twipsToPixels(kLineX) - kMarginPixels - kTextGapPixels,
+                       lines, twipsToPixels(frmHelp::kDesign.heightTwips) - kMarginPixels);
 }
 
 // The topic buttons take their captions from the topics.
@@ -76,6 +75,8 @@ frmHelp::frmHelp(frmMain& main) : Window(&main, kDesign, qs(helpText(kHelpCaptio
     Line1 = c.get<QFrame>("Line1");
     Line2 = c.get<QFrame>("Line2");
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    // The window opens on its first topic button; the topic's text comes after Exit.
+    cmdHelp1->setFocus();
 }
 
 } // namespace quorlyn::ui

@@ -60,9 +60,10 @@ frmLayout::frmLayout(frmMain& main) : FormatDialog(main, kDesign, tr("Layout")) 
         txtLabelSize[i] = c.get<QLineEdit>("txtLabelSize", i);
         txtTextboxSize[i] = c.get<QLineEdit>("txtTextboxSize", i);
         lblDefs[i]->setText(qs(defaultSizesCaption(i + 1)));
-        // Two boxes to a row: each is named by its row and its column.
-        txtLabelSize[i]->setAccessibleName(lblField[i]->text() + u' ' + lblLabelSize->text());
-        txtTextboxSize[i]->setAccessibleName(lblField[i]->text() + u' ' + lblCurrent->text());
+        // Two boxes to a row: each is named by its row and what it holds, in full words (the
+        // column's caption is as short as its room).
+        txtLabelSize[i]->setAccessibleName(tr("Field %1, label width").arg(i + 1));
+        txtTextboxSize[i]->setAccessibleName(tr("Field %1, text box width").arg(i + 1));
         // The unit the sizes are in, told after the number.
         txtLabelSize[i]->setAccessibleDescription(tr("layout units"));
         txtTextboxSize[i]->setAccessibleDescription(tr("layout units"));

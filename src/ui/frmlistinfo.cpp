@@ -70,11 +70,13 @@ void frmListInfo::render() {
     lblShow[0]->setToolTip(shown == name ? QString() : name);
     lblShow[1]->setText(qs(state_.names));
     lblShow[2]->setText(qs(state_.aliases));
-    // A screen reader hears each figure with its caption ("# of Names 4"), the name whole also
-    // where it shows cut.
-    const QString values[] = {name, lblShow[1]->text(), lblShow[2]->text()};
-    for (int i = 0; i < 3; ++i)
-        lblShow[i]->setAccessibleName(lblStats[i]->text() + u' ' + values[i]);
+    // A screen reader hears each figure with what it counts in full words ("Number of names:
+    // 4"), the name whole also where it shows cut. A reader tells a dialog's texts of three
+    // words or more as the dialog opens, in every language: the captions alone may be
+    // shorter.
+    lblShow[0]->setAccessibleName(tr("List name: %1").arg(name));
+    lblShow[1]->setAccessibleName(tr("Number of names: %1").arg(lblShow[1]->text()));
+    lblShow[2]->setAccessibleName(tr("Number of aliases: %1").arg(lblShow[2]->text()));
 }
 
 } // namespace quorlyn::ui

@@ -349,8 +349,6 @@ void frmMain::buildControls() {
     cmbName->setModel(nameModel_);
     aliasModel_ = new TextListModel(state_.aliasItems(), cmbAlias);
     cmbAlias->setModel(aliasModel_);
-    cmbName->lineEdit()->setAccessibleName(lblName->text());
-    cmbAlias->lineEdit()->setAccessibleName(lblAlias->text());
     for (const Command& command : kCommands)
         if (command.button) this->*command.button = c.get<QPushButton>(command.buttonName);
     for (int i = 0; i < 9; ++i) {

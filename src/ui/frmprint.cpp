@@ -92,6 +92,8 @@ frmPrint::frmPrint(frmMain& main) : Window(nullptr, kDesign, tr("Print")), main_
     connect(cmdPrint, &QPushButton::clicked, this, &frmPrint::onPrint);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPrint::onCancel);
     connect(preview, &WidgetSurface::clicked, this, &frmPrint::refresh);
+    // The window opens on Print; the preview's text comes after the boxes.
+    cmdPrint->setFocus();
     // Without the main window there is no list to show.
     connect(&main, &QObject::destroyed, this, &QWidget::close);
 

@@ -36,6 +36,7 @@ frmSearch::frmSearch(frmMain& main) : Window(&main, kDesign, tr("Search")), main
     surface = c.get<WidgetSurface>("surface");
     surface->setColor(textcolor::Black);
     surface->setReadAloud(true); // the hits are read as they are found
+    surface->setReadWhole(true); // every hit is reached, also those below the bottom
     lblSearch = c.get<QLabel>("lblSearch");
     txtSearch = c.get<QLineEdit>("txtSearch");
     cmdSearch = c.get<QPushButton>("cmdSearch");

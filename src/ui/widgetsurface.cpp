@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,6 +15,8 @@ namespace quorlyn::ui {
 
 WidgetSurface::WidgetSurface(QWidget* parent) : QWidget(parent) {
     measureFont();
+    // Reached by the tab key alone: a click on the surface leaves the focus where it is.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void WidgetSurface::measureFont() {
@@ -67,7 +70,9 @@ bool WidgetSurface::shows(int line, double column) const {
 }
 
 void WidgetSurface::draw(int line, double column, std::int32_t color, std::string_view text) {
-    if (!shows(line, column)) return;
+    const bool belowTheBottom =
+        line >= 0 && (column - 1.0) * columnWidth_ < width() && readWhole_ && screenReaderListens();
+    if (!shows(line, column) && !belowTheBottom) return;
     runs_.push_back({line, column, color, std::string(text)});
     update();
     textChanged();
@@ -81,6 +86,7 @@ void WidgetSurface::erase() {
 
 void WidgetSurface::textChanged() {
     ++revision_;
+    caret_ = 0;
     // Told only while a screen reader listens: laying the text out for it costs as much as
     // drawing it, and a reader that starts later reads the text as it stands.
     if (announcing_ || !screenReaderListens()) return;
@@ -106,6 +112,14 @@ void WidgetSurface::paintEvent(QPaintEvent*) {
         p.drawText(QPointF((r.column - 1.0) * columnWidth_, r.line * lineHeight_ + ascent),
                    qs(shownPart(r.text)));
     }
+}
+
+void WidgetSurface::keyPressEvent(QKeyEvent* event) {
+    if (moveSurfaceCaret(*this, event)) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void WidgetSurface::mouseReleaseEvent(QMouseEvent* event) {

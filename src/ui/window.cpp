@@ -91,10 +91,11 @@ QWidget* make(QWidget* parent, const ControlDesign& c, const QString& caption) {
         auto* f = new QFrame(parent);
         f->setFrameShape(c.kind == ControlKind::HLine ? QFrame::HLine : QFrame::VLine);
         f->setFrameShadow(QFrame::Plain);
+        leaveUnheard(f); // it parts the window; a reader has nothing to read in it
         return f;
     }
     case ControlKind::Combo:
-        return new QComboBox(parent);
+        return new CaptionedComboBox(parent); // named by its caption, as a list box is
     case ControlKind::List:
         return new QListWidget(parent);
     case ControlKind::Surface:
@@ -191,7 +192,11 @@ Controls buildControls(QWidget* parent, std::span<const ControlDesign> table, co
         if (!c.buddy) continue;
         for (int i = 0; i < c.count; ++i) {
             const int index = c.count > 1 ? c.first + i : -1;
-            made.get<QLabel>(c.name, index)->setBuddy(made.get<QWidget>(c.buddy, index));
+            auto* label = made.get<QLabel>(c.name, index);
+            auto* box = made.get<QWidget>(c.buddy, index);
+            label->setBuddy(box);
+            // A caption shortened to its room is heard in full words, on itself and its box.
+            if (!label->accessibleName().isEmpty()) box->setAccessibleName(label->accessibleName());
         }
     }
     return made;

@@ -6,6 +6,7 @@
 // main window, sizable and painted in its list's colors, is a CentredWindow<QMainWindow>). Its
 // controls are a table of ControlDesign rows that buildControls makes, in the table's order.
 #include "app/mainwindowstate.h"
+#include "ui/accessibility.h"
 #include "ui/application.h"
 #include "ui/centre.h"
 #include "ui/colors.h"
@@ -68,6 +69,7 @@ template <typename Base> class Window : public CentredWindow<Base> {
     Window(QWidget* owner, const WindowDesign& design, const QString& title)
         : CentredWindow<Base>(owner, frameFlags(design.frame)) {
         this->setObjectName(QString::fromLatin1(design.kind));
+        if constexpr (!std::is_base_of_v<QDialog, Base>) publishAsWindow(this);
         this->setWindowTitle(title);
         // Sized to the twip for its font: the desktop's font does not change it.
         this->setFont(programFont());
@@ -120,7 +122,8 @@ struct ControlDesign {
     std::int32_t text = 0x00000000; // and the text, for lists and boxes their Base and Text
     const char* buddy = nullptr;    // a label: the box it names (the box's accessible name)
     Press press = Press::Toolkit;
-    bool escape = false; // a button: Escape anywhere in the window presses it (a dialog's is reject)
+    bool escape =
+        false; // a button: Escape anywhere in the window presses it (a dialog's is reject)
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     const char* accessibleName = nullptr; // where no label names it; translated
     const char* description = nullptr;    // what a screen reader tells of it besides; translated

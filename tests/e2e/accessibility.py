@@ -172,24 +172,30 @@ def box_names():
         role = acc.getRole()
         if role == pyatspi.ROLE_MENU_BAR:
             break
-        if role == pyatspi.ROLE_TEXT:
+        # The typing of the Name and Alias' boxes goes to a text inside, which the box names.
+        if role == pyatspi.ROLE_TEXT and acc.parent.getRole() != pyatspi.ROLE_COMBO_BOX:
             names.append(acc.name)
     return names
 
 
 def expect_box_names(when, captions):
-    want = [tr(MAIN, "List Name"), tr(MAIN, "Name"), tr(MAIN, "Alias'")] + captions
+    want = [tr(MAIN, "List Name")] + captions
     got = until("the main window's boxes are named after " + when,
                 lambda: box_names() == want and want)
     if got:
         print("ok: box names after %s: %s" % (when, ", ".join(want)))
     else:
         print("  wanted %r, got %r" % (want, box_names()), file=sys.stderr)
-    # The Name and Alias' boxes themselves carry their captions too.
+    # The Name and Alias' boxes carry their captions; the texts inside do not carry them again
+    # (an empty box would sound as if it held its caption).
     main = window(TITLE)
     combos = [a.name for a in walk(main) if a.getRole() == pyatspi.ROLE_COMBO_BOX]
     if combos != [tr(MAIN, "Name"), tr(MAIN, "Alias'")]:
         fail("the combo boxes are named %r after %s" % (combos, when))
+    inner = [a.name for a in walk(main)
+             if a.getRole() == pyatspi.ROLE_TEXT and a.parent.getRole() == pyatspi.ROLE_COMBO_BOX]
+    if inner != ["", ""]:
+        fail("the texts in the combo boxes are named %r after %s" % (inner, when))
 
 
 def focus(title, name, roles=(pyatspi.ROLE_TEXT, pyatspi.ROLE_COMBO_BOX,

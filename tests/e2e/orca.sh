@@ -5,7 +5,11 @@
 # keys only, and each check waits for what Orca says. Checked: the drawn texts of Help, Search and
 # Print read by Orca's flat review, a new help topic and new search results read without a key, a
 # failed Save told as it happens, the Name box's items heard in its drop-down list, the two Add
-# buttons told apart, List Info's counts heard with their captions.
+# buttons told apart; each window told as what it is (a dialog, a window of its own) with its
+# texts (List Info's figures, About's name and version, Notes), the boxes named by what they
+# hold in full words (Layout, Colors, the drive list, the current folder), in English and in
+# German; the drawn texts taken by the focus and gone through with the arrows, a red line's
+# color, every search result reached.
 # Usage: tests/e2e/orca.sh [BUILD_DIR]. Skips (exit 0) when a tool is missing, except under CI.
 # A run that fails is tried once more from the start. QUORLYN_ORCA_LOG=FILE keeps what Orca said.
 set -euo pipefail
@@ -99,6 +103,7 @@ sys.exit(g["main"]())' >"$s/orca.log" 2>&1 &
   # In English, whatever the machine's language: the checks listen for English words.
   LANGUAGE=en LC_ALL=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb \
     "$build/quorlyn" >"$s/quorlyn.log" 2>&1 &
+  local app=$!
 
   # Sends keys (xdotool names, "a,b" pressed one right after the other; type:TEXT types TEXT).
   keys() {
@@ -133,6 +138,20 @@ sys.exit(g["main"]())' >"$s/orca.log" 2>&1 &
     return 1
   }
   check() { heard "$@" || true; }
+  # Fails when Orca says a line that matches the regex within S seconds (3) after the last check.
+  unheard() {
+    local what=$1 re=$2 secs=${3:-3} m said
+    sleep "$secs"
+    m=$(wc -l <"$log")
+    said=$(sed -n "$((n + 1)),${m}p" "$log" | grep -E -m 1 -- "$re" || true)
+    if [ -n "$said" ]; then
+      echo "FAIL: $what: Orca said /$re/: $said" >&2
+      fails=$((fails + 1))
+    else
+      echo "ok: $what"
+    fi
+    n=$m
+  }
   # Lets Orca finish what it says: until no new line came for a second (10 s at most).
   settle() {
     local last=-1 m quiet=0
@@ -179,12 +198,6 @@ sys.exit(g["main"]())' >"$s/orca.log" 2>&1 &
   keys End shift+Home BackSpace Down
   settle
 
-  # List Info's figures with their captions, as the window opens.
-  keys alt+t l
-  check "List Info's count of names" "# of Names 2"
-  keys Return
-  settle
-
   # Search: the hits are read as they are found, and by flat review.
   keys alt+t s
   check "the Search window" "^Search dialog"
@@ -199,7 +212,7 @@ sys.exit(g["main"]())' >"$s/orca.log" 2>&1 &
 
   # Help: a topic chosen is read at once; flat review goes by its lines and words.
   keys F1
-  check "the Help window" "^Help\.?$"
+  check "the Help window" "^Help frame"
   settle
   keys space
   check "the help topic, unasked" "^notification LIST FILE USAGE"
@@ -218,16 +231,211 @@ sys.exit(g["main"]())' >"$s/orca.log" 2>&1 &
   settle
   keys KP_Add,KP_Add
   check "the preview's first line by flat review" "^List Name = .*List\.lst"
-  check "the preview's name by flat review" "^Ann ?$"
+  check "the preview's name by flat review" "^Ann( |$)"
   check "the preview's alias by flat review" "annie,"
   keys KP_Subtract alt+F4
   settle
+
+  window_checks
 
   # A Save that fails (a folder stands where the list was) is told without a key.
   rm -f List.lst && mkdir List.lst
   keys ctrl+s
   check "the failed Save, unasked" "^notification Could not save .*List\.lst"
+
+  kill "$app" 2>/dev/null || true
+  wait "$app" 2>/dev/null || true
+  german_checks
   return "$fails"
+}
+
+# What each window is and what its boxes hold, in English. Starts and ends with the focus in the
+# main window's Name box, which holds Ann.
+window_checks() {
+  # An empty Name box is heard as a box, not as if it held its caption.
+  keys End shift+Home BackSpace Tab
+  settle
+  keys shift+Tab
+  check "the empty Name box" "^Name editable combo box"
+  unheard "the empty Name box's caption heard again as its text" "^Name\.?$"
+  keys Down
+  settle
+
+  # List Info's figures and About's name and version are spoken as the windows open.
+  keys alt+t l
+  check "List Info's figures in full words" \
+    "List name: List\.lst Number of names: 2 Number of aliases: 1"
+  keys Return
+  settle
+  keys alt+h a
+  check "About's name, version and licence" "dialog Quorlyn Version [0-9.]+ Free software under"
+  keys Return
+  settle
+
+  # Each window is what it is; Notes' text is spoken as it opens.
+  keys alt+h n
+  check "the Notes dialog and its first line" \
+    "^Notes.* dialog Version [0-9.]+ -- Info - Making the field names too long"
+  check "the Notes' last line" "All list files now always save as \.lst files"
+  keys alt+F4
+  settle
+  keys F1
+  check "the Help window" "^Help frame"
+  keys alt+F4
+  settle
+  keys ctrl+p
+  check "the Print window" "^Print frame"
+  keys alt+F4
+  settle
+  surface_checks
+  keys alt+e r
+  check "the Rename Name dialog" "^Rename Name dialog"
+  keys alt+F4
+  settle
+
+  # Open and Save As name the drive list and tell the current folder.
+  keys ctrl+o
+  check "the Open dialog" "^Open dialog"
+  settle
+  tabs Tab 3
+  check "Open's drive list" "^Drive combo box"
+  keys Tab
+  check "Open's current folder" "^Current folder: /"
+  keys Escape
+  settle
+  keys ctrl+a
+  check "the Save As dialog" "^Save As dialog"
+  settle
+  tabs Tab 3
+  check "Save As' drive list" "^Drive combo box"
+  keys Tab
+  check "Save As' current folder" "^Current folder: /"
+  keys Escape
+  settle
+
+  # Layout's widths and Colors' boxes in full words.
+  keys alt+o l
+  check "Layout's first width" "^Field 1, label width text"
+  keys Tab
+  check "Layout's second width" "^Field 1, text box width text"
+  keys Escape
+  settle
+  keys alt+o c
+  check "Colors' first box" "^Label background color text"
+  keys Tab
+  check "Colors' second box" "^Label text color text"
+  keys Escape
+  settle
+}
+
+# The drawn texts take the focus and are gone through with the arrows, by line, word and
+# character; a red line tells its color; every search result is reached, also below the
+# window's bottom. Starts and ends in the Name box.
+surface_checks() {
+  keys F1
+  settle
+  keys space
+  settle
+  keys shift+Tab
+  check "the help topic takes the focus" "^Help topic read only text"
+  check "the help topic's first line" "^LIST FILE USAGE"
+  keys Down Down
+  check "the help topic's next line by the arrows" "^Creating a New File"
+  keys ctrl+Right ctrl+Right
+  check "the next word by the arrows" "^a ?$"
+  keys Right
+  check "the next character by the arrows" "^N$"
+  keys Down Down Down
+  check "the red line by the arrows" "The file won't technically exist"
+  keys Insert+f
+  check "the red line's color" "foreground color: red"
+  keys Up Insert+f
+  check "the line above's color" "foreground color: black"
+  keys alt+F4
+  settle
+
+  # The preview: Tab goes from Print by the boxes to it.
+  keys ctrl+p
+  settle
+  keys shift+Tab
+  check "the preview takes the focus" "^Preview read only text"
+  check "the preview's first line" "^List Name = .*List\.lst"
+  keys alt+F4
+  settle
+
+  # Twenty names found, more than the window shows: the last is reached by the arrows.
+  local i
+  keys End shift+Home BackSpace
+  for i in $(seq 20); do keys type:zz F2; done
+  keys type:yy F2
+  settle
+  keys alt+t s
+  check "the Search window for twenty hits" "^Search dialog"
+  settle
+  keys type:zz Return
+  settle
+  keys shift+Tab
+  check "the search results take the focus" "^Search results read only text"
+  keys ctrl+End Up
+  check "the last search result by the arrows" "^Name=zz"
+  keys Up
+  check "the one above it" "^Name=zz"
+  say_all_count "every search result in a say all" "Name=zz" 20
+  keys Escape
+  settle
+  keys Down # Ann chosen again
+  settle
+}
+
+# Says all from the top of the focused text and counts the lines Orca says that match the regex
+# (at least N).
+say_all_count() {
+  local what=$1 re=$2 want=$3 got from
+  keys ctrl+Home
+  settle
+  from=$n
+  keys KP_Add sleep:8
+  settle
+  got=$(sed -n "$((from + 1)),\$p" "$log" | grep -c -E -- "$re" || true)
+  if [ "$got" -ge "$want" ]; then
+    echo "ok: $what: $got"
+  else
+    echo "FAIL: $what: $got lines, not $want" >&2
+    fails=$((fails + 1))
+  fi
+}
+
+# The same in German, from a program of its own in a folder of its own, on a new list.
+german_checks() {
+  mkdir -p "$s/lists/de"
+  cd "$s/lists/de"
+  LANGUAGE=de LC_ALL=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb \
+    "$build/quorlyn" >"$s/quorlyn-de.log" 2>&1 &
+  heard "the German main window" "^Quorlyn 2.1 frame" 30 || return 0
+  settle
+  keys ctrl+n ctrl+s
+  settle
+  keys alt+x l
+  check "List Info's figures in German" \
+    "Name der Liste: List\.lst Anzahl der Namen: 0 Anzahl der Aliasse: 0"
+  keys Return
+  settle
+  keys alt+o l
+  check "Layout's first width in German" "^Feld 1, Breite des Feldnamens text"
+  keys Escape
+  settle
+  keys alt+o f
+  check "Colors' first box in German" "^Hintergrundfarbe der Feldnamen text"
+  keys Escape
+  settle
+  keys ctrl+o
+  settle
+  tabs Tab 3
+  check "Open's drive list in German" "^Laufwerk combo box"
+  keys Tab
+  check "Open's current folder in German" "^Aktueller Ordner: /"
+  keys Escape
+  settle
 }
 
 # One run from the start: its own X server, D-Bus session, speech server, Orca and program.
@@ -242,11 +450,11 @@ run_once() {
     checks "$s"
   ) &
   sub=$!
-  # A run that hangs is stopped: a passing run takes about a minute, a failing one (each check
-  # waiting its 8 s) three.
+  # A run that hangs is stopped: a passing run takes about three minutes, a failing one (each
+  # check waiting its 8 s) seven.
   (
     trap 'kill "$nap" 2>/dev/null; exit 0' TERM
-    sleep 300 >/dev/null 2>&1 &
+    sleep 600 >/dev/null 2>&1 &
     nap=$!
     if wait "$nap"; then
       echo "orca: the run took too long" >&2

@@ -158,6 +158,8 @@ TEST_F(Accessibility, EveryControlThatTakesTheFocusHasAName) {
         for (QWidget* c : win->findChildren<QWidget*>()) {
             if (c->focusPolicy() == Qt::NoFocus || !c->isVisibleTo(win) || c->window() != win)
                 continue;
+            // The typing of a combo box goes to its line edit, which the box names.
+            if (qobject_cast<QComboBox*>(c->parentWidget())) continue;
             EXPECT_FALSE(nameOf(c).trimmed().isEmpty())
                 << window << " " << c->metaObject()->className() << " "
                 << c->objectName().toStdString();
@@ -184,11 +186,15 @@ TEST_F(Accessibility, ControlsAreNamedByWhatStandsBesideThem) {
         {"frmOpen", "txtList", QAccessible::EditableText, tx("List")},
         {"frmOpen", "cmdOpen", QAccessible::Button, tx("Open")},
         {"frmOpen", "filFile", QAccessible::List, tx("Files")},
+        {"frmOpen", "drvDrive", QAccessible::ComboBox, tx("Drive")},
+        {"frmSaveAs", "drvDrive", QAccessible::ComboBox, tx("Drive")},
         {"frmSaveAs", "txtList", QAccessible::EditableText, tx("List")},
         {"frmRenameName", "txtRename", QAccessible::EditableText, tx("Choose a new name...")},
         {"frmRenameAlias", "cmdChange", QAccessible::Button, tx("Change")},
-        {"frmColors", "txtLabelBackColor", QAccessible::EditableText, tx("Label Back Color")},
-        {"frmColors", "txtBackColor", QAccessible::EditableText, tx("Background Color")},
+        {"frmColors", "txtLabelBackColor", QAccessible::EditableText, tx("Label background color")},
+        {"frmColors", "txtTextboxTextColor", QAccessible::EditableText, tx("Text box text color")},
+        {"frmColors", "txtBackColor", QAccessible::EditableText, tx("Window background color")},
+        {"frmColors", "lblChanges0", QAccessible::StaticText, tx("Label background color")},
         {"frmColors", "lblColor0", QAccessible::Graphic, colorName(0, "button face")},
         {"frmColors", "lblColor13", QAccessible::Graphic, colorName(13, "pale orange")},
         {"frmColors", "lblColor48", QAccessible::Graphic, colorName(48, "dark purple")},
@@ -197,17 +203,15 @@ TEST_F(Accessibility, ControlsAreNamedByWhatStandsBesideThem) {
         {"frmFields", "txtNewValues8", QAccessible::EditableText,
          tx("quorlyn::ui::frmFields", "Field #%1").arg(9)},
         {"frmLayout", "txtLabelSize0", QAccessible::EditableText,
-         tx("quorlyn::ui::frmLayout", "Field #%1").arg(1) + u' ' + tx("Label Size")},
+         tx("Field %1, label width").arg(1)},
         {"frmLayout", "txtTextboxSize8", QAccessible::EditableText,
-         tx("quorlyn::ui::frmLayout", "Field #%1").arg(9) + u' ' + tx("Textbox Size")},
+         tx("Field %1, text box width").arg(9)},
         {"frmSearch", "txtSearch", QAccessible::EditableText, tx("Enter a word...")},
         {"frmSearch", "surface", QAccessible::EditableText, tx("Search results")},
         {"frmListInfo", "lblShow0", QAccessible::StaticText,
-         tx("quorlyn::ui::frmListInfo", "List Name") + QStringLiteral(" Friends.lst")},
-        {"frmListInfo", "lblShow1", QAccessible::StaticText,
-         tx("quorlyn::ui::frmListInfo", "# of Names") + QStringLiteral(" 1")},
-        {"frmListInfo", "lblShow2", QAccessible::StaticText,
-         tx("quorlyn::ui::frmListInfo", "# of Alias'") + QStringLiteral(" 1")},
+         tx("List name: %1").arg(QStringLiteral("Friends.lst"))},
+        {"frmListInfo", "lblShow1", QAccessible::StaticText, tx("Number of names: %1").arg(1)},
+        {"frmListInfo", "lblShow2", QAccessible::StaticText, tx("Number of aliases: %1").arg(1)},
         {"frmPrint", "ckbList", QAccessible::StaticText,
          tx("quorlyn::ui::frmPrint", "      List Name").trimmed()},
         {"frmPrint", "ckbAlias", QAccessible::CheckBox, tx("quorlyn::ui::frmPrint", "Alias'")},
@@ -228,9 +232,14 @@ TEST_F(Accessibility, ControlsAreNamedByWhatStandsBesideThem) {
         EXPECT_EQ(i->text(QAccessible::Name), c.name) << c.window << " " << c.control;
     }
     // The Name and Alias' boxes are valued by their text; what is typed goes to the line edit
-    // inside, which carries the caption as well.
+    // inside, which does not carry the caption again (an empty box would sound as if it held
+    // it).
     EXPECT_EQ(accessible(w.cmbName)->text(QAccessible::Value).toStdString(), "Ann");
-    EXPECT_EQ(nameOf(w.cmbAlias->lineEdit()), tx("quorlyn::ui::frmMain", "Alias'"));
+    EXPECT_EQ(nameOf(w.cmbAlias->lineEdit()).toStdString(), "");
+    // About tells the program's name with its version, the version label no more.
+    auto* about = static_cast<frmAbout*>(open("frmAbout"));
+    EXPECT_EQ(nameOf(about->lblTitle), about->lblTitle->text() + u' ' + about->lblVersion->text());
+    EXPECT_TRUE(accessible(about->lblVersion)->state().invisible);
     // The status line is read whole, also where it shows shortened, and follows each change.
     const QString status = tx("Could not save %1: %2")
                                .arg(QString(300, u'x') + QStringLiteral(".lst"),
@@ -247,6 +256,24 @@ TEST_F(Accessibility, ControlsAreNamedByWhatStandsBesideThem) {
     auto* fields = static_cast<frmFields*>(open("frmFields"));
     EXPECT_EQ(accessible(fields->txtNewValues[1])->text(QAccessible::Description).toStdString(),
               "Age");
+}
+
+// Each window is told as what it is, and the lines that part a window are not told at all.
+TEST_F(Accessibility, WindowsHaveTheirRolesAndLinesAreUnheard) {
+    const std::pair<const char*, QAccessible::Role> cases[] = {
+        {"frmMain", QAccessible::Window},       {"frmHelp", QAccessible::Window},
+        {"frmPrint", QAccessible::Window},      {"frmNotes", QAccessible::Dialog},
+        {"frmRenameName", QAccessible::Dialog}, {"frmRenameAlias", QAccessible::Dialog},
+        {"frmAbout", QAccessible::Dialog},      {"frmSearch", QAccessible::Dialog},
+    };
+    for (const auto& [window, role] : cases) {
+        QWidget* win = open(window);
+        ASSERT_NE(win, nullptr) << window;
+        EXPECT_EQ(accessible(win)->role(), role) << window;
+        for (QFrame* line : win->findChildren<QFrame*>(QRegularExpression(QStringLiteral("^Line"))))
+            EXPECT_TRUE(accessible(line)->state().invisible)
+                << window << " " << line->objectName().toStdString();
+    }
 }
 
 TEST_F(Accessibility, FieldBoxNamesFollowTheListsCaptions) {
