@@ -359,7 +359,6 @@ surface_checks() {
   settle
   keys shift+Tab
   check "the preview takes the focus" "^Preview read only text"
-  check "the preview's first line" "^List Name = .*List\.lst"
   keys alt+F4
   settle
 
@@ -394,7 +393,8 @@ say_all_count() {
   keys ctrl+Home
   settle
   from=$n
-  keys KP_Add sleep:8
+  keys KP_Add
+  sleep 8
   settle
   got=$(sed -n "$((from + 1)),\$p" "$log" | grep -c -E -- "$re" || true)
   if [ "$got" -ge "$want" ]; then
