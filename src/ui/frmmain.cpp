@@ -205,11 +205,14 @@ void setItems(TextListModel* model) {
 }
 
 // Sets a control's text only when the state's text or the control's may have changed since
-// it was last shown: no converting of a huge text on every event. A long text shows shortened.
+// it was last shown: no converting of a huge text on every event. A box holds its text whole,
+// so that every key, the clipboard and the screen reader act on all of it; a field caption
+// (a label, never edited) shows a long text shortened.
 template <typename Read, typename Write>
-void showText(const std::string& text, ShownText& shown, Read read, Write write) {
+void showText(const std::string& text, ShownText& shown, Read read, Write write,
+              QString (*form)(std::string_view) = [](std::string_view t) { return qs(t); }) {
     if (shown.valid && shown.text == text && shown.widget == read()) return;
-    const QString t = shownText(text);
+    const QString t = form(text);
     if (read() != t) write(t);
     shown = {text, read(), true};
 }
@@ -230,7 +233,7 @@ void setText(QComboBox* box, const std::string& text, ShownText& shown) {
 void setText(QLabel* label, const std::string& text, ShownText& shown) {
     showText(
         text, shown, [label] { return label->text(); },
-        [label](const QString& t) { label->setText(literalCaption(t)); });
+        [label](const QString& t) { label->setText(literalCaption(t)); }, &shownText);
 }
 
 // The entry of the text a box shows: its current item when that is the text (a name listed
@@ -417,17 +420,17 @@ void frmMain::buildMenus() {
 void frmMain::connectEvents() {
     // Change: only what the user types; a text set by a command is a Change in the state.
     connect(txtListName, &QLineEdit::textEdited, this, [this](const QString& t) {
-        state_.setListName(editedText(state_.listName(), t));
+        state_.setListName(t.toStdString());
         // Another list name is another file, with a history of its own.
         history_.clear();
         render();
     });
     connect(cmbName->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
-        state_.setNameText(editedText(state_.nameText(), t));
+        state_.setNameText(t.toStdString());
         render();
     });
     connect(cmbAlias->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
-        state_.setAliasText(editedText(state_.aliasText(), t));
+        state_.setAliasText(t.toStdString());
         render();
     });
     // Click: an item chosen from the list.
@@ -440,8 +443,7 @@ void frmMain::connectEvents() {
     // What is typed into a field stays in the window until Save; the status bar says so.
     for (int i = 0; i < 9; ++i) {
         connect(txtField[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
-            std::string& text = state_.field(i + 1).text;
-            text = editedText(text, t);
+            state_.field(i + 1).text = t.toStdString();
             showFieldsNotSaved();
         });
     }

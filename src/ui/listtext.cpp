@@ -147,8 +147,35 @@ QValidator::State ListTextValidator::validate(QString& input, int&) const {
     return isCarriable(input) ? Acceptable : Invalid;
 }
 
+namespace {
+
+// Past this many characters a box's caret stops blinking: each blink repaints the box, and the
+// toolkit draws a line edit's text whole, which for a megabyte takes a fifth of a second.
+constexpr qsizetype kSteadyCaretLength = 65536;
+
+// Keeps the timer of a box's text control from reaching it while the box holds a long text:
+// that timer only makes the caret blink, so the caret stays as it shows.
+class SteadyCaret : public QObject {
+  public:
+    explicit SteadyCaret(QLineEdit* edit) : QObject(edit), edit_(edit) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        return event->type() == QEvent::Timer && edit_->text().size() > kSteadyCaretLength;
+    }
+
+  private:
+    QLineEdit* edit_;
+};
+
+} // namespace
+
 void removeLengthLimit(QLineEdit* edit) {
     edit->setMaxLength(std::numeric_limits<int>::max());
+    // The toolkit keeps a line edit's text, caret and blinking in a control object of its own.
+    for (QObject* child : edit->children())
+        if (qstrcmp(child->metaObject()->className(), "QWidgetLineControl") == 0)
+            child->installEventFilter(new SteadyCaret(edit));
 }
 
 void refuseUncarriable(QLineEdit* edit) {

@@ -18,7 +18,8 @@ class ListTextValidator : public QValidator {
 // length limit.
 void refuseUncarriable(QLineEdit* edit);
 
-// Lets a box hold a text of any length (a list's texts have no limit).
+// Lets a box hold a text of any length (a list's texts have no limit); while it holds a very
+// long one its caret does not blink, so that an idle window does not repaint it.
 void removeLengthLimit(QLineEdit* edit);
 
 // Whether the whole text could be stored as it is.

@@ -32,9 +32,9 @@ QVariant TextListModel::data(const QModelIndex& index, int role) const {
     const auto row = static_cast<std::size_t>(index.row());
     if (!index.isValid() || index.row() >= rows_ || row >= items_.size()) return {};
     switch (role) {
-    case Qt::DisplayRole:
-    case Qt::EditRole:
+    case Qt::DisplayRole: // as the drop-down lists it
         return shownText(items_[row]);
+    case Qt::EditRole: // as the box takes it when the item is chosen
     case kWholeTextRole:
         return qs(items_[row]);
     default:

@@ -2,7 +2,8 @@
 #pragma once
 // The items of the Name and Alias' boxes: a model over the TextList the window's state holds,
 // with no item object or string of its own per item (the alias box may list 10,000). Each item
-// shows as a box shows a long text (ui/shortened.h); kWholeTextRole gives it whole.
+// is listed in the drop-down as a label shows a long text (ui/shortened.h); the box takes it
+// whole (Qt::EditRole, as kWholeTextRole).
 #include "app/textlist.h"
 
 #include <QAbstractListModel>

@@ -259,7 +259,7 @@ TEST_F(Boxes, TheArrowKeysMoveFromTheShownItem) {
     EXPECT_EQ(w.state().nameText(), "Ann");
 }
 
-// A name of more than 4 KB shows shortened, in the box as in its list; the arrow keys go on
+// A name of more than 4 KB is held whole in the box (its list shows it shortened); the arrow keys go on
 // from it to its neighbours, and choosing it takes the whole name.
 TEST_F(Boxes, TheArrowKeysMoveOnFromALongName) {
     const std::string longName = std::string(5000, 'L') + "end";
@@ -272,7 +272,7 @@ TEST_F(Boxes, TheArrowKeysMoveOnFromALongName) {
     openList();
     pick(w.cmbName, 1);
     EXPECT_TRUE(w.state().nameText() == longName);
-    EXPECT_EQ(w.cmbName->currentText(), QString(4096, u'L') + QChar(0x2026));
+    EXPECT_TRUE(w.cmbName->currentText() == QString::fromStdString(longName));
     EXPECT_EQ(w.txtField[0]->text(), "long one");
     w.cmbName->lineEdit()->setFocus();
     press(Qt::Key_Down);
@@ -412,9 +412,9 @@ TEST_F(Boxes, TextsOfAnyLengthSurviveAnEditAndSave) {
     openList();
     pick(w.cmbName, 2); // Cy
     const std::string field = std::string(40000, 'x') + "end";
-    // The box shows its first 4 KB; the window keeps the whole text.
+    // The box holds the whole text, as the window does.
     ASSERT_TRUE(w.state().field(1).text == field);
-    EXPECT_EQ(w.txtField[0]->text(), QString(4096, u'x') + QChar(0x2026));
+    EXPECT_TRUE(w.txtField[0]->text() == QString::fromStdString(field));
     w.txtField[0]->setFocus();
     press(Qt::Key_End);
     type("!");

@@ -202,8 +202,8 @@ TEST_F(MainWindow, AHugeNameCostsNoEventMoreThanAReadOfTheList) {
         step.run();
         EXPECT_LE(clock.elapsed(), oneRead) << step.what << " (one read: " << oneRead << " ms)";
     }
-    // The list shows the start of the huge name; choosing it gives the whole.
-    EXPECT_LT(w.cmbName->itemText(1).size(), 5000);
+    // The drop-down lists the start of the huge name; choosing it gives the whole.
+    EXPECT_LT(w.cmbName->model()->index(1, 0).data(Qt::DisplayRole).toString().size(), 5000);
     w.cmbAlias->activated(0);
     EXPECT_EQ(s.aliasText().size(), huge.size());
 }
