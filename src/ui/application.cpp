@@ -7,6 +7,7 @@
 #include "ui/artwork.h"
 #include "ui/qtext.h"
 #include "ui/translation.h"
+#include "ui/units.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -39,8 +40,8 @@ std::span<const ToolkitOption> toolkitOptions() {
 QFont programFont() {
     // The windows' controls are 17 to 21 pixels high; a 7.5 point font fits them and their
     // captions. Its family is the one they were measured with, where the system has it: a
-    // desktop that sets another family or size for its own programs leaves these windows,
-    // sized to the twip, as they are.
+    // desktop that sets another family for its own programs leaves these windows, sized to
+    // the twip, as they are; a larger size scales them (windowFont).
     static const QFont font = [] {
         QFont f = QApplication::font();
         if (QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")))
@@ -53,6 +54,24 @@ QFont programFont() {
     return font;
 }
 
+QFont windowFont() {
+    QFont f = programFont();
+    f.setPointSizeF(f.pointSizeF() * windowScale());
+    return f;
+}
+
+namespace {
+
+// The size of the desktop's font for programs, in points.
+double desktopFontPoints() {
+    const QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (f.pointSizeF() > 0) return f.pointSizeF();
+    if (f.pixelSize() > 0) return f.pixelSize() * 72.0 / 96.0;
+    return 0.0;
+}
+
+} // namespace
+
 void setUpApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Quorlyn"));
     QApplication::setApplicationVersion(qs(kProgramVersion));
@@ -64,11 +83,14 @@ void setUpApplication(QApplication& app) {
     Translation& translation = programTranslation();
     translation.load(QLocale::system().uiLanguages());
     translation.install();
-    // The program's font for its windows and their texts, whatever the desktop sets.
-    QApplication::setFont(programFont());
+    // The program's font for its windows and their texts, in its own family and at its own
+    // size, which a desktop that asks for larger text scales with the windows.
+    setWindowScale(windowScaleForDesktopFont(desktopFontPoints()));
+    QApplication::setFont(windowFont());
     // While a file another program holds locked is waited for (under a second), the windows
     // go on painting and answering the screen reader; input waits until the command is done.
-    setWaitHook([](int ms) { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, ms); });
+    setWaitHook(
+        [](int ms) { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, ms); });
     // Every window of the program carries its icon.
     QApplication::setWindowIcon(programIcon());
     // A screen reader reads the drawn texts and hears the Name and Alias' boxes by caption.

@@ -34,8 +34,10 @@ QFont topicFont() {
         }
         lines = std::max(lines, helpTopicLineCount(n));
     }
-    return fittingFont(programFont(), texts, twipsToPixels(kLineX) - kMarginPixels - kTextGapPixels,
-                       lines, twipsToPixels(frmHelp::kDesign.heightTwips) - kMarginPixels);
+    return fittingFont(
+        windowFont(), texts,
+        twipsToPixels(kLineX) - scaledPixels(kMarginPixels) - scaledPixels(kTextGapPixels), lines,
+        twipsToPixels(frmHelp::kDesign.heightTwips) - scaledPixels(kMarginPixels));
 }
 
 // The topic buttons take their captions from the topics.
@@ -61,7 +63,8 @@ frmHelp::frmHelp(frmMain& main) : Window(&main, kDesign, qs(helpText(kHelpCaptio
     const Controls c = buildControls(this, kControls, staticMetaObject.className());
     surface = c.get<WidgetSurface>("surface");
     // The topic is drawn from the window's corner, inset so that no letter touches the frame.
-    surface->setGeometry(rect().adjusted(kMarginPixels, kMarginPixels / 2, 0, 0));
+    surface->setGeometry(
+        rect().adjusted(scaledPixels(kMarginPixels), scaledPixels(kMarginPixels) / 2, 0, 0));
     surface->setFont(topicFont());
     surface->setReadAloud(true); // a topic chosen is read at once
     const std::array<QPushButton**, kHelpTopicCount> topics = {&cmdHelp1, &cmdHelp2, &cmdHelp3,

@@ -325,7 +325,7 @@ frmMain::frmMain(FileContext context, QWidget* parent)
     setObjectName(QString::fromLatin1(kDesign.kind));
     setWindowTitle(tr("Quorlyn %1").arg(qs(kProgramVersion)));
     // Its controls are placed to the twip for the program's font, whatever the desktop's.
-    setFont(programFont());
+    setFont(windowFont());
     buildControls();
     buildMenus();
     connectEvents();

@@ -49,7 +49,7 @@ frmNotes::frmNotes(frmMain& main) : Window(&main, kDesign, note(kNotesCaption)) 
     QStringList texts{lblNotesTitle->text()};
     for (const char* t : kNotesLines)
         texts << note(t);
-    const QFont f = fittingFont(programFont(), texts, twipsToPixels(kLabelWidthTwips) - 1, 1,
+    const QFont f = fittingFont(windowFont(), texts, twipsToPixels(kLabelWidthTwips) - 1, 1,
                                 twipsToPixels(240));
     lblNotesTitle->setFont(f);
     for (QLabel* l : lblNotes)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/printersurface.h"
 
+#include "ui/application.h"
 #include "ui/colors.h"
 #include "ui/qtext.h"
 
@@ -22,7 +23,8 @@ QFont withoutLigatures(QFont font) {
 
 } // namespace
 
-PrinterSurface::PrinterSurface(QPrinter& printer) : PrinterSurface(printer, QApplication::font()) {}
+// Paper gets the designed font, whatever the windows' scale.
+PrinterSurface::PrinterSurface(QPrinter& printer) : PrinterSurface(printer, programFont()) {}
 
 PrinterSurface::PrinterSurface(QPrinter& printer, const QFont& font)
     : printer_(printer), font_(withoutLigatures(font), &printer), page_(measurePage()) {}

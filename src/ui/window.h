@@ -71,8 +71,8 @@ template <typename Base> class Window : public CentredWindow<Base> {
         this->setObjectName(QString::fromLatin1(design.kind));
         if constexpr (!std::is_base_of_v<QDialog, Base>) publishAsWindow(this);
         this->setWindowTitle(title);
-        // Sized to the twip for its font: the desktop's font does not change it.
-        this->setFont(programFont());
+        // Sized to the twip for its font, both at the windows' scale.
+        this->setFont(windowFont());
         this->setFixedSize(twipsToPixels(design.widthTwips), twipsToPixels(design.heightTwips));
         paintBackground(this, kWhite);
         // However it is closed, the window goes; the next showing makes it afresh.
