@@ -60,8 +60,9 @@ TextExportResult saveAsText(MainWindowState& w, const FileContext& ctx) {
         list.load = loadList(ctx, list.path);
     }
     if (!reportRead(w, ctx, list)) return r;
-    r.write =
-        replaceFile(ctx, textExportPath(*dir, w.listName()), encodeTextExport(list.load.data));
+    // A new text file is open to no more users than the list it shows.
+    r.write = replaceFile(ctx, textExportPath(*dir, w.listName()), encodeTextExport(list.load.data),
+                          SaveRules{static_cast<mode_t>(list.load.fileMode & 0666)});
     r.outcome = r.write.ok ? TextExportOutcome::Written : TextExportOutcome::WriteFailed;
     reportWrite(w, r.write);
     return r;

@@ -106,7 +106,10 @@ ReadResult readSavedFile(const FileContext& ctx, std::string_view path, std::siz
 // Links are followed as the system follows them, and further: in any folder others than its
 // owner may write (its group too, not only everyone), a link is followed only when it is the
 // user's own or the folder owner's (OthersLink otherwise). In a shared sticky folder a file
-// that is neither the user's nor the folder owner's is not written (OthersFile). Nothing larger than a list
+// that is neither the user's nor the folder owner's is not written (OthersFile). A file the
+// user may write in a folder the user may not is written in place, the copy of its old bytes
+// in the user's own state folder (XDG_STATE_HOME/quorlyn), where a read of the file by the
+// same user finds it. Nothing larger than a list
 // may be (kMaxListFileBytes) is written: what the reader would refuse is refused (EFBIG).
 struct SaveRules {
     mode_t newFileMode = 0666; // a new file's mode, less the umask
@@ -124,7 +127,11 @@ WriteResult replaceFile(const FileContext& ctx, std::string_view path, std::stri
 bool isTemporaryName(std::string_view name);
 // The name of the copy a save in place keeps of the file with DEVICE and INODE while it
 // writes, and whether NAME is one such (giving them back).
-std::string inPlaceCopyName(unsigned long long device, unsigned long long inode);
+// A copy's name may carry eight random letters or digits after the inode, where another
+// user took the plain name first in a shared folder.
+std::string inPlaceCopyName(unsigned long long device, unsigned long long inode,
+                            std::string_view random = {});
+std::string randomCopyName(unsigned long long device, unsigned long long inode);
 bool isInPlaceCopyName(std::string_view name, unsigned long long& device,
                        unsigned long long& inode);
 

@@ -215,7 +215,9 @@ LoadResult loadResultOf(const ReadResult& file) {
         r.fault = file.fault;
         return r;
     }
-    return decodeList(file.bytes);
+    LoadResult r = decodeList(file.bytes);
+    r.fileMode = file.mode;
+    return r;
 }
 
 WriteResult saveList(const FileContext& ctx, std::string_view path, const ListData& list) {

@@ -28,6 +28,7 @@ struct LoadResult {
     // or color the window cannot take (a text that spells no number, a number out of range);
     // 0 for the records that are fine.
     std::array<int, kFieldCount + 1> unusableLines{};
+    mode_t fileMode = 0; // the permissions of the file it was read from, when it was read
     bool complete() const { return failure == LoadFailure::None; }
 };
 

@@ -247,16 +247,20 @@ WriteResult replaceFound(const Saving& s, std::string_view path, int tries) {
     if (t.exists)
         if (const int refusal = writeRefusal(sys, t.dirfd, t.name.c_str(), t.st))
             return failed(refusal);
-    if (const int refusal = writeRefusal(sys, t.dirfd, ".", dst)) return failed(refusal);
-    removeLeftovers(sys, t.dirfd);
+    // A file the user may write in a folder the user may not: only in place, its copy in the
+    // user's own folder.
+    const int folderRefusal = writeRefusal(sys, t.dirfd, ".", dst);
+    const bool inPlaceOnly = folderRefusal != 0 && t.exists;
+    if (folderRefusal != 0 && !inPlaceOnly) return failed(folderRefusal);
+    if (!inPlaceOnly) removeLeftovers(sys, t.dirfd);
 
     Outcome done = Outcome::InPlace;
     int err = 0;
-    if (!t.exists || t.st.st_nlink <= 1)
+    if (!inPlaceOnly && (!t.exists || t.st.st_nlink <= 1))
         done = replaceByRename(sys, t, t.exists ? old.get() : -1, s.bytes, s.rules.newFileMode, err);
     if (done == Outcome::Failed) return failed(err);
     if (done == Outcome::InPlace) {
-        if (!saveInPlace(sys, t, s.bytes, why)) {
+        if (!saveInPlace(sys, t, s.bytes, inPlaceOnly, why)) {
             // Another save renamed a new file into its place meanwhile: that one is saved.
             if (why.error == ENOENT && tries > 0) return again();
             return fail(why);
@@ -266,7 +270,7 @@ WriteResult replaceFound(const Saving& s, std::string_view path, int tries) {
         sys.unlinkat(t.dirfd, inPlaceCopyName(t.st.st_dev, t.st.st_ino).c_str(), 0);
     }
     // The rename must reach the disk too; a file system that cannot flush a folder says EINVAL.
-    if (sys.fsync(t.dirfd) != 0 && errno != EINVAL) return failed(errno);
+    if (!inPlaceOnly && sys.fsync(t.dirfd) != 0 && errno != EINVAL) return failed(errno);
     r.ok = true;
     return r;
 }

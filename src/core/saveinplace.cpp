@@ -6,7 +6,11 @@
 // torn file and only when the copy is provably one such a save made for that very file.
 #include "core/savework.h"
 
+#include "core/workdir.h"
+
 #include <cerrno>
+#include <cstdlib>
+#include <optional>
 #include <vector>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -106,8 +110,8 @@ bool overwrite(SystemCalls& sys, const Target& t, std::string_view bytes, int& e
 // owner may read, flushed, then given the file's group, ACL and mode (never writable by
 // others), renamed into place and the folder flushed, so that the name stands only for a
 // whole copy.
-bool writeCopy(SystemCalls& sys, const Target& t, int folder, int file,
-               const std::string& copyName, std::string_view old, int& err) {
+bool writeCopy(SystemCalls& sys, const Target& t, int folder, int file, std::string& copyName,
+               std::string_view old, int& err) {
     TemporaryFile tmp(sys, folder, 0600);
     if (!tmp.valid()) {
         err = tmp.error();
@@ -126,6 +130,12 @@ bool writeCopy(SystemCalls& sys, const Target& t, int folder, int file,
         err = errno;
         return false;
     }
+    // Another user's file under the plain name (taken first in a shared folder, say) stays
+    // theirs: the copy takes a name nobody can take first.
+    struct stat taken {};
+    if (sys.fstatat(folder, copyName.c_str(), &taken, AT_SYMLINK_NOFOLLOW) == 0 &&
+        taken.st_uid != ::geteuid())
+        copyName = randomCopyName(t.st.st_dev, t.st.st_ino);
     if (!tmp.renameTo(copyName, err)) return false;
     if (sys.fsync(folder) != 0 && errno != EINVAL) {
         err = errno;
@@ -195,17 +205,64 @@ bool trustedCopy(SystemCalls& sys, int copy, const struct stat& cst, int list,
     return true;
 }
 
-// Opens the copy a save in place of the file LIST (stat LST) left in DIRFD, when it is one
-// that may stand for it; -1 otherwise.
-int openTrustedCopy(SystemCalls& sys, int dirfd, int list, const struct stat& lst) {
-    const std::string name = inPlaceCopyName(lst.st_dev, lst.st_ino);
-    const int fd = sys.openat(dirfd, name.c_str(),
-                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
-    if (fd < 0) return -1;
-    struct stat cst {};
-    if (sys.fstat(fd, &cst) == 0 && trustedCopy(sys, fd, cst, list, lst)) return fd;
-    sys.close(fd);
+// The user's own folder for the copies of files in folders the user may not write (the
+// program's state folder), open, made for the user alone when MAKE; -1 when there is none
+// or it is not the user's alone.
+int openOwnFolder(SystemCalls& sys, bool make) {
+    const std::optional<std::string> file =
+        stateWorkDirFile(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+    if (!file) return -1;
+    const std::string folder = file->substr(0, file->find_last_of('/'));
+    if (make)
+        for (std::size_t at = folder.find('/', 1);; at = folder.find('/', at + 1)) {
+            sys.mkdir(folder.substr(0, at).c_str(), 0700);
+            if (at == std::string::npos) break;
+        }
+    const int fd = sys.openat(AT_FDCWD, folder.c_str(),
+                              O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0);
+    struct stat st {};
+    if (fd >= 0 && sys.fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && !othersMayWrite(st))
+        return fd;
+    if (fd >= 0) sys.close(fd);
     return -1;
+}
+
+// Opens the copy a save in place of the file LIST (stat LST) left in DIRFD (under its plain
+// name or a random one), or in the user's own folder, when it is one that may stand for it,
+// and sets NAME to its name; -1 otherwise.
+int openTrustedCopy(SystemCalls& sys, int dirfd, int list, const struct stat& lst,
+                    std::string& name) {
+    const auto openIn = [&](int folder, const std::string& copy) {
+        const int fd = sys.openat(folder, copy.c_str(),
+                                  O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+        struct stat cst {};
+        if (fd >= 0 && sys.fstat(fd, &cst) == 0 && trustedCopy(sys, fd, cst, list, lst)) {
+            name = copy;
+            return fd;
+        }
+        if (fd >= 0) sys.close(fd);
+        return -1;
+    };
+    const std::string plain = inPlaceCopyName(lst.st_dev, lst.st_ino);
+    if (const int fd = openIn(dirfd, plain); fd >= 0) return fd;
+    // Only a torn file comes here: the folder is looked through for the other names.
+    std::vector<std::string> others;
+    if (const int scan = sys.openat(dirfd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0); scan >= 0) {
+        if (DIR* d = sys.fdopendir(scan)) {
+            const std::string stem = plain.substr(0, plain.size() - 4) + "-";
+            while (const dirent* e = sys.readdir(d))
+                if (std::string_view(e->d_name).starts_with(stem)) others.emplace_back(e->d_name);
+            sys.closedir(d);
+        } else {
+            sys.close(scan);
+        }
+    }
+    unsigned long long device = 0, inode = 0;
+    for (const std::string& other : others)
+        if (isInPlaceCopyName(other, device, inode))
+            if (const int fd = openIn(dirfd, other); fd >= 0) return fd;
+    const Descriptor own(sys, openOwnFolder(sys, false));
+    return own.valid() ? openIn(own.get(), plain) : -1;
 }
 
 bool readAll(SystemCalls& sys, int fd, std::string& out, int& err) {
@@ -225,14 +282,21 @@ bool looksTorn(std::string_view bytes) {
     return bytes.empty() || bytes.front() == '\0';
 }
 
-bool saveInPlace(SystemCalls& sys, const Target& t, std::string_view bytes, Failure& why) {
+bool saveInPlace(SystemCalls& sys, const Target& t, std::string_view bytes, bool readOnlyFolder,
+                 Failure& why) {
     // The copy stands beside this name only: a name in another folder would read the torn
     // file if the save were cut off, so the save is not made.
     if (t.st.st_nlink > 1 && namesInFolder(sys, t.dirfd, t.st) < t.st.st_nlink) {
         why.refusal = FaultKind::LinkElsewhere;
         return false;
     }
-    const int copyFolder = t.dirfd;
+    const Descriptor own(sys, readOnlyFolder ? openOwnFolder(sys, true) : -1);
+    const int copyFolder = readOnlyFolder ? own.get() : t.dirfd;
+    if (copyFolder < 0) {
+        why.error = EACCES; // the folder refuses, and there is no folder of the user's own
+        return false;
+    }
+    if (readOnlyFolder) removeLeftovers(sys, copyFolder);
     // The lock keeps reads (through any name) and other saves in place out until the file is
     // whole again; it goes with the process however that ends.
     Descriptor held(sys, sys.openat(t.dirfd, t.name.c_str(),
@@ -255,7 +319,7 @@ bool saveInPlace(SystemCalls& sys, const Target& t, std::string_view bytes, Fail
     }
     std::string old;
     if (!readAll(sys, held.get(), old, why.error)) return false;
-    const std::string copyName = inPlaceCopyName(t.st.st_dev, t.st.st_ino);
+    std::string copyName = inPlaceCopyName(t.st.st_dev, t.st.st_ino);
     const bool whole = !looksTorn(old);
     if (whole) {
         if (!writeCopy(sys, t, copyFolder, held.get(), copyName, old, why.error)) return false;
@@ -276,7 +340,7 @@ namespace {
 // Puts the copy's BYTES back over the torn file NAME (stat ST) in DIRFD, for a reader who may
 // write it, under the lock a save in place takes; the copy goes once the file is whole.
 void restore(SystemCalls& sys, int dirfd, const std::string& name, const struct stat& st,
-             std::string_view bytes) {
+             std::string_view bytes, const std::string& copyName) {
     if (sys.faccessat(dirfd, name.c_str(), W_OK, 0) != 0) return;
     Descriptor held(sys, sys.openat(dirfd, name.c_str(),
                                     O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
@@ -288,8 +352,10 @@ void restore(SystemCalls& sys, int dirfd, const std::string& name, const struct 
     if (!readAll(sys, held.get(), still, err) || !looksTorn(still)) return;
     const Target t{dirfd, name, true, st};
     if (!overwrite(sys, t, bytes, err)) return;
-    const std::string copyName = inPlaceCopyName(st.st_dev, st.st_ino);
-    sys.unlinkat(dirfd, copyName.c_str(), 0);
+    if (sys.unlinkat(dirfd, copyName.c_str(), 0) != 0) {
+        const Descriptor own(sys, openOwnFolder(sys, false));
+        if (own.valid()) sys.unlinkat(own.get(), copyName.c_str(), 0);
+    }
 }
 
 } // namespace
@@ -318,13 +384,14 @@ ReadResult readSavedFile(const FileContext& ctx, std::string_view path, std::siz
                                           0));
             struct stat st {};
             if (!fd.valid() || sys.fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return r;
-            Descriptor copy(sys, save::openTrustedCopy(sys, dirfd.get(), fd.get(), st));
+            std::string copyName;
+            Descriptor copy(sys, save::openTrustedCopy(sys, dirfd.get(), fd.get(), st, copyName));
             std::string bytes;
             int err = 0;
             if (!copy.valid() || !save::readAll(sys, copy.get(), bytes, err) ||
                 save::looksTorn(bytes) || bytes.size() > maxBytes)
                 return r;
-            save::restore(sys, dirfd.get(), name, st, bytes);
+            save::restore(sys, dirfd.get(), name, st, bytes, copyName);
             r.bytes = std::move(bytes);
             return r;
         }

@@ -90,8 +90,11 @@ bool attributeValue(SystemCalls& sys, int fd, const std::string& name, std::stri
 bool sameAttributes(SystemCalls& sys, int from, int to);
 
 // Writes BYTES over the file T names, in place, beside a whole copy of its old bytes; refused
-// where that copy could not stand for every name of the file.
-bool saveInPlace(SystemCalls& sys, const Target& t, std::string_view bytes, Failure& why);
+// where that copy could not stand for every name of the file. A folder the user may not write
+// (READONLYFOLDER) cannot hold the copy: it goes to the user's own state folder instead, and
+// without one the save is refused.
+bool saveInPlace(SystemCalls& sys, const Target& t, std::string_view bytes, bool readOnlyFolder,
+                 Failure& why);
 
 // Reads a whole regular file as readFile does, under a shared lock on it, which a save in
 // place holds exclusively while it writes. UNLOCKED tells that the file system keeps no locks;

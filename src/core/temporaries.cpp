@@ -64,9 +64,12 @@ bool isTemporaryName(std::string_view name) {
     return random.find_first_not_of(kTempLetters) == std::string_view::npos;
 }
 
-std::string inPlaceCopyName(unsigned long long device, unsigned long long inode) {
-    return std::string(kTempPrefix) + std::to_string(device) + "-" + std::to_string(inode) +
-           std::string(kCopySuffix);
+std::string inPlaceCopyName(unsigned long long device, unsigned long long inode,
+                            std::string_view random) {
+    std::string name = std::string(kTempPrefix) + std::to_string(device) + "-" +
+                       std::to_string(inode);
+    if (!random.empty()) name += "-" + std::string(random);
+    return name + std::string(kCopySuffix);
 }
 
 bool isInPlaceCopyName(std::string_view name, unsigned long long& device,
@@ -75,10 +78,24 @@ bool isInPlaceCopyName(std::string_view name, unsigned long long& device,
     name.remove_prefix(kTempPrefix.size());
     name.remove_suffix(kCopySuffix.size());
     const auto dash = name.find('-');
-    return dash != std::string_view::npos && parseNumber(name.substr(0, dash), device) &&
-           parseNumber(name.substr(dash + 1), inode) &&
-           inPlaceCopyName(device, inode) ==
+    if (dash == std::string_view::npos) return false;
+    std::string_view rest = name.substr(dash + 1), random;
+    if (const auto second = rest.find('-'); second != std::string_view::npos) {
+        random = rest.substr(second + 1);
+        rest = rest.substr(0, second);
+        if (random.size() != kTempRandom ||
+            random.find_first_not_of(kTempLetters) != std::string_view::npos)
+            return false;
+    }
+    return parseNumber(name.substr(0, dash), device) && parseNumber(rest, inode) &&
+           inPlaceCopyName(device, inode, random) ==
                std::string(kTempPrefix) + std::string(name) + std::string(kCopySuffix);
+}
+
+std::string randomCopyName(unsigned long long device, unsigned long long inode) {
+    const std::string temporary = randomName();
+    return inPlaceCopyName(device, inode,
+                           std::string_view(temporary).substr(kTempPrefix.size(), kTempRandom));
 }
 
 namespace save {

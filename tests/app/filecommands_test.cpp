@@ -517,23 +517,33 @@ TEST_F(FileCommands, SaveTriesOnceMoreAfterAFailedWriteOfACompleteList) {
     EXPECT_EQ(fresh.opens, 1 + 1);
 }
 
-TEST_F(FileCommands, SaveIntoAReadOnlyFolderLeavesTheOldFileWhole) {
+// A list the user may write in a folder the user may not is saved in place: nothing is left
+// beside it, and the copy of its old bytes went to the user's own folder and is gone again.
+TEST_F(FileCommands, AListInAReadOnlyFolderIsSavedInPlace) {
     ListData list = withDefaultLook();
     list.slot(1).name = "Ann";
     put(list);
-    const std::string before = readBytes(d + "Friends.lst");
+    struct stat before {};
+    ::stat((d + "Friends.lst").c_str(), &before);
     w.chooseName("Ann");
     w.field(1).text = "changed";
     ::chmod(folder.c_str(), 0555);
     saveCurrentList(w, ctx);
     ::chmod(folder.c_str(), 0755);
-    EXPECT_EQ(readBytes(d + "Friends.lst"), before);
-    EXPECT_EQ(w.status, couldNotSave(d + "Friends.lst", EACCES));
+    EXPECT_TRUE(w.status.none());
+    EXPECT_EQ(read(d + "Friends.lst").slot(1).field(1), "changed");
+    struct stat st {};
+    ::stat((d + "Friends.lst").c_str(), &st);
+    EXPECT_EQ(st.st_ino, before.st_ino);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 
-    // The next command that succeeds clears the line.
+    // A list that cannot be written there either is not.
+    ::chmod((d + "Friends.lst").c_str(), 0444);
+    ::chmod(folder.c_str(), 0555);
+    w.field(1).text = "lost";
     saveCurrentList(w, ctx);
-    EXPECT_TRUE(w.status.none());
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(w.status, couldNotSave(d + "Friends.lst", EACCES));
     EXPECT_EQ(read(d + "Friends.lst").slot(1).field(1), "changed");
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace quorlyn {
@@ -82,6 +83,20 @@ TEST_F(SaveAsText, FileNameIsTheListNameAsShownPlusTxt) {
     for (const auto& c : cases) {
         save(listWithDefaultCaptions(), c.listName);
         EXPECT_EQ(exported(c.file), kHeading + kRule) << c.listName;
+    }
+}
+
+// A new text file is open to no more users than the list: a private list's text is private.
+TEST_F(SaveAsText, TheTextFileTakesTheListsPermissions) {
+    for (const mode_t mode : {0600u, 0640u}) {
+        SCOPED_TRACE(mode);
+        save(listWithDefaultCaptions());
+        ::chmod(pathOf("Friends.lst").c_str(), mode);
+        std::filesystem::remove(pathOf("Friends.txt"));
+        exported();
+        struct stat st {};
+        ASSERT_EQ(::stat(pathOf("Friends.txt").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, mode);
     }
 }
 

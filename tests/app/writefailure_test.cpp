@@ -34,7 +34,7 @@ using testing::readBytes;
 using testing::TempDir;
 using testing::writeBytes;
 
-enum class Harm { ReadOnlyFolder, ReadOnlyFile, FullFileSystem, FolderGone };
+enum class Harm { ReadOnlyFile, FullFileSystem, FolderGone };
 
 // How each fault reads in a failing test's trace, and its part of the test's name.
 struct HarmNames {
@@ -43,8 +43,6 @@ struct HarmNames {
 };
 HarmNames namesOf(Harm f) {
     switch (f) {
-    case Harm::ReadOnlyFolder:
-        return {"a write-protected folder", "ReadOnlyFolder"};
     case Harm::ReadOnlyFile:
         return {"a write-protected file", "ReadOnlyFile"};
     case Harm::FullFileSystem:
@@ -178,11 +176,6 @@ TEST_P(WriteFailure, OldFileWholeReasonShownNextCommandWorks) {
         int reason = 0;
         std::function<void()> undo;
         switch (fault) {
-        case Harm::ReadOnlyFolder:
-            ::chmod(folder.c_str(), 0555);
-            undo = [&] { ::chmod(folder.c_str(), 0755); };
-            reason = EACCES;
-            break;
         case Harm::ReadOnlyFile:
             ::chmod(target.c_str(), 0444);
             undo = [&] { ::chmod(target.c_str(), 0644); };
@@ -238,9 +231,32 @@ TEST_P(WriteFailure, OldFileWholeReasonShownNextCommandWorks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, WriteFailure,
-                         ::testing::Values(Harm::ReadOnlyFolder, Harm::ReadOnlyFile,
-                                           Harm::FullFileSystem, Harm::FolderGone),
+                         ::testing::Values(Harm::ReadOnlyFile, Harm::FullFileSystem,
+                                           Harm::FolderGone),
                          [](const auto& info) { return namesOf(info.param).testName; });
+
+// In a write-protected folder each command still writes its file, which is there already and
+// open to the user: in place, leaving nothing beside it.
+TEST(WriteFailure, InAWriteProtectedFolderEachCommandWritesInPlace) {
+    for (const Command& c : kCommands) {
+        SCOPED_TRACE(c.name);
+        Scene s;
+        const std::string target = c.target(s);
+        const std::string folder = fs::path(target).parent_path().string();
+        const std::string old = readBytes(target);
+        std::map<std::string, std::string> before = snapshot(s.root.path());
+        ::chmod(folder.c_str(), 0555);
+        EXPECT_TRUE(c.run(s));
+        ::chmod(folder.c_str(), 0755);
+        EXPECT_TRUE(s.w.status.none());
+        EXPECT_NE(readBytes(target), old);
+        std::map<std::string, std::string> after = snapshot(s.root.path());
+        EXPECT_EQ(after.size(), before.size()) << "a file is left beside it";
+        if (target.ends_with(".lst")) {
+            EXPECT_TRUE(loadList(s.ctx, target).complete());
+        }
+    }
+}
 
 // The commands that show their change before they write it, each with a write that fails:
 // the boxes, fields, widths and colors stay as they were, the typed texts with them.

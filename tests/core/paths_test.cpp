@@ -211,7 +211,7 @@ TEST_F(SafeSave, FailuresLeaveTheOldFileWhole) {
     };
     const Case cases[] = {
         {"ro.lst", EACCES},
-        {"rodir/a.lst", EACCES},
+        {"rodir/new.lst", EACCES}, // a new file needs the folder (an old one is saved in place)
         {"gone/a.lst", ENOENT},
         {"folder.lst", EISDIR},
     };

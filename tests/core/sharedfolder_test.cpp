@@ -349,6 +349,7 @@ struct Way {
     bool member; // saved by a member of the list's group (its folder), who cannot keep its owner
     std::vector<std::string> names;
     bool aclWriter = false; // saved by a user whose right to write comes from a named ACL entry
+    bool readOnlyFolder = false; // in a folder the saver may not write (the copy goes elsewhere)
 };
 
 constexpr uid_t kAclWriter = 4242;
@@ -360,6 +361,7 @@ const Way kWays[] = {
     {"refused, a hard link in another folder", true, false, {"a.lst", "other/a.lst"}},
     {"in place, a member in the group's folder", false, true, {"a.lst"}},
     {"in place, a writer by a named ACL entry", false, false, {"a.lst"}, true},
+    {"in place, a folder the saver may not write", false, false, {"a.lst"}, false, true},
 };
 
 // Runs STEP as the user who saves in WAY (the test's own user where that is not another).
@@ -386,6 +388,7 @@ bool setUp(const Way& way, const TempDir& dir, const testing::Accounts* users) {
         setAcl("-m u:4242:rw", list);
         if (way.aclWriter && !setAcl("-m u:4242:rwx", dir.str())) return false;
     }
+    if (way.readOnlyFolder) ::chmod(dir.str().c_str(), 0555);
     return true;
 }
 
@@ -437,6 +440,8 @@ TEST(KillTable, EveryNameReadsTheOldOrTheNewListAfterAKillAtAnyCall) {
             ASSERT_TRUE(setUp(way, dir, users ? &*users : nullptr));
             total = saveKilledAt(way, dir, users ? &*users : nullptr, 0);
             ASSERT_GT(total, 0);
+            std::cout << "[ KILLS    ] " << way.what << ": killed at each of " << total
+                      << " calls\n";
             for (const std::string& name : way.names)
                 EXPECT_EQ(loadList(FileContext(dir.str()), dir / name).data,
                           listNamed(way.refused ? "Old" : "New"));
@@ -884,6 +889,42 @@ TEST(SharedFolder, AReadThatChangedUnderItIsReadAgain) {
             EXPECT_EQ(r.fault, Fault::of(FaultKind::KeepsChanging));
         }
     }
+}
+
+// Another user who takes the plain name of a list's copy first in a shared sticky folder
+// does not stop a save in place: the copy takes a name nobody can take first, and a save cut
+// off after it still reads as the old list.
+TEST(SharedFolder, ACopysNameTakenFirstDoesNotStopASaveInPlace) {
+    if (::geteuid() != 0) GTEST_SKIP() << "playing other users needs root";
+    TempDir dir;
+    const std::string shared = stickyFolder(dir);
+    const FileContext ctx(shared);
+    const std::string list = shared + "/a.lst";
+    ASSERT_TRUE(saveList(ctx, list, listNamed("Old")));
+    fs::create_hard_link(list, shared + "/b.lst");
+    const std::string planted = shared + "/" + copyNameOf(list);
+    ASSERT_TRUE(runAs(kAttacker, kAttackerGroup, [&] {
+        const int fd = ::open(planted.c_str(), O_CREAT | O_WRONLY, 0600);
+        return fd >= 0 && ::close(fd) == 0;
+    }));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        struct KillAtOverwrite : SystemCalls {
+            ssize_t pwrite(int fd, const void* b, std::size_t n, off_t o) override {
+                SystemCalls::pwrite(fd, b, n / 2, o);
+                ::_exit(9);
+            }
+        } sys;
+        saveList(FileContext(shared, sys), list, listNamed("Cut"));
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
+    EXPECT_EQ(loadList(ctx, "b.lst").data, listNamed("Old"));
+    ASSERT_TRUE(saveList(ctx, list, listNamed("New")));
+    EXPECT_EQ(loadList(ctx, "b.lst").data, listNamed("New"));
+    EXPECT_EQ(statOf(planted).st_uid, kAttacker);
 }
 
 } // namespace

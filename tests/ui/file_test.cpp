@@ -431,9 +431,10 @@ TEST_F(FileWindows, AFailedSaveShowsTheStatusLine) {
     ASSERT_TRUE(writeWorkingDirectory(FileContext(dir.str()), folder + "/"));
     w.state().setListName("Friends.lst");
     w.render();
-    ::chmod(folder.c_str(), 0555);
+    const std::string list = folder + "/Friends.lst";
+    ::chmod(list.c_str(), 0444);
     press(&w, Qt::Key_S, Qt::ControlModifier);
-    ::chmod(folder.c_str(), 0755);
+    ::chmod(list.c_str(), 0644);
     EXPECT_EQ(w.statusLine->text(), tx("Could not save %1: %2")
                                         .arg(QString::fromStdString(folder + "/Friends.lst"),
                                              QString::fromLocal8Bit(std::strerror(EACCES))));
