@@ -663,6 +663,18 @@ weiter, damit nichts abgeschnitten wird.</translation>
         <translation>%1 konnte nicht geöffnet werden: Zeile %2 ist kein Farbeintrag</translation>
     </message>
     <message>
+        <source>Could not save %1: line %2 is not a layout record, so the list was not read whole; Save As keeps it under another name</source>
+        <translation>%1 konnte nicht gespeichert werden: Zeile %2 ist kein Layouteintrag, die Liste wurde also nicht ganz gelesen; Speichern unter legt sie unter einem anderen Namen ab</translation>
+    </message>
+    <message>
+        <source>Could not save %1: line %2 is not a color record, so the list was not read whole; Save As keeps it under another name</source>
+        <translation>%1 konnte nicht gespeichert werden: Zeile %2 ist kein Farbeintrag, die Liste wurde also nicht ganz gelesen; Speichern unter legt sie unter einem anderen Namen ab</translation>
+    </message>
+    <message>
+        <source>Saved %1 with what could be read of %2: %3 names</source>
+        <translation>%1 gespeichert mit dem, was von %2 gelesen werden konnte: %3 Namen</translation>
+    </message>
+    <message>
         <source>The list is full: it holds %1 names</source>
         <translation>Die Liste ist voll: sie enthält %1 Namen</translation>
     </message>

@@ -660,6 +660,18 @@ que no se corte nada.</translation>
         <translation>No se pudo abrir %1: la línea %2 no es un color</translation>
     </message>
     <message>
+        <source>Could not save %1: line %2 is not a layout record, so the list was not read whole; Save As keeps it under another name</source>
+        <translation>No se pudo guardar %1: la línea %2 no es un registro de diseño, así que la lista no se leyó entera; Guardar como la conserva con otro nombre</translation>
+    </message>
+    <message>
+        <source>Could not save %1: line %2 is not a color record, so the list was not read whole; Save As keeps it under another name</source>
+        <translation>No se pudo guardar %1: la línea %2 no es un registro de colores, así que la lista no se leyó entera; Guardar como la conserva con otro nombre</translation>
+    </message>
+    <message>
+        <source>Saved %1 with what could be read of %2: %3 names</source>
+        <translation>Se guardó %1 con lo que se pudo leer de %2: %3 nombres</translation>
+    </message>
+    <message>
         <source>The list is full: it holds %1 names</source>
         <translation>La lista está llena: tiene %1 nombres</translation>
     </message>

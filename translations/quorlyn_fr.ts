@@ -665,6 +665,18 @@ pour que rien ne soit coupé.</translation>
         <translation>Impossible d&apos;ouvrir %1 : la ligne %2 n&apos;est pas une couleur</translation>
     </message>
     <message>
+        <source>Could not save %1: line %2 is not a layout record, so the list was not read whole; Save As keeps it under another name</source>
+        <translation>Impossible d&apos;enregistrer %1 : la ligne %2 n&apos;est pas un enregistrement de disposition, la liste n&apos;a donc pas été lue en entier ; Enregistrer sous la conserve sous un autre nom</translation>
+    </message>
+    <message>
+        <source>Could not save %1: line %2 is not a color record, so the list was not read whole; Save As keeps it under another name</source>
+        <translation>Impossible d&apos;enregistrer %1 : la ligne %2 n&apos;est pas un enregistrement de couleurs, la liste n&apos;a donc pas été lue en entier ; Enregistrer sous la conserve sous un autre nom</translation>
+    </message>
+    <message>
+        <source>Saved %1 with what could be read of %2: %3 names</source>
+        <translation>%1 enregistré avec ce qui a pu être lu de %2 : %3 noms</translation>
+    </message>
+    <message>
         <source>The list is full: it holds %1 names</source>
         <translation>La liste est pleine : elle contient %1 noms</translation>
     </message>

@@ -80,25 +80,19 @@ void deleteAlias(MainWindowState& w, const FileContext& ctx, ListHistory* histor
                       });
 }
 
-RenameOutcome renameAlias(MainWindowState& w, const FileContext& ctx, const std::string& newAlias) {
-    const std::string name = w.nameText();
-    const std::string alias = w.aliasText();
+RenameOutcome renameAlias(MainWindowState& w, const FileContext& ctx, const std::string& newAlias,
+                          ListHistory* history) {
     // "" would match every free name slot or every free alias slot.
-    if (name.empty() || alias.empty()) return RenameOutcome::NothingToRename;
-
-    CurrentList current = loadCurrentList(ctx, w);
-    if (!reportRead(w, ctx, current)) return RenameOutcome::ReadFailed;
-    ListData& list = current.load.data;
-
-    replaceAlias(list, name, alias, newAlias);
-
-    const WriteResult written = saveList(ctx, current.path, list);
-    reportWrite(w, written);
-    if (!written) return RenameOutcome::WriteFailed;
-
-    fillAliasBox(w, list, name);
-    w.setAliasText(newAlias);
-    return RenameOutcome::Renamed;
+    if (w.nameText().empty() || w.aliasText().empty()) return RenameOutcome::NothingToRename;
+    return renameOutcomeOf(changeCurrentList(
+        w, ctx, history, ListStepKind::RenameAlias,
+        [&newAlias](ListData& list, MainWindowState& w) -> std::optional<Outcome> {
+            const std::string name = w.nameText();
+            replaceAlias(list, name, w.aliasText(), newAlias);
+            fillAliasBox(w, list, name);
+            w.setAliasText(newAlias);
+            return Outcome{};
+        }));
 }
 
 } // namespace quorlyn

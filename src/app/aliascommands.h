@@ -26,6 +26,7 @@ void deleteAlias(MainWindowState& w, const FileContext& ctx, ListHistory* histor
 // Gives every alias slot of the current name that holds the current alias the new alias.
 // Written before the window changes, as renameName; on success the alias box is refilled
 // and its text becomes the new alias.
-RenameOutcome renameAlias(MainWindowState& w, const FileContext& ctx, const std::string& newAlias);
+RenameOutcome renameAlias(MainWindowState& w, const FileContext& ctx, const std::string& newAlias,
+                          ListHistory* history = nullptr);
 
 } // namespace quorlyn

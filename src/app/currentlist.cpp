@@ -5,41 +5,89 @@
 
 namespace quorlyn {
 
-std::optional<std::string> filelocation(const FileContext& ctx) {
-    return readWorkingDirectory(ctx);
+namespace {
+
+// What a command that finds no folder reports: the list's path, dir.dat being unreadable, or,
+// when dir.dat names a folder that has gone (which counts as no dir.dat), the path in that
+// folder with the system's errno.
+WriteResult noFolder(const FileContext& ctx, const MainWindowState& w,
+                     const WorkingDirectory& dir) {
+    WriteResult r;
+    if (dir.gone) {
+        r.path = ctx.resolve(listFilePath(*dir.gone, w.listName()));
+        r.fault = dir.fault;
+        return r;
+    }
+    r.path = ctx.resolve(listFilePath("", w.listName()));
+    r.fault = Fault::of(FaultKind::NoWorkDirFile);
+    // dir.dat is there but cannot be read: why goes with it.
+    r.fault.cause = dir.fault.kind;
+    r.fault.error = dir.fault.error;
+    return r;
+}
+
+} // namespace
+
+void switchList(MainWindowState& w, ListSwitch how, std::optional<std::string> folder) {
+    ++w.listSerial;
+    w.listFolder = std::move(folder);
+    w.notShownWhole = {};
+    switch (how) {
+    case ListSwitch::New:
+        w.unsavedNewList = true;
+        w.listSeen = false;
+        break;
+    case ListSwitch::Opened:
+    case ListSwitch::SavedAs:
+        w.unsavedNewList = false;
+        w.listSeen = true;
+        break;
+    case ListSwitch::Typed:
+        // A list New started stays one still to be made under its new name.
+        w.listSeen = false;
+        break;
+    case ListSwitch::Closed:
+        w.unsavedNewList = false;
+        w.listSeen = false;
+        break;
+    }
+}
+
+std::optional<std::string> listFolder(const FileContext& ctx, const MainWindowState& w,
+                                      WriteResult* none) {
+    if (w.listFolder) return w.listFolder;
+    WorkingDirectory dir = workingDirectory(ctx);
+    if (!dir.folder && none) *none = noFolder(ctx, w, dir);
+    return std::move(dir.folder);
 }
 
 CurrentList loadCurrentList(const FileContext& ctx, const MainWindowState& w) {
     CurrentList c;
-    const auto dir = filelocation(ctx);
+    const auto dir = listFolder(ctx, w, &c.noDirectory);
     if (!dir) return c;
     c.haveDirectory = true;
-    c.path = listFilePath(*dir, w.listName());
-    c.load = loadList(ctx, c.path);
+    c.folder = *dir;
+    c.path = listFilePath(c.folder, w.listName());
+    ReadResult file = readSavedFile(ctx, c.path, kMaxListFileBytes);
+    c.load = loadResultOf(file);
+    c.read = file.ok;
+    c.bytes = std::move(file.bytes);
     return c;
 }
 
 WriteResult storeCurrentList(const FileContext& ctx, const MainWindowState& w,
                              const ListData& list) {
-    const auto dir = filelocation(ctx);
-    if (!dir) return noWorkingDirectory(ctx, w);
+    WriteResult none;
+    const auto dir = listFolder(ctx, w, &none);
+    if (!dir) return none;
     return saveList(ctx, listFilePath(*dir, w.listName()), list);
 }
 
-WriteResult noWorkingDirectory(const FileContext& ctx, const MainWindowState& w) {
+WriteResult notReadWhole(const FileContext& ctx, const CurrentList& current) {
+    if (!current.haveDirectory) return current.noDirectory;
     WriteResult r;
-    if (const auto gone = goneWorkingDirectory(ctx)) {
-        r.path = ctx.resolve(listFilePath(gone->directory, w.listName()));
-        r.fault = Fault::system(gone->error);
-    } else {
-        r.path = ctx.resolve(listFilePath("", w.listName()));
-        r.fault = Fault::of(FaultKind::NoWorkDirFile);
-        // dir.dat is there but cannot be read: why goes with it.
-        if (const auto why = workingDirectoryReadFailure(ctx)) {
-            r.fault.cause = why->kind;
-            r.fault.error = why->error;
-        }
-    }
+    r.path = ctx.resolve(current.path);
+    r.fault = current.load.fault;
     return r;
 }
 
@@ -53,10 +101,8 @@ bool writableAfter(const MainWindowState& w, const CurrentList& current) {
 }
 
 Outcome readFailure(const FileContext& ctx, const MainWindowState& w, const CurrentList& current) {
-    if (!current.haveDirectory) {
-        const WriteResult none = noWorkingDirectory(ctx, w);
-        return Outcome::readFailed(none.path, none.fault);
-    }
+    if (!current.haveDirectory)
+        return Outcome::readFailed(current.noDirectory.path, current.noDirectory.fault);
     if (w.unsavedNewList && current.load.failure == LoadFailure::Missing)
         return Outcome::about(Happened::NotSavedYet, current.path);
     return readFailure(ctx, current.path, current.load);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The steps nearly every command begins and ends with: read dir.dat, join its directory with
-// the list name shown in txtListName, and read or write the whole list file there.
+// The steps nearly every command begins and ends with: find the folder of the current list
+// (the one the window keeps for it, or dir.dat's when it keeps none), join it with the list
+// name shown in txtListName, and read or write the whole list file there; and the one place
+// where the window switches lists.
 #include "app/mainwindowstate.h"
 #include "core/filecontext.h"
 #include "core/listfile.h"
@@ -11,24 +13,42 @@
 
 namespace quorlyn {
 
-// The working directory from dir.dat; nothing when dir.dat is missing or unreadable.
-std::optional<std::string> filelocation(const FileContext& ctx);
+// How the list a window shows became current.
+enum class ListSwitch {
+    New,     // New: a list still to be made, in the current directory (dir.dat holds "")
+    Opened,  // Open, or the list given at start (also when it stopped at a record)
+    SavedAs, // Save As wrote the list under the name shown
+    Typed,   // another list name typed
+    Closed,  // no list
+};
+
+// The one place the window switches lists: what belongs to a list and not to what the window
+// shows is set afresh here (its FOLDER, whether it was read or is still to be made, whether it
+// was shown whole) and listSerial changes, which takes the Undo history with it. The folder is
+// the one the list was opened from or saved to, dir.dat's at the moment a name was typed
+// (nothing when dir.dat gave none), "" for New and nothing for Close.
+void switchList(MainWindowState& w, ListSwitch how, std::optional<std::string> folder);
+
+// The folder of the current list: the window's own, or (when it keeps none) dir.dat's, read
+// once. Nothing when neither gives one; NONE (when given) then gets what a command reports.
+std::optional<std::string> listFolder(const FileContext& ctx, const MainWindowState& w,
+                                      WriteResult* none = nullptr);
 
 struct CurrentList {
-    bool haveDirectory = false; // false: dir.dat could not be read, nothing was loaded
+    bool haveDirectory = false; // false: no folder (dir.dat could not be read), nothing was loaded
+    std::string folder;         // the list's folder
     std::string path;           // the list path that was read
     LoadResult load;            // the outcome and the (possibly partial) list
+    bool read = false;          // the file could be read: bytes holds it
+    std::string bytes;          // the file as read, which Undo puts back
+    WriteResult noDirectory;    // !haveDirectory: the path and why, as a command reports it
     bool complete() const { return haveDirectory && load.complete(); }
 };
 
+// Reads the current list once: the folder, then the file.
 CurrentList loadCurrentList(const FileContext& ctx, const MainWindowState& w);
 
-// What a command that finds no working directory reports: the list's path, dir.dat being
-// unreadable, or, when dir.dat names a folder that has gone (which counts as no dir.dat), the
-// path in that folder with the system's errno.
-WriteResult noWorkingDirectory(const FileContext& ctx, const MainWindowState& w);
-
-// Reads dir.dat and the list name again, forms the same path and writes the list there.
+// Writes the list at the path the current list has.
 WriteResult storeCurrentList(const FileContext& ctx, const MainWindowState& w,
                              const ListData& list);
 
@@ -39,6 +59,10 @@ Outcome readFailure(const FileContext& ctx, std::string_view path, const LoadRes
 // dir.dat would have led to, and the missing file of a list New started and nothing saved
 // yet is NotSavedYet.
 Outcome readFailure(const FileContext& ctx, const MainWindowState& w, const CurrentList& current);
+
+// Save and Save As after a read that does not allow writing over the list (writableAfter):
+// "Could not save PATH: why the read failed".
+WriteResult notReadWhole(const FileContext& ctx, const CurrentList& current);
 
 // Whether Save and Save As may write over the current list after this read of it: after a
 // complete read, and when the file is missing and this window never read it (a list New

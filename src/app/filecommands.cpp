@@ -4,8 +4,11 @@
 #include "app/appearance.h"
 #include "app/boxes.h"
 #include "app/currentlist.h"
+#include "app/listchange.h"
 #include "core/listfile.h"
 #include "core/workdir.h"
+
+#include <sys/stat.h>
 
 namespace quorlyn {
 namespace {
@@ -40,13 +43,6 @@ WriteResult refused(std::string path, Fault fault) {
     return r;
 }
 
-// Save and Save As after a read that does not allow writing over the list (writableAfter):
-// "Could not save PATH: why the read failed".
-WriteResult notReadWhole(const FileContext& ctx, const MainWindowState& w, const CurrentList& cur) {
-    if (!cur.haveDirectory) return noWorkingDirectory(ctx, w);
-    return refused(ctx.resolve(cur.path), cur.load.fault);
-}
-
 // Why Open stopped at the list's look: the record holding the first width or color (in the
 // order Open applies them, colors first) that the window cannot take.
 Outcome unusableRecord(const FileContext& ctx, const std::string& path, const LoadResult& load) {
@@ -57,6 +53,23 @@ Outcome unusableRecord(const FileContext& ctx, const std::string& path, const Lo
         o.count = load.unusableLines[static_cast<std::size_t>(i)];
     }
     return o;
+}
+
+// Whether two paths name one file: the same path, or the same file through a link.
+bool sameFile(const FileContext& ctx, const std::string& a, const std::string& b) {
+    const std::string ra = ctx.resolve(a);
+    const std::string rb = ctx.resolve(b);
+    if (ra == rb) return true;
+    struct stat sa {}, sb {};
+    return ctx.sys().stat(ra.c_str(), &sa) == 0 && ctx.sys().stat(rb.c_str(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+int namesIn(const ListData& list) {
+    int names = 0;
+    for (int n = 1; n <= kSlotCount; ++n)
+        if (!list.slot(n).name.empty()) ++names;
+    return names;
 }
 
 WriteResult unstorableDirectory(const FileContext& ctx, std::string_view directory) {
@@ -72,7 +85,7 @@ bool newList(MainWindowState& w, const FileContext& ctx) {
     const WriteResult r = writeWorkingDirectory(ctx, "");
     reportWrite(w, r);
     if (!r.ok) return false;
-    w.unsavedNewList = true;
+    switchList(w, ListSwitch::New, std::string());
     // Empty boxes, and the name the list will be saved under.
     w.clearNameItems();
     w.clearAliasItems();
@@ -87,6 +100,7 @@ bool newList(MainWindowState& w, const FileContext& ctx) {
 }
 
 void closeList(MainWindowState& w) {
+    switchList(w, ListSwitch::Closed, std::nullopt);
     w.clearNameItems();
     w.clearAliasItems();
     w.setListName("");
@@ -96,37 +110,27 @@ void closeList(MainWindowState& w) {
     applyDefaultAppearance(w);
     w.buttonenable();
     w.status = {};
-    w.unsavedNewList = false;
 }
 
-SaveOutcome saveCurrentList(MainWindowState& w, const FileContext& ctx) {
-    // The current list, whole; or none at all for a list still to be made.
-    CurrentList cur = loadCurrentList(ctx, w);
-    if (!cur.haveDirectory || !writableAfter(w, cur)) {
-        // Nothing is written; say so rather than look as if the list were saved.
-        reportWrite(w, notReadWhole(ctx, w, cur));
-        return SaveOutcome::NotSaved;
-    }
-    ListData& list = cur.load.data;
-    const bool fieldsStored = holdsChosenName(w, list);
-    // A failed write after a complete load is tried once more.
-    const int attempts = cur.load.complete() ? 2 : 1;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        // The window's look and the chosen name's fields.
-        takeAppearance(w, list);
-        takeFieldTexts(w, list);
-        // dir.dat is read again and the path formed again, as storeCurrentList does.
-        const auto dir = filelocation(ctx);
-        const WriteResult r = dir ? saveList(ctx, listFilePath(*dir, w.listName()), list)
-                                  : noWorkingDirectory(ctx, w);
-        reportWrite(w, r);
-        if (r.ok) {
-            w.unsavedNewList = false;
-            w.listSeen = true;
-            return fieldsStored ? SaveOutcome::Saved : SaveOutcome::FieldsNotStored;
-        }
-    }
-    return SaveOutcome::NotSaved;
+void typeListName(MainWindowState& w, const FileContext& ctx, std::string text) {
+    w.setListName(std::move(text));
+    // Another list name is another list, in the folder dir.dat holds now.
+    switchList(w, ListSwitch::Typed, readWorkingDirectory(ctx));
+}
+
+SaveOutcome saveCurrentList(MainWindowState& w, const FileContext& ctx, ListHistory* history) {
+    bool fieldsStored = false;
+    const ListChangeEnd end =
+        changeCurrentList(w, ctx, history, ListStepKind::Save,
+                          [&](ListData& list, MainWindowState& w) -> std::optional<Outcome> {
+                              fieldsStored = holdsChosenName(w, list);
+                              // The window's look and the chosen name's fields.
+                              takeAppearance(w, list);
+                              takeFieldTexts(w, list);
+                              return Outcome{};
+                          });
+    if (end != ListChangeEnd::Written) return SaveOutcome::NotSaved;
+    return fieldsStored ? SaveOutcome::Saved : SaveOutcome::FieldsNotStored;
 }
 
 bool selectName(MainWindowState& w, const FileContext& ctx) {
@@ -187,6 +191,8 @@ OpenOutcome openList(MainWindowState& w, const FileContext& ctx, std::string_vie
     const WriteResult r = writeWorkingDirectory(ctx, d);
     reportWrite(w, r);
     if (!r.ok) return OpenOutcome::Stopped;
+    // From here on the window shows this list, whatever stops it below.
+    switchList(w, ListSwitch::Opened, d);
     // The boxes emptied and filled from the list.
     w.clearNameItems();
     w.clearAliasItems();
@@ -200,15 +206,15 @@ OpenOutcome openList(MainWindowState& w, const FileContext& ctx, std::string_vie
                 if (!slot.alias(j).empty()) w.addAliasItem(slot.alias(j));
     }
     w.setListName(name);
-    w.unsavedNewList = false;
+    w.listSeen = true;
     w.setNameText("");
     w.setAliasText("");
     clearFieldTexts(w);
-    w.listSeen = true;
     // Colors, widths, captions; a value that spells no number stops Open there, and
-    // the status line names its record.
+    // the status line names its record. The list then counts as not shown whole.
     if (!applyListAppearance(w, list)) {
         w.status = unusableRecord(ctx, path, load);
+        w.notShownWhole = w.status;
         return OpenOutcome::Stopped;
     }
     // The list commands on; the name and alias commands off, as nothing is chosen.
@@ -230,8 +236,13 @@ bool saveListAs(MainWindowState& w, const FileContext& ctx, std::string_view dir
     }
     // The current list as the file holds it, whole; or none for a list still to be made.
     CurrentList cur = loadCurrentList(ctx, w);
-    if (!writableAfter(w, cur)) {
-        reportWrite(w, notReadWhole(ctx, w, cur));
+    const std::string target = listFilePath(d2, name);
+    // A list that ends early goes to another file as far as it was read; the damaged file
+    // itself is never written over with less than it holds.
+    const bool partial = cur.haveDirectory && cur.load.failure == LoadFailure::EndsEarly &&
+                         !sameFile(ctx, cur.path, target);
+    if (!partial && !writableAfter(w, cur)) {
+        reportWrite(w, notReadWhole(ctx, cur));
         return false;
     }
     ListData& list = cur.load.data;
@@ -247,10 +258,14 @@ bool saveListAs(MainWindowState& w, const FileContext& ctx, std::string_view dir
         r = writeWorkingDirectory(ctx, d2);
         reportWrite(w, r);
         if (!r.ok) continue;
-        // The name as typed becomes the list name; the dialog closes.
+        // The name as typed becomes the list name, in its folder; the dialog closes.
         w.setListName(name);
-        w.unsavedNewList = false;
-        w.listSeen = true;
+        switchList(w, ListSwitch::SavedAs, d2);
+        if (partial) {
+            w.status = Outcome::about(Happened::SavedWhatWasRead, ctx.resolve(target));
+            w.status.detail = ctx.resolve(cur.path);
+            w.status.count = namesIn(list);
+        }
         return true;
     }
     return false;

@@ -2,6 +2,7 @@
 #pragma once
 // The commands that treat a list file as the document: New, Open, Save, Save As and Close,
 // and choosing a name from cmbName, which shows that name's fields and aliases.
+#include "app/listhistory.h"
 #include "app/mainwindowstate.h"
 #include "core/filecontext.h"
 
@@ -20,6 +21,9 @@ bool newList(MainWindowState& w, const FileContext& ctx);
 // Close: empty boxes and list name, the default appearance; no file is touched.
 void closeList(MainWindowState& w);
 
+// txtListName Change: another list, in the folder dir.dat holds now.
+void typeListName(MainWindowState& w, const FileContext& ctx, std::string text);
+
 enum class SaveOutcome {
     Saved,           // the list and the field texts went to the file
     FieldsNotStored, // the list went to the file, but no slot holds the name in cmbName
@@ -27,10 +31,12 @@ enum class SaveOutcome {
 };
 
 // Save: reads the current list whole (a list that ends early, cannot be read or has gone
-// since this window read it is not written, see writableAfter; a missing one never read is a
-// new list), takes captions, widths and colors from the window and the field texts for every
-// slot holding the name in cmbName, and writes the whole list back.
-SaveOutcome saveCurrentList(MainWindowState& w, const FileContext& ctx);
+// since this window read it is not written, see writableAfter, nor one Open did not show
+// whole; a missing one never read is a new list), takes captions, widths and colors from the
+// window and the field texts for every slot holding the name in cmbName, and writes the whole
+// list back, a step for HISTORY when given.
+SaveOutcome saveCurrentList(MainWindowState& w, const FileContext& ctx,
+                            ListHistory* history = nullptr);
 
 // cmbName Click, after the chosen item became the box's text: the fields of the last slot
 // holding that name, the aliases of every such slot, then buttonenable. A list that cannot
@@ -64,8 +70,9 @@ OpenOutcome openList(MainWindowState& w, const FileContext& ctx, std::string_vie
 
 // cmdSave Click of the Save As dialog: copies the current list (read whole, as for Save) to
 // DIRECTORY/NAME (".lst" appended unless NAME ends in it), stores the directory in dir.dat and
-// makes NAME, as typed, the list name. True when done (the dialog closes); false leaves the window
-// and dir.dat as they were.
+// makes NAME, as typed, the list name, in that folder. A list that ends early goes to another
+// file with what could be read of it (the status line says so). True when done (the dialog
+// closes); false leaves the window and dir.dat as they were.
 bool saveListAs(MainWindowState& w, const FileContext& ctx, std::string_view directory,
                 const std::string& name);
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// How a command changes the current list: Add and Delete Name, Add and Delete Alias, OK of
-// Fields and of Layout each give only their change. changeCurrentList reads dir.dat and the
-// list once each, applies the change, writes the list, keeps the step for Undo, puts a
-// failure on the status line and, when the write fails, the window back as it was.
+// The one way a command changes the current list: Add, Delete and Rename of a name or an
+// alias, OK of Fields and of Layout, and Save each give only their change. changeCurrentList
+// finds the list's folder and reads the list once each, applies the change, writes the list,
+// keeps the step for Undo with the bytes it read, puts a failure on the status line and, when
+// the write fails, the window back as it was.
 #include "app/listhistory.h"
 #include "app/mainwindowstate.h"
 #include "app/outcome.h"
@@ -29,6 +30,8 @@ enum class ListChangeEnd {
 };
 
 // Runs EDIT on the current list. A HISTORY given gets the step KIND when the file changed.
+// Save (KIND) also writes a list still to be made, and refuses a list not read whole or not
+// shown whole (writableAfter, MainWindowState::notShownWhole).
 ListChangeEnd changeCurrentList(MainWindowState& w, const FileContext& ctx, ListHistory* history,
                                 ListStepKind kind, const ListEdit& edit);
 

@@ -28,11 +28,6 @@ FileCheck fileHolds(const FileContext& ctx, const std::string& path, std::string
     return {r.bytes == expected, 0};
 }
 
-// The list file's bytes as every read of the list sees them.
-ReadResult readList(const FileContext& ctx, const std::string& path) {
-    return readSavedFile(ctx, path, kMaxListFileBytes);
-}
-
 bool holdsName(const ListData& list, const std::string& name) {
     if (name.empty()) return false;
     for (int n = 1; n <= kSlotCount; ++n)
@@ -50,12 +45,30 @@ FieldBoxes boxesAfter(ListStepKind kind, bool undoing) {
     return kind == ListStepKind::AddName ? FieldBoxes::Emptied : FieldBoxes::Kept;
 }
 
+// What of the list's look a step shows again: Save wrote the window's whole look, Fields the
+// captions alone, Layout the widths alone; colors chosen and not saved stay, as typing does.
+void showLook(MainWindowState& w, const ListData& list, ListStepKind kind) {
+    switch (kind) {
+    case ListStepKind::Save:
+        applyListAppearance(w, list);
+        return;
+    case ListStepKind::Fields:
+        applyListCaptions(w, list);
+        return;
+    case ListStepKind::Layout:
+        applyListWidths(w, list);
+        return;
+    default:
+        return;
+    }
+}
+
 // The window after Undo or Redo shows the list as the file now holds it, as choosing `name`
 // does: its aliases, and its fields as BOXES says. A name the list no longer holds leaves none
-// chosen, with every alias of the list, as after a name command. The commands that change the
-// look of the list get it back as well.
+// chosen, with every alias of the list, as after a name command. A step that changed the look
+// of the list puts back what it changed, and only that (see showLook).
 void showWrittenList(MainWindowState& w, const ListData& list, const std::string& name,
-                     bool appearance, FieldBoxes boxes) {
+                     ListStepKind kind, FieldBoxes boxes) {
     const bool found = holdsName(list, name);
     fillNameBox(w, list);
     if (boxes != FieldBoxes::Kept)
@@ -72,37 +85,11 @@ void showWrittenList(MainWindowState& w, const ListData& list, const std::string
     } else {
         fillAliasBoxWithAll(w, list);
     }
-    if (appearance) applyListAppearance(w, list);
+    showLook(w, list, kind);
     w.buttonenable();
 }
 
-bool changesLook(ListStepKind kind) {
-    return kind == ListStepKind::Save || kind == ListStepKind::Fields ||
-           kind == ListStepKind::Layout;
-}
-
 } // namespace
-
-ListSnapshot snapshotCurrentList(const FileContext& ctx, const MainWindowState& w) {
-    ListSnapshot s;
-    s.nameText = w.nameText();
-    const auto dir = filelocation(ctx);
-    if (!dir) return s;
-    // The path every writing command forms.
-    s.path = ctx.resolve(listFilePath(*dir, w.listName()));
-    ReadResult r = readList(ctx, s.path);
-    if (r.ok) s.bytes = std::move(r.bytes);
-    return s;
-}
-
-void ListHistory::record(const FileContext& ctx, ListStepKind kind, const ListSnapshot& before,
-                         const MainWindowState& after) {
-    if (before.path.empty() || !before.bytes) return;
-    ReadResult now = readList(ctx, before.path);
-    if (!now.ok) return;
-    record(kind, before.path, *before.bytes, std::move(now.bytes), before.nameText,
-           after.nameText());
-}
 
 void ListHistory::record(ListStepKind kind, const std::string& path, const std::string& before,
                          std::string after, const std::string& nameBefore,
@@ -183,7 +170,7 @@ bool ListHistory::restore(MainWindowState& w, const FileContext& ctx, SavedField
     std::array<std::string, kFieldCount> typed;
     for (int k = 1; k <= kFieldCount; ++k)
         typed[static_cast<std::size_t>(k - 1)] = w.field(k).text;
-    showWrittenList(w, list, name, changesLook(step.kind), boxes);
+    showWrittenList(w, list, name, step.kind, boxes);
     // The boxes now show what the file holds (or what the command left); typing kept goes
     // back over it, still not saved.
     if (boxes != FieldBoxes::Kept) saved.take(w);

@@ -16,27 +16,15 @@
 
 namespace quorlyn {
 
-// What the current list file holds just before a command that may write it.
-struct ListSnapshot {
-    std::string path;                 // resolved; empty when dir.dat could not be read
-    std::optional<std::string> bytes; // nothing when the file is missing or unreadable
-    std::string nameText;             // the name chosen in cmbName at that moment
-};
-ListSnapshot snapshotCurrentList(const FileContext& ctx, const MainWindowState& w);
-
 class ListHistory {
   public:
     static constexpr std::size_t kMaxSteps = 100;
     // A full list is about 425 KB; steps beyond this are let go, the oldest first.
     static constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
 
-    // After a command ran: when the file the snapshot was taken of now holds other bytes, the
-    // command is a step, and what could be redone is gone. A file the command created, or
-    // one it could not write, leaves the history as it is.
-    void record(const FileContext& ctx, ListStepKind kind, const ListSnapshot& before,
-                const MainWindowState& after);
-    // The same for a command that knows the bytes it read and wrote at PATH (resolved), and
-    // the name chosen before and after it.
+    // After a command wrote the list at PATH (resolved): BEFORE, the bytes it read, and
+    // AFTER, the bytes it wrote, with the name chosen before and after it. When they differ
+    // the command is a step, and what could be redone is gone.
     void record(ListStepKind kind, const std::string& path, const std::string& before,
                 std::string after, const std::string& nameBefore, const std::string& nameAfter);
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,21 @@ class MainWindowState {
     // its name set: a file missing now has gone behind the window's back, and Save must not
     // put an empty list in its place. Another list name (a Change) clears it.
     bool listSeen = false;
+
+    // The folder of the list this window shows, kept from the moment the list became current
+    // (Open, Save As, New, a list name typed), so that the window acts on its own list while
+    // other windows open theirs; nothing when no folder was known then (dir.dat could not be
+    // read): commands then read dir.dat, as they did before any list.
+    std::optional<std::string> listFolder;
+
+    // Why the list was not read whole though its file was: Open stopped at a record whose width
+    // or color the window cannot take. Save then does not write the window's look over a list
+    // it did not show whole. Nothing when it was read whole.
+    Outcome notShownWhole;
+
+    // Changes whenever the window switches lists (switchList): what the window keeps for a
+    // list beside this state (Undo's history) follows it.
+    std::uint64_t listSerial = 0;
 
     // Sets the enabled flags from the three texts, in five steps (later steps override).
     void buttonenable();

@@ -59,26 +59,33 @@ void deleteName(MainWindowState& w, const FileContext& ctx, ListHistory* history
                       });
 }
 
-RenameOutcome renameName(MainWindowState& w, const FileContext& ctx, const std::string& newName) {
-    const std::string name = w.nameText();
-    // "" would match every free slot.
-    if (name.empty()) return RenameOutcome::NothingToRename;
-
-    // The same path as Add and Delete, so a list shown without ".lst" is found.
-    CurrentList current = loadCurrentList(ctx, w);
-    if (!reportRead(w, ctx, current)) return RenameOutcome::ReadFailed;
-    ListData& list = current.load.data;
-
-    for (int n = 1; n <= kSlotCount; ++n)
-        if (list.slot(n).name == name) list.slot(n).name = newName;
-
-    const WriteResult written = saveList(ctx, current.path, list);
-    reportWrite(w, written);
-    if (!written) return RenameOutcome::WriteFailed;
-
-    fillNameBox(w, list);
-    w.setNameText(newName);
+RenameOutcome renameOutcomeOf(ListChangeEnd end) {
+    switch (end) {
+    case ListChangeEnd::NotRead:
+        return RenameOutcome::ReadFailed;
+    case ListChangeEnd::NotWritten:
+        return RenameOutcome::WriteFailed;
+    case ListChangeEnd::Stopped:
+    case ListChangeEnd::Written:
+        break;
+    }
     return RenameOutcome::Renamed;
+}
+
+RenameOutcome renameName(MainWindowState& w, const FileContext& ctx, const std::string& newName,
+                         ListHistory* history) {
+    // "" would match every free slot.
+    if (w.nameText().empty()) return RenameOutcome::NothingToRename;
+    return renameOutcomeOf(
+        changeCurrentList(w, ctx, history, ListStepKind::RenameName,
+                          [&newName](ListData& list, MainWindowState& w) -> std::optional<Outcome> {
+                              const std::string name = w.nameText();
+                              for (int n = 1; n <= kSlotCount; ++n)
+                                  if (list.slot(n).name == name) list.slot(n).name = newName;
+                              fillNameBox(w, list);
+                              w.setNameText(newName);
+                              return Outcome{};
+                          }));
 }
 
 } // namespace quorlyn

@@ -6,6 +6,7 @@
 // only the status line changed: it says why. Add and Delete run as changeCurrentList
 // (listchange.h), which keeps their step in the HISTORY given.
 #include "app/listhistory.h"
+#include "app/listchange.h"
 #include "app/mainwindowstate.h"
 #include "core/filecontext.h"
 
@@ -34,6 +35,10 @@ enum class RenameOutcome {
 // Gives every slot that holds the current name the new name. The list is written before the
 // window changes, so a failed write leaves the window as it was (but for the status line);
 // on success the name box is refilled and its text becomes the new name.
-RenameOutcome renameName(MainWindowState& w, const FileContext& ctx, const std::string& newName);
+RenameOutcome renameName(MainWindowState& w, const FileContext& ctx, const std::string& newName,
+                         ListHistory* history = nullptr);
+
+// What a change of the list came to, as a rename's Change tells it.
+RenameOutcome renameOutcomeOf(ListChangeEnd end);
 
 } // namespace quorlyn

@@ -30,6 +30,10 @@ enum class Happened {
     NoListToOpen,         // Open with nothing in the List box
     UnusableLayoutRecord, // Open of path stopped at line count: a width there is no number
     UnusableColorRecord,  // Open of path stopped at line count: a color there is no number
+    LayoutRecordNotSaved, // Save of path refused: Open stopped at line count, a layout record
+    ColorRecordNotSaved,  // Save of path refused: Open stopped at line count, a color record
+    SavedWhatWasRead,     // Save As wrote path with the count names read of detail, which
+                          // ends early
     ListFull,             // Add Name: the list holds count names, none of them free
     AliasesFull,          // Add Alias: the name detail has count aliases, none of them free
     FieldsNotStored,      // Save wrote the list, but no name of it is chosen for the fields

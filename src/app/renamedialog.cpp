@@ -5,9 +5,11 @@
 
 namespace quorlyn {
 
-RenameOutcome renameChange(RenameDialogState& d, MainWindowState& w, const FileContext& ctx) {
-    const RenameOutcome outcome = d.kind == RenameKind::Name ? renameName(w, ctx, d.txtRename)
-                                                             : renameAlias(w, ctx, d.txtRename);
+RenameOutcome renameChange(RenameDialogState& d, MainWindowState& w, const FileContext& ctx,
+                           ListHistory* history) {
+    const RenameOutcome outcome = d.kind == RenameKind::Name
+                                      ? renameName(w, ctx, d.txtRename, history)
+                                      : renameAlias(w, ctx, d.txtRename, history);
     if (outcome == RenameOutcome::Renamed) renameCancel(d);
     return outcome;
 }

@@ -20,8 +20,9 @@ struct RenameDialogState {
 };
 
 // cmdChange Click: renames and closes the dialog; on any other outcome the dialog stays
-// open with its text.
-RenameOutcome renameChange(RenameDialogState& d, MainWindowState& w, const FileContext& ctx);
+// open with its text. A HISTORY given gets the step.
+RenameOutcome renameChange(RenameDialogState& d, MainWindowState& w, const FileContext& ctx,
+                           ListHistory* history = nullptr);
 
 // cmdCancel Click: closes the dialog, nothing else changes.
 void renameCancel(RenameDialogState& d);

@@ -7,15 +7,16 @@
 namespace quorlyn {
 namespace {
 
-std::string startDirectory(const FileContext& ctx) {
-    const auto d = filelocation(ctx);
+// The folder of the window's list.
+std::string startDirectory(const FileContext& ctx, const MainWindowState& w) {
+    const auto d = listFolder(ctx, w);
     return d && !d->empty() ? *d : ctx.currentDirectory();
 }
 
 } // namespace
 
 SaveAsDialog::SaveAsDialog(const FileContext& ctx, const MainWindowState& w)
-    : browser(ctx, startDirectory(ctx)) {
+    : browser(ctx, startDirectory(ctx, w)) {
     setList(w.listName());
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The Save As dialog's state. Its Load starts the directory list in the directory dir.dat
-// names (the process's current directory when dir.dat is missing, empty or names a directory
-// that is gone) and puts the main window's list name into txtList.
+// The Save As dialog's state. Its Load starts the directory list in the folder of the main
+// window's list (dir.dat's when the window keeps none; the process's current directory when
+// there is none, it is empty or it is gone) and puts the main window's list name into txtList.
 #include "app/dirbrowser.h"
 #include "app/mainwindowstate.h"
 

@@ -52,16 +52,11 @@ std::string textExportPath(std::string_view directory, std::string_view listName
 TextExportResult saveAsText(MainWindowState& w, const FileContext& ctx) {
     TextExportResult r;
     // A list that cannot be read leaves no empty or partial text file behind.
-    CurrentList list;
-    const auto dir = filelocation(ctx);
-    if (dir) {
-        list.haveDirectory = true;
-        list.path = listFilePath(*dir, w.listName());
-        list.load = loadList(ctx, list.path);
-    }
+    const CurrentList list = loadCurrentList(ctx, w);
     if (!reportRead(w, ctx, list)) return r;
     // A new text file is open to no more users than the list it shows.
-    r.write = replaceFile(ctx, textExportPath(*dir, w.listName()), encodeTextExport(list.load.data),
+    r.write = replaceFile(ctx, textExportPath(list.folder, w.listName()),
+                          encodeTextExport(list.load.data),
                           SaveRules{static_cast<mode_t>(list.load.fileMode & 0666)});
     r.outcome = r.write.ok ? TextExportOutcome::Written : TextExportOutcome::WriteFailed;
     reportWrite(w, r.write);

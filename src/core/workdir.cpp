@@ -34,13 +34,6 @@ ReadResult readOwn(const FileContext& ctx) {
     return file;
 }
 
-// The directory dir.dat names, whether or not it exists.
-std::optional<std::string> namedDirectory(const FileContext& ctx) {
-    const ReadResult file = readOwn(ctx);
-    if (!file.ok) return std::nullopt;
-    return workingDirectoryOf(file.bytes);
-}
-
 // Makes the folders above the absolute PATH that are missing, from the top down, each open to
 // its owner alone. A failure names the folder that could not be made.
 WriteResult makeFoldersFor(const FileContext& ctx, const std::string& path) {
@@ -74,25 +67,28 @@ int folderError(const FileContext& ctx, const std::string& dir) {
 }
 } // namespace
 
-std::optional<std::string> readWorkingDirectory(const FileContext& ctx) {
-    std::optional<std::string> dir = namedDirectory(ctx);
-    // A folder that has gone (renamed, unmounted) names no list: as if dir.dat were missing.
-    if (dir && folderError(ctx, *dir) != 0) return std::nullopt;
-    return dir;
-}
-
-std::optional<GoneDirectory> goneWorkingDirectory(const FileContext& ctx) {
-    const std::optional<std::string> dir = namedDirectory(ctx);
-    if (!dir) return std::nullopt;
-    const int err = folderError(ctx, *dir);
-    if (err == 0) return std::nullopt;
-    return GoneDirectory{*dir, err};
-}
-
-std::optional<Fault> workingDirectoryReadFailure(const FileContext& ctx) {
+WorkingDirectory workingDirectory(const FileContext& ctx) {
+    WorkingDirectory w;
     const ReadResult file = readOwn(ctx);
-    if (file.ok || file.fault == Fault::system(ENOENT)) return std::nullopt;
-    return file.fault;
+    if (!file.ok) {
+        // Missing is no fault: there is simply no folder yet.
+        if (file.fault != Fault::system(ENOENT)) w.fault = file.fault;
+        return w;
+    }
+    std::optional<std::string> dir = workingDirectoryOf(file.bytes);
+    if (!dir) return w;
+    // A folder that has gone (renamed, unmounted) names no list: as if dir.dat were missing.
+    if (const int err = folderError(ctx, *dir); err != 0) {
+        w.gone = std::move(dir);
+        w.fault = Fault::system(err);
+        return w;
+    }
+    w.folder = std::move(dir);
+    return w;
+}
+
+std::optional<std::string> readWorkingDirectory(const FileContext& ctx) {
+    return workingDirectory(ctx).folder;
 }
 
 std::optional<std::string> workingDirectoryOf(std::string_view bytes) {

@@ -20,20 +20,18 @@ constexpr char kPathSeparator = '/';
 // directories have it). Nothing when HOME is unset or relative too. Either may be null.
 std::optional<std::string> stateWorkDirFile(const char* xdgStateHome, const char* home);
 
-// The working directory dir.dat holds (in the file system's own encoding), or nothing when
-// dir.dat is missing, unreadable, empty, holds no usable path or names a directory that does
-// not exist. A directory without a separator at its end gets one.
-std::optional<std::string> readWorkingDirectory(const FileContext& ctx);
-// When readWorkingDirectory gives nothing because the folder dir.dat names does not exist:
-// that folder and the system's errno, for the status line.
-struct GoneDirectory {
-    std::string directory;
-    int error = 0;
+// dir.dat, read once: the directory it holds (in the file system's own encoding, with a
+// separator at its end; "" after New), or why it gives none. dir.dat may be missing (no
+// fault), unreadable (the fault), empty or hold no usable path (no fault), or name a directory
+// that does not exist (gone holds it, fault the system's errno).
+struct WorkingDirectory {
+    std::optional<std::string> folder;
+    Fault fault;
+    std::optional<std::string> gone;
 };
-std::optional<GoneDirectory> goneWorkingDirectory(const FileContext& ctx);
-// When dir.dat is there but cannot be read (no permission, an I/O error, not a file): why.
-// Nothing when it is missing or was read.
-std::optional<Fault> workingDirectoryReadFailure(const FileContext& ctx);
+WorkingDirectory workingDirectory(const FileContext& ctx);
+// The directory alone.
+std::optional<std::string> readWorkingDirectory(const FileContext& ctx);
 // The same from the bytes of a dir.dat, whether or not the directory exists.
 std::optional<std::string> workingDirectoryOf(std::string_view bytes);
 

@@ -420,9 +420,7 @@ void frmMain::buildMenus() {
 void frmMain::connectEvents() {
     // Change: only what the user types; a text set by a command is a Change in the state.
     connect(txtListName, &QLineEdit::textEdited, this, [this](const QString& t) {
-        state_.setListName(t.toStdString());
-        // Another list name is another file, with a history of its own.
-        history_.clear();
+        typeListName(state_, context_, t.toStdString());
         render();
     });
     connect(cmbName->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -511,6 +509,13 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmMain::render() {
+    // What the window keeps for its list beside the state follows the list: another list has
+    // no steps to undo, and its first status line is told.
+    if (state_.listSerial != listSerial_) {
+        listSerial_ = state_.listSerial;
+        history_.clear();
+        tellStatus_ = true;
+    }
     setText(txtListName, state_.listName(), shownListName_);
     setItems(nameModel_);
     setText(cmbName, state_.nameText(), shownNameText_);
@@ -624,10 +629,7 @@ UnsavedFieldsAnswer frmMain::askAboutUnsavedFields() {
 // The commands. Each runs its core steps on the state and shows what they left.
 
 void frmMain::onNew() {
-    if (newList(state_, context_)) {
-        freshHistory();
-        fieldsAsSaved();
-    }
+    if (newList(state_, context_)) fieldsAsSaved();
     render();
 }
 
@@ -637,14 +639,13 @@ void frmMain::onOpen() {
 
 void frmMain::onClose() {
     closeList(state_);
-    freshHistory();
     fieldsAsSaved();
     render();
 }
 
 void frmMain::onSave() {
-    const SaveOutcome saved =
-        changeList(ListStepKind::Save, [this] { return saveCurrentList(state_, context_); });
+    tellStatus();
+    const SaveOutcome saved = saveCurrentList(state_, context_, &history_);
     if (saved == SaveOutcome::Saved) {
         fieldsAsSaved();
     } else if (saved == SaveOutcome::FieldsNotStored && savedFields_.differ(state_)) {

@@ -22,7 +22,7 @@
 #include <QPushButton>
 
 #include <array>
-#include <type_traits>
+#include <cstdint>
 #include <utility>
 
 namespace quorlyn::ui {
@@ -69,23 +69,9 @@ class frmMain : public CentredWindow<QMainWindow> {
         w->activateWindow();
         return w;
     }
-    // Runs a command that may write the current list file; when it did, Undo can take it back.
-    // Its status line is told to a screen reader even where it reads as before (a second Save
-    // that fails as the first did).
-    template <typename Command> auto changeList(ListStepKind kind, Command&& command) {
-        tellStatus_ = true;
-        const ListSnapshot before = snapshotCurrentList(context_, state_);
-        if constexpr (std::is_void_v<std::invoke_result_t<Command>>) {
-            command();
-            history_.record(context_, kind, before, state_);
-        } else {
-            auto result = command();
-            history_.record(context_, kind, before, state_);
-            return result;
-        }
-    }
-    // New, Open, Save As and Close: the history belongs to the list file that was current.
-    void freshHistory() { history_.clear(); }
+    // The next render tells the status line to a screen reader even where it reads as before
+    // (a second Save that fails as the first did).
+    void tellStatus() { tellStatus_ = true; }
     // Where the commands that change the list (changeCurrentList) keep their steps.
     ListHistory& history() { return history_; }
     // The field boxes show what the list file holds for the chosen name.
@@ -227,6 +213,8 @@ class frmMain : public CentredWindow<QMainWindow> {
     };
     std::vector<Follower> followers_;
     bool tellStatus_ = false; // render tells the status line to a screen reader, changed or not
+    // The list the history and the status line's telling belong to (the state's listSerial).
+    std::uint64_t listSerial_ = 0;
 };
 
 } // namespace quorlyn::ui

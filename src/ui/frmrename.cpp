@@ -54,9 +54,8 @@ frmRename::frmRename(frmMain& main, RenameKind kind)
 
 void frmRename::onChange() {
     // The list, name and alias are the main window's at this moment.
-    const ListStepKind kind =
-        state_.kind == RenameKind::Name ? ListStepKind::RenameName : ListStepKind::RenameAlias;
-    main_.changeList(kind, [this] { return renameChange(state_, main_.state(), main_.context()); });
+    main_.tellStatus();
+    renameChange(state_, main_.state(), main_.context(), &main_.history());
     main_.render();
     if (state_.open) return;
     // Back in the main window, the keyboard is in the box of what was renamed.

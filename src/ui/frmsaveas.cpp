@@ -32,7 +32,6 @@ void frmSaveAs::chooseFile(int index) {
 
 void frmSaveAs::onSave() {
     const bool done = state_.save(main_.state(), main_.context());
-    if (done) main_.freshHistory();
     main_.render();
     if (done) accept();
 }

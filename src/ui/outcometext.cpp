@@ -126,6 +126,17 @@ QString outcomeText(const Outcome& o) {
     case Happened::UnusableColorRecord:
         return StatusText::tr("Could not open %1: line %2 is not a color record")
             .arg(path, grouped(o.count));
+    case Happened::LayoutRecordNotSaved:
+        return StatusText::tr("Could not save %1: line %2 is not a layout record, so the list "
+                              "was not read whole; Save As keeps it under another name")
+            .arg(path, grouped(o.count));
+    case Happened::ColorRecordNotSaved:
+        return StatusText::tr("Could not save %1: line %2 is not a color record, so the list "
+                              "was not read whole; Save As keeps it under another name")
+            .arg(path, grouped(o.count));
+    case Happened::SavedWhatWasRead:
+        return StatusText::tr("Saved %1 with what could be read of %2: %3 names")
+            .arg(fileNameOf(o.path), fileNameOf(o.detail), grouped(o.count));
     case Happened::ListFull:
         return StatusText::tr("The list is full: it holds %1 names").arg(o.count);
     case Happened::AliasesFull:

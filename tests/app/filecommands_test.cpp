@@ -122,8 +122,11 @@ TEST_F(FileCommands, NewTwiceAndCloseThenNewGiveTheSameWindow) {
     w.field(3).textboxLeft = 5;
 
     newList(w, ctx);
-    const MainWindowState once = w;
+    MainWindowState once = w;
     newList(w, ctx);
+    // Each New is another list: the window is the same but for the count of switches.
+    EXPECT_NE(w.listSerial, once.listSerial);
+    once.listSerial = w.listSerial;
     EXPECT_EQ(w, once);
     EXPECT_TRUE(w.nameItems().empty());
     EXPECT_TRUE(w.aliasItems().empty());
@@ -136,6 +139,7 @@ TEST_F(FileCommands, NewTwiceAndCloseThenNewGiveTheSameWindow) {
     EXPECT_FALSE(w.enabled(Control::menuClose));
     EXPECT_EQ(dirDat(), "\"\"\r\n"); // Close leaves dir.dat alone
     newList(w, ctx);
+    once.listSerial = w.listSerial;
     EXPECT_EQ(w, once);
 }
 
@@ -150,6 +154,7 @@ TEST_F(FileCommands, CloseTouchesNoFile) {
     closeList(w);
     MainWindowState blank;
     blank.colors = defaultColors();
+    blank.listSerial = w.listSerial;
     EXPECT_EQ(w, blank);
     EXPECT_EQ(readBytes(d + "Friends.lst"), before);
     EXPECT_EQ(dirDat(), "\"" + d + "\"\r\n");

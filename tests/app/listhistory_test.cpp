@@ -53,13 +53,10 @@ bool untyped(ListHistory& h, CommandWindow& s,
     return (h.*step)(s.w, s.ctx, saved);
 }
 
-// Runs the command as the window does. The commands that change the list through
-// changeCurrentList keep their own step in H; for the others (Save and the renames' Change)
-// the window reads the file before and after them.
+// Runs the command as the window does: each keeps its own step in H.
 void runRecorded(CommandWindow& s, ListHistory& h, const Command& c) {
     s.w.setNameText(c.name);
     s.w.setAliasText(c.alias);
-    const ListSnapshot before = snapshotCurrentList(s.ctx, s.w);
     switch (c.kind) {
     case ListStepKind::AddName:
         addName(s.w, s.ctx, &h);
@@ -87,17 +84,16 @@ void runRecorded(CommandWindow& s, ListHistory& h, const Command& c) {
         return;
     }
     case ListStepKind::RenameName:
-        renameName(s.w, s.ctx, c.text);
-        break;
+        renameName(s.w, s.ctx, c.text, &h);
+        return;
     case ListStepKind::RenameAlias:
-        renameAlias(s.w, s.ctx, c.text);
-        break;
+        renameAlias(s.w, s.ctx, c.text, &h);
+        return;
     case ListStepKind::Save:
         s.w.field(1).text = c.text;
-        saveCurrentList(s.w, s.ctx);
-        break;
+        saveCurrentList(s.w, s.ctx, &h);
+        return;
     }
-    h.record(s.ctx, c.kind, before, s.w);
 }
 
 // One entry of a sequence: a command, Undo or Redo, and the file it should leave: the bytes

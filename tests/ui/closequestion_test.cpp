@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -64,10 +65,25 @@ std::function<void(QMessageBox&)> click(QMessageBox::StandardButton b) {
     return [b](QMessageBox& box) { box.button(b)->click(); };
 }
 
+// The system calls, but every write fails while `failing` is set, as on a full disk.
+class FullDisk : public SystemCalls {
+  public:
+    bool failing = false;
+    ssize_t write(int fd, const void* buf, std::size_t count) override {
+        if (failing) return errno = ENOSPC, -1;
+        return SystemCalls::write(fd, buf, count);
+    }
+    ssize_t pwrite(int fd, const void* buf, std::size_t count, off_t offset) override {
+        if (failing) return errno = ENOSPC, -1;
+        return SystemCalls::pwrite(fd, buf, count, offset);
+    }
+};
+
 class CloseQuestion : public ::testing::Test {
   protected:
     quorlyn::testing::TempDir dir;
     FileContext ctx{dir.str()};
+    FullDisk disk;
     std::optional<frmMain> w;
 
     void SetUp() override { openFriends(); }
@@ -77,7 +93,8 @@ class CloseQuestion : public ::testing::Test {
         list.slot(1).name = "Ann";
         list.slot(1).setField(1, "annie");
         ASSERT_TRUE(saveList(ctx, dir / "Friends.lst", list));
-        w.emplace(FileContext(dir.str()));
+        disk.failing = false;
+        w.emplace(FileContext(dir.str(), disk));
         openListAtStart(*w, dir / "Friends.lst");
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&*w));
@@ -166,8 +183,10 @@ TEST_F(CloseQuestion, ASaveThatFailsKeepsTheWindowOpen) {
     };
     const std::string list = dir / "Friends.lst";
     const std::vector<Case> cases = {
-        // Save cannot find the list's folder.
-        {"dir.dat gone", [&] { std::filesystem::remove(dir / "dir.dat"); }},
+        // The disk is full.
+        {"write fails", [&] { disk.failing = true; }},
+        // Save does not put a list in the place of one gone behind the window's back.
+        {"list gone", [&] { std::filesystem::remove(list); }},
         // Save writes only over a list it could read whole.
         {"list cut short", [&] { std::filesystem::resize_file(list, 100); }},
     };
@@ -208,7 +227,7 @@ TEST_F(CloseQuestion, TheEndOfTheSessionAnswersSave) {
     };
     for (const Case& c : cases) {
         typeIntoNickname(QStringLiteral("Nan"));
-        if (c.saveFails) std::filesystem::remove(dir / "dir.dat");
+        disk.failing = c.saveFails;
         Reply reply{c.act ? c.act : click(QMessageBox::Cancel)};
         Answerer answerer(reply);
         int asksForPermission = 0;
@@ -219,6 +238,7 @@ TEST_F(CloseQuestion, TheEndOfTheSessionAnswersSave) {
         EXPECT_EQ(reply.shown, c.act != nullptr) << c.what;
         EXPECT_EQ(asksForPermission, c.saveFails ? 1 : 0) << c.what;
         EXPECT_EQ(keeps, c.keepsSession) << c.what;
+        disk.failing = false;
         EXPECT_EQ(storedNickname(), c.stored) << c.what;
         reopen();
     }
