@@ -30,6 +30,7 @@ WriteResult noFolder(const FileContext& ctx, const MainWindowState& w,
 
 void switchList(MainWindowState& w, ListSwitch how, std::optional<std::string> folder) {
     ++w.listSerial;
+    w.lastSwitch = how;
     w.listFolder = std::move(folder);
     w.notShownWhole = {};
     switch (how) {

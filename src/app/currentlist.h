@@ -13,15 +13,6 @@
 
 namespace quorlyn {
 
-// How the list a window shows became current.
-enum class ListSwitch {
-    New,     // New: a list still to be made, in the current directory (dir.dat holds "")
-    Opened,  // Open, or the list given at start (also when it stopped at a record)
-    SavedAs, // Save As wrote the list under the name shown
-    Typed,   // another list name typed
-    Closed,  // no list
-};
-
 // The one place the window switches lists: what belongs to a list and not to what the window
 // shows is set afresh here (its FOLDER, whether it was read or is still to be made, whether it
 // was shown whole) and listSerial changes, which takes the Undo history with it. The folder is

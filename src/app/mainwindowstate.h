@@ -55,6 +55,15 @@ constexpr std::array<Control, 6> kAliasCommands = {
     Control::cmdDeleteAlias, Control::menuRenameAlias, Control::cmdRenameAlias};
 
 
+// How the list a window shows became current.
+enum class ListSwitch {
+    New,     // New: a list still to be made, in the current directory (dir.dat holds "")
+    Opened,  // Open, or the list given at start (also when it stopped at a record)
+    SavedAs, // Save As wrote the list under the name shown
+    Typed,   // another list name typed
+    Closed,  // no list
+};
+
 // The five colors the window shows, each applied to its whole group of controls.
 struct WindowColors {
     std::int32_t labelBack = syscolor::ButtonFace; // the twelve labels
@@ -144,8 +153,9 @@ class MainWindowState {
     Outcome notShownWhole;
 
     // Changes whenever the window switches lists (switchList): what the window keeps for a
-    // list beside this state (Undo's history) follows it.
+    // list beside this state (Undo's history) follows it. lastSwitch says how it switched.
     std::uint64_t listSerial = 0;
+    ListSwitch lastSwitch = ListSwitch::Closed;
 
     // Sets the enabled flags from the three texts, in five steps (later steps override).
     void buttonenable();

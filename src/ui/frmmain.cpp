@@ -510,11 +510,12 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 
 void frmMain::render() {
     // What the window keeps for its list beside the state follows the list: another list has
-    // no steps to undo, and its first status line is told.
+    // no steps to undo, and the status line of the command that switched is told, as it stands
+    // (a list name typed key by key tells nothing anew).
     if (state_.listSerial != listSerial_) {
         listSerial_ = state_.listSerial;
         history_.clear();
-        tellStatus_ = true;
+        if (state_.lastSwitch != ListSwitch::Typed) tellStatus_ = true;
     }
     setText(txtListName, state_.listName(), shownListName_);
     setItems(nameModel_);

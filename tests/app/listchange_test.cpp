@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The commands that change the list read dir.dat and the list once each, and keep their step.
+// The commands that change the list, Save and the renames included, read dir.dat and the list
+// once each (dir.dat not at all once the window keeps its list's folder), and keep their step.
 #include "app/aliascommands.h"
+#include "app/currentlist.h"
+#include "app/filecommands.h"
 #include "app/fieldsdialog.h"
 #include "app/layoutdialog.h"
 #include "app/listchange.h"
@@ -71,27 +74,39 @@ TEST(ChangeCurrentList, EachCommandReadsDirDatAndTheListOnceAndKeepsItsStep) {
              d.txtLabelSize[0] = "1000";
              d.ok(ctx, w, h);
          }},
+        {"Rename Name", [](auto& w, auto& ctx, auto* h) { renameName(w, ctx, "Anne", h); }},
+        {"Rename Alias", [](auto& w, auto& ctx, auto* h) { renameAlias(w, ctx, "anna", h); }},
+        {"Save",
+         [](auto& w, auto& ctx, auto* h) {
+             w.field(1).text = "typed";
+             saveCurrentList(w, ctx, h);
+         }},
     };
-    for (const auto& [title, run] : commands) {
-        SCOPED_TRACE(title);
-        testing::CommandWindow t;
-        ListData list = listOf({"Ann", "Bob"});
-        list.slot(1).setAlias(1, "annie");
-        t.show(list, "Ann", title == std::string("Add Alias") ? "anna" : "annie");
-        const std::string before = readBytes(t.file());
-        CountingReads sys;
-        const FileContext ctx(t.dir.str(), sys);
-        ListHistory history;
-        run(t.w, ctx, &history);
-        EXPECT_TRUE(t.w.status.none());
-        EXPECT_EQ(sys.reads["dir.dat"], 1);
-        EXPECT_EQ(sys.reads["Friends.lst"], 1);
-        ASSERT_NE(readBytes(t.file()), before);
-        EXPECT_EQ(history.undoSteps(), 1u);
-        SavedFields saved;
-        saved.take(t.w);
-        EXPECT_TRUE(history.undo(t.w, t.ctx, saved));
-        EXPECT_EQ(readBytes(t.file()), before);
+    for (const bool keptFolder : {false, true}) {
+        for (const auto& [title, run] : commands) {
+            SCOPED_TRACE(std::string(title) + (keptFolder ? ", folder kept" : ", folder from dir.dat"));
+            testing::CommandWindow t;
+            ListData list = listOf({"Ann", "Bob"});
+            list.slot(1).setAlias(1, "annie");
+            t.show(list, "Ann", title == std::string("Add Alias") ? "anna" : "annie");
+            // A window that opened its list keeps the folder; one given only a name reads
+            // dir.dat.
+            if (keptFolder) switchList(t.w, ListSwitch::Opened, t.directory);
+            const std::string before = readBytes(t.file());
+            CountingReads sys;
+            const FileContext ctx(t.dir.str(), sys);
+            ListHistory history;
+            run(t.w, ctx, &history);
+            EXPECT_TRUE(t.w.status.none());
+            EXPECT_EQ(sys.reads["dir.dat"], keptFolder ? 0 : 1);
+            EXPECT_EQ(sys.reads["Friends.lst"], 1);
+            ASSERT_NE(readBytes(t.file()), before);
+            EXPECT_EQ(history.undoSteps(), 1u);
+            SavedFields saved;
+            saved.take(t.w);
+            EXPECT_TRUE(history.undo(t.w, t.ctx, saved));
+            EXPECT_EQ(readBytes(t.file()), before);
+        }
     }
 }
 

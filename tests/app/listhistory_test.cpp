@@ -238,6 +238,37 @@ TEST(ListHistory, UndoOfFieldsShowsTheCaptionsOfTheFile) {
     EXPECT_EQ(s.w.field(1).caption, startList().layout(1).fieldName);
 }
 
+// A step puts back what it changed and nothing else: colors chosen and not saved stay through
+// Undo and Redo of Fields and Layout, and so do the widths through Fields and the captions
+// through Layout, as the window showed them.
+TEST(ListHistory, UndoOfALookStepPutsBackOnlyWhatItChanged) {
+    for (const ListStepKind kind : {ListStepKind::Fields, ListStepKind::Layout}) {
+        SCOPED_TRACE(kind == ListStepKind::Fields ? "Fields" : "Layout");
+        CommandWindow s;
+        s.show(startList(), "");
+        ListHistory h;
+        // Not saved: a yellow window, a caption and a width that differ from the file's.
+        s.w.colors.back = 0x00FFFF;
+        s.w.field(2).caption = "shown";
+        s.w.field(2).labelWidth = 77;
+        runRecorded(s, h, {kind, "", "", "1000"});
+        const MainWindowState after = s.w;
+        ASSERT_TRUE(untyped(h, s, &ListHistory::undo));
+        EXPECT_EQ(s.w.colors, after.colors);
+        if (kind == ListStepKind::Fields) {
+            EXPECT_EQ(s.w.field(1).caption, startList().layout(1).fieldName);
+            EXPECT_EQ(s.w.field(2).labelWidth, 77);
+        } else {
+            EXPECT_EQ(s.w.field(1).labelWidth, *widthOf(startList().layout(1).labelWidth));
+            EXPECT_EQ(s.w.field(2).caption, after.field(2).caption);
+        }
+        ASSERT_TRUE(untyped(h, s, &ListHistory::redo));
+        EXPECT_EQ(s.w.colors, after.colors);
+        EXPECT_EQ(s.w.field(1).caption, after.field(1).caption);
+        EXPECT_EQ(s.w.field(1).labelWidth, after.field(1).labelWidth);
+    }
+}
+
 TEST(ListHistory, AFileChangedOutsideIsNeverWrittenOver) {
     // Another list, and one byte changed in the same number of bytes.
     const std::function<std::string(std::string)> changes[] = {
