@@ -123,7 +123,7 @@ TEST(SharedFolder, AnotherUsersLinkInAFolderOthersMayWriteIsNotFollowed) {
         EXPECT_FALSE(testing::exists(home + "/made.lst"));
         // Nor read as the user's dir.dat, though it leads to a file of the user's own.
         EXPECT_EQ(readWorkingDirectory(ctx), std::nullopt);
-        EXPECT_EQ(workingDirectoryReadFailure(ctx), Fault::of(FaultKind::OthersWorkDirFile));
+        EXPECT_EQ(workingDirectory(ctx).fault, Fault::of(FaultKind::OthersWorkDirFile));
         const WriteResult w = writeWorkingDirectory(ctx, "/somewhere/");
         if (kind.mode & S_ISVTX) {
             // The folder keeps the attacker's link for the attacker: left, and said.
@@ -183,7 +183,7 @@ TEST(SharedFolder, OnlyADirDatOfTheUsersOwnIsUsed) {
                    ::chmod((shared + "/dir.dat").c_str(), 0666) == 0;
         }));
         EXPECT_EQ(readWorkingDirectory(ctx), std::nullopt);
-        EXPECT_EQ(workingDirectoryReadFailure(ctx), Fault::of(FaultKind::OthersWorkDirFile));
+        EXPECT_EQ(workingDirectory(ctx).fault, Fault::of(FaultKind::OthersWorkDirFile));
         const WriteResult w = writeWorkingDirectory(ctx, "/tmp/");
         if (kind.mode & S_ISVTX) {
             EXPECT_EQ(w.fault, Fault::of(FaultKind::OthersWorkDirFile));
@@ -834,7 +834,7 @@ TEST(SharedFolder, ALockHeldElsewhereIsWaitedForUnderASecondThenSaid) {
             const bool list = std::string(held) == "a.lst";
             const Fault fault = list ? (how == LOCK_EX ? loadList(ctx, "a.lst").fault
                                                        : saveList(ctx, "a.lst", listNamed("New")).fault)
-                                     : workingDirectoryReadFailure(ctx).value_or(Fault{});
+                                     : workingDirectory(ctx).fault;
             const auto took = std::chrono::steady_clock::now() - start;
             ::kill(holder, SIGKILL);
             ::waitpid(holder, nullptr, 0);
