@@ -479,6 +479,14 @@ pour que rien ne soit coupé.</translation>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (suite)</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>Notes</name>

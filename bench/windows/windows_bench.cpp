@@ -246,27 +246,16 @@ class PaperRecorder : public ui::PrinterSurface {
         QColor color;
         QString text;
     };
-    explicit PaperRecorder(QPrinter& printer)
-        : PrinterSurface(printer),
-          ascent_(QFontMetricsF(QFont(QApplication::font(), &printer), &printer).ascent()) {}
+    using PrinterSurface::PrinterSurface;
     std::vector<Piece> pieces;
 
   protected:
-    void draw(int line, double column, std::int32_t color, std::string_view text) override {
-        const int before = pages();
-        PrinterSurface::draw(line, column, color, text);
-        if (pages() != before) top_ = line; // a page starts with the line that did not fit
-        if (!shows(line, column)) return;
-        pieces.push_back(
-            {pages(),
-             QPointF((column - 1.0) * columnWidth(), (line - top_) * lineHeight() + ascent_),
-             QColor::fromRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF),
-             QString::fromStdString(std::string(text))});
+    void draw(const QPointF& at, std::int32_t color, std::string_view text) override {
+        PrinterSurface::draw(at, color, text);
+        pieces.push_back({pages(), at,
+                          QColor::fromRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF),
+                          QString::fromStdString(std::string(text))});
     }
-
-  private:
-    double ascent_;
-    int top_ = 0;
 };
 
 // A plain PDF of those pieces, each measured once as any layout on paper measures it.
@@ -783,8 +772,7 @@ int main(int argc, char** argv) {
         all.alias = true;
         for (int k = 1; k <= kFieldCount; ++k)
             all.field(k) = true;
-        writeListing(paper, s.path(), s.list, all);
-        paper.endDocument();
+        paper.print(layOutOnPaper(paper, "Bench", s.path(), s.list, all));
         const std::vector<PaperRecorder::Piece> pieces = paper.pieces;
         Pair pair{{"Print (to a PDF)",
                    [&] { printBoxes(true); },

@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorlyn {
 
@@ -49,14 +50,69 @@ constexpr int kContinuedIndent = 2;
 void writeListing(TextSurface& surface, std::string_view path, const ListData& list,
                   const PrintWindowState& boxes);
 
-// The printer as the Print window sees it: a text surface that starts a document with its
-// first output, breaks pages by itself, and hands the document over at endDocument.
-class PrintDocument : public TextSurface {
+// A sheet of the printer's paper, in points (1/72 inch) from its top-left corner: its size and
+// the area the printer can print on (its edges measured from the sheet's left and top edges).
+struct PaperPage {
+    double width = 0.0;
+    double height = 0.0;
+    double printableLeft = 0.0;
+    double printableTop = 0.0;
+    double printableRight = 0.0;
+    double printableBottom = 0.0;
+};
+
+// The printer font's measures, in points: one column (its average character width) and one line.
+struct PaperFont {
+    double columnWidth = 1.0;
+    double lineHeight = 1.0;
+};
+
+// Where the text of every page goes: its first column's left edge and its top line's top, in
+// points from the sheet's corner, how many columns a line holds and how many lines a page
+// holds, its foot included.
+struct PageFrame {
+    double left = 0.0;
+    double top = 0.0;
+    double columns = 1.0;
+    int lines = 1;
+};
+
+// Text stays this far from the paper's edges (half an inch), or inside the printable area
+// where the printer needs more; on a sheet too small for that, an eighth of its size.
+constexpr double kPaperMargin = 36.0;
+
+PageFrame pageFrame(const PaperPage& paper, const PaperFont& font);
+
+// The listing as it goes on paper: page by page, each run's line counted from the top line of
+// its page, in the frame's columns and lines.
+struct PrintedListing {
+    PageFrame frame;
+    std::vector<std::vector<TextRun>> pages;
+};
+
+// The printer as the Print window sees it: its paper and font, which the listing is laid out
+// for, and the pages it puts on paper and hands over as one document.
+class PrintDocument {
   public:
-    // False when the printer failed at any point of the document; failure() says why.
-    virtual bool endDocument() = 0;
+    virtual ~PrintDocument() = default;
+    virtual PaperPage paper() const = 0;
+    virtual PaperFont font() const = 0;
+    // How wide a text is in columns of the printer font.
+    virtual double textWidth(std::string_view text) const = 0;
+    // Puts the pages on paper and hands the document to the printer. False when the printer
+    // failed at any point; failure() says why.
+    virtual bool print(const PrintedListing& listing) = 0;
     virtual std::string failure() const = 0;
 };
+
+// The listing laid out on the printer's paper (pageFrame): every line that would pass the
+// printable width continued on the next, as writeListing does on paper; pages of the frame's
+// lines, each with a foot on its last line (LISTNAME at the left, "Page N of M" at the right,
+// an empty line above it), and a name whose lines go on over a page break written again at
+// the top of the next page, marked as continued. Empty lines do not start a page.
+PrintedListing layOutOnPaper(const PrintDocument& printer, std::string_view listName,
+                             std::string_view path, const ListData& list,
+                             const PrintWindowState& boxes);
 
 // Why a print could not be done for want of a printer: none is set up at all, or printers
 // are set up but none of them is the default.
@@ -75,9 +131,10 @@ bool refreshprint(PrintWindowState& boxes, const FileContext& ctx, MainWindowSta
                   TextSurface& preview);
 
 // cmdPrint: reads the list afresh, empties the preview and prints the listing on the
-// printer (null: there is none, for the reason LACK). A failure of the printer is put on the main
-// window's status line; a list that cannot be read ends the command before anything is touched.
-// True when the document was handed to the printer.
+// printer's paper (layOutOnPaper, the feet naming the list as the main window shows it; null:
+// there is none, for the reason LACK). A failure of the printer is put on the main window's
+// status line; a list that cannot be read ends the command before anything is touched. True
+// when the document was handed to the printer.
 bool printListing(const PrintWindowState& boxes, const FileContext& ctx, MainWindowState& w,
                   TextSurface& preview, PrintDocument* printer,
                   NoPrinter lack = NoPrinter::NoneSetUp);

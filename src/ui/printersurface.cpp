@@ -8,8 +8,6 @@
 #include <QApplication>
 #include <QFontMetricsF>
 
-#include <cmath>
-
 namespace quorlyn::ui {
 namespace {
 
@@ -27,7 +25,9 @@ QFont withoutLigatures(QFont font) {
 PrinterSurface::PrinterSurface(QPrinter& printer) : PrinterSurface(printer, programFont()) {}
 
 PrinterSurface::PrinterSurface(QPrinter& printer, const QFont& font)
-    : printer_(printer), font_(withoutLigatures(font), &printer), page_(measurePage()) {}
+    : printer_(printer), font_(withoutLigatures(font), &printer), metrics_(font_, &printer),
+      column_(metrics_.averageCharWidth() > 0 ? metrics_.averageCharWidth() : 1.0),
+      line_(metrics_.lineSpacing() > 0 ? metrics_.lineSpacing() : 1.0) {}
 
 PrinterSurface::~PrinterSurface() {
     // A document that was never ended is not handed to the printer half done.
@@ -37,46 +37,25 @@ PrinterSurface::~PrinterSurface() {
     }
 }
 
-double PrinterSurface::columnWidth() const {
-    const double w = QFontMetricsF(font_, &printer_).averageCharWidth();
-    return w > 0 ? w : 1.0;
+PaperPage PrinterSurface::paper() const {
+    const QPageLayout layout = printer_.pageLayout();
+    const QRectF sheet = layout.fullRect(QPageLayout::Point);
+    const QRectF printable = layout.paintRect(QPageLayout::Point);
+    return {sheet.width(),   sheet.height(),    printable.left(),
+            printable.top(), printable.right(), printable.bottom()};
 }
 
-double PrinterSurface::lineHeight() const {
-    const double h = QFontMetricsF(font_, &printer_).lineSpacing();
-    return h > 0 ? h : 1.0;
+PaperFont PrinterSurface::font() const {
+    const double points = 72.0 / printer_.resolution();
+    return {column_ * points, line_ * points};
 }
 
-int PrinterSurface::linesPerPage() const {
-    const QRect area = printer_.pageLayout().paintRectPixels(printer_.resolution());
-    return std::max(1, static_cast<int>(std::floor(area.height() / lineHeight())));
-}
-
-double PrinterSurface::widthOf(std::string_view text) const {
+double PrinterSurface::textWidth(std::string_view text) const {
     if (!measured_ || text != *measured_) {
-        measuredWidth_ =
-            QFontMetricsF(font_, &printer_).horizontalAdvance(qs(text)) / page_.columnWidth;
+        measuredWidth_ = metrics_.horizontalAdvance(qs(text)) / column_;
         measured_ = text;
     }
     return measuredWidth_;
-}
-
-PrinterSurface::Page PrinterSurface::measurePage() const {
-    const QPageLayout layout = printer_.pageLayout();
-    const int res = printer_.resolution();
-    Page p;
-    p.columnWidth = columnWidth();
-    p.lineHeight = lineHeight();
-    p.ascent = QFontMetricsF(font_, &printer_).ascent();
-    p.linesPerPage = linesPerPage();
-    p.printableWidth = std::max(1, layout.paintRectPixels(res).width());
-    // Drawing starts at the printable area's left edge; the paper goes on to its own.
-    p.toPaperEdge = layout.fullRectPixels(res).right() + 1 - layout.paintRectPixels(res).left();
-    return p;
-}
-
-bool PrinterSurface::shows(int, double column) const {
-    return (column - 1.0) * page_.columnWidth < page_.toPaperEdge;
 }
 
 void PrinterSurface::fail(const char* why) {
@@ -91,80 +70,57 @@ void PrinterSurface::fail(const char* why) {
     }
 }
 
-bool PrinterSurface::begin() {
-    if (started_) return !failed_;
-    started_ = true;
-    pages_ = 0;
+void PrinterSurface::draw(const QPointF& at, std::int32_t color, std::string_view text) {
+    painter_.setPen(readableColor(color, Qt::white)); // on paper
+    painter_.drawText(at, qs(text));
+}
+
+bool PrinterSurface::print(const PrintedListing& listing) {
+    failed_ = false;
     failure_.clear();
+    pages_ = 0;
     if (!painter_.begin(&printer_)) {
         fail(QT_TRANSLATE_NOOP("quorlyn::ui::PrinterSurface",
                                "the printer could not start the document"));
-        return false;
+        return finish();
     }
     painter_.setFont(font_);
-    page_ = measurePage();
-    measured_.reset(); // in the measures of this page
-    pages_ = 1;
-    pageTopLine_ = line();
-    pageHasOutput_ = false;
-    return true;
-}
-
-void PrinterSurface::draw(int line, double column, std::int32_t color, std::string_view text) {
-    if (!begin()) return;
-    // The whole line must lie inside the printable area, else it starts the next page.
-    if (line - pageTopLine_ >= page_.linesPerPage) {
-        if (!printer_.newPage()) {
+    // The frame is in points from the sheet's corner; the painter starts at the printable
+    // area's corner and counts printer pixels.
+    const double pixels = printer_.resolution() / 72.0;
+    const QPointF printable = printer_.pageLayout().paintRect(QPageLayout::Point).topLeft();
+    const QPointF origin = (QPointF(listing.frame.left, listing.frame.top) - printable) * pixels;
+    const double ascent = metrics_.ascent();
+    for (const std::vector<TextRun>& page : listing.pages) {
+        if (pages_ > 0 && !printer_.newPage()) {
             fail(QT_TRANSLATE_NOOP("quorlyn::ui::PrinterSurface",
                                    "the printer could not start a new page"));
-            return;
+            return finish();
         }
         ++pages_;
-        pageTopLine_ = line;
-        pageHasOutput_ = false;
+        for (const TextRun& run : page)
+            draw(origin + QPointF((run.column - 1.0) * column_, run.line * line_ + ascent),
+                 run.color, run.text);
     }
-    pageHasOutput_ = true;
-    // Past the paper's right edge: the page is broken as for any text, but nothing is drawn.
-    if (!shows(line, column)) return;
-    const double y = (line - pageTopLine_) * page_.lineHeight + page_.ascent;
-    painter_.setPen(readableColor(color, Qt::white)); // on paper
-    painter_.drawText(QPointF((column - 1.0) * page_.columnWidth, y), qs(text));
+    return finish();
 }
 
-void PrinterSurface::erase() {
-    // Paper cannot be wiped: what comes after a clear starts on a fresh page.
-    if (painter_.isActive() && pageHasOutput_) {
-        if (!printer_.newPage())
-            fail(QT_TRANSLATE_NOOP("quorlyn::ui::PrinterSurface",
-                                   "the printer could not start a new page"));
-        else
-            ++pages_;
-    }
-    pageTopLine_ = 0;
-    pageHasOutput_ = false;
-}
-
-bool PrinterSurface::endDocument() {
+bool PrinterSurface::finish() {
     bool ok = !failed_;
-    if (painter_.isActive()) {
-        if (!painter_.end()) {
-            ok = false;
-            fail(QT_TRANSLATE_NOOP("quorlyn::ui::PrinterSurface",
-                                   "the printer could not finish the document"));
-        }
+    if (painter_.isActive() && !painter_.end()) {
+        ok = false;
+        fail(QT_TRANSLATE_NOOP("quorlyn::ui::PrinterSurface",
+                               "the printer could not finish the document"));
     }
     if (printer_.printerState() == QPrinter::Error ||
         printer_.printerState() == QPrinter::Aborted) {
         ok = false;
         fail(QT_TRANSLATE_NOOP("quorlyn::ui::PrinterSurface", "the printer reported an error"));
     }
-    if (ok && started_ && handOver_) {
+    if (ok && handOver_) {
         failure_ = handOver_();
         ok = failure_.empty();
     }
-    // The next output starts a new document.
-    started_ = false;
-    failed_ = false;
     return ok;
 }
 

@@ -58,6 +58,19 @@ class CupsSpooler : public Spooler {
         return count > 0;
     }
 
+    std::optional<QPageLayout> defaultPage(const std::string& printer) const override {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(qs(printer));
+        if (info.isNull()) return std::nullopt;
+        // A printer made for it keeps the paper of the user's locale whenever the printer has
+        // that paper too, whatever paper it is set to: its default page size is asked for.
+        QPrinter native(info, QPrinter::HighResolution);
+        if (const QPageSize size = info.defaultPageSize(); size.isValid()) native.setPageSize(size);
+        QPageLayout page = native.pageLayout();
+        // All the printer can print on: its own margins, not the toolkit's wider default ones.
+        page.setMargins(page.minimumMargins());
+        return page;
+    }
+
     std::string submit(const std::string& printer, const std::string& pdfPath,
                        const std::string& title) const override {
         const Destination d(printer);
@@ -101,16 +114,12 @@ std::unique_ptr<SpoolJob> SpoolJob::forDefaultPrinter(const Spooler& spooler) {
     if (!job->file_.open()) return nullptr;
     job->file_.close();
 
-    // The pages look as the printer itself would lay them out: its paper, margins and
-    // resolution.
+    // The pages are the printer's own paper, so that the job is printed as it was laid out,
+    // neither scaled nor cut; where the system does not know it, the toolkit's default paper.
     job->printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     job->printer_->setOutputFormat(QPrinter::PdfFormat);
-    const QPrinterInfo info = QPrinterInfo::printerInfo(qs(job->printerName_));
-    if (!info.isNull()) {
-        const QPrinter native(info, QPrinter::HighResolution);
-        job->printer_->setPageLayout(native.pageLayout());
-        job->printer_->setResolution(native.resolution());
-    }
+    if (const std::optional<QPageLayout> page = spooler.defaultPage(job->printerName_))
+        job->printer_->setPageLayout(*page);
     job->printer_->setOutputFileName(job->file_.fileName());
     return job;
 }

@@ -346,23 +346,133 @@ TEST(Listing, OnPaperNothingIsLostAndNothingPassesTheEdge) {
     }
 }
 
-// A printer that records what it gets and fails on request.
+// A printer that records what it gets and fails on request. Its font is 5 points a column
+// (every character one, W two, as on Paper) and 10 points a line; its paper A4, printable to
+// the edges, unless a test gives another.
 class FakePrinter : public PrintDocument {
   public:
+    PaperPage sheet{595, 842, 0, 0, 595, 842};
     bool fail = false;
-    int ended = 0;
-    std::vector<TextRun> runs;
-    bool endDocument() override {
-        ++ended;
+    int printed = 0;
+    PrintedListing listing;
+
+    PaperPage paper() const override { return sheet; }
+    PaperFont font() const override { return {5.0, 10.0}; }
+    double textWidth(std::string_view text) const override { return Paper(0).textWidth(text); }
+    bool print(const PrintedListing& pages) override {
+        ++printed;
+        listing = pages;
         return !fail;
     }
     std::string failure() const override { return fail ? "the printer is out of paper" : ""; }
-
-  protected:
-    void draw(int line, double column, std::int32_t color, std::string_view text) override {
-        runs.push_back({line, column, color, std::string(text)});
-    }
 };
+
+// Where the text goes on paper: half an inch from every edge, or farther where the printer
+// cannot print, in whole lines and the columns of the width between.
+TEST(Paper, TheFrameIsThePrintableAreaHalfAnInchInAtLeast) {
+    struct Case {
+        const char* what;
+        PaperPage paper;
+        PageFrame frame;
+    };
+    const Case cases[] = {
+        {"Letter, printable to the edges", {612, 792, 0, 0, 612, 792}, {36, 36, 108, 72}},
+        {"Legal", {612, 1008, 0, 0, 612, 1008}, {36, 36, 108, 93}},
+        {"A5", {420, 595, 0, 0, 420, 595}, {36, 36, 69.6, 52}},
+        {"the printer's margins where wider: 54 left, 60 top, 40 right, 72 bottom",
+         {612, 792, 54, 60, 572, 720},
+         {54, 60, 103.6, 66}},
+        {"a custom size", {567, 850, 10, 10, 557, 840}, {36, 36, 99, 77}},
+        {"a label: an eighth of its size", {144, 72, 0, 0, 144, 72}, {18, 9, 21.6, 5}},
+        {"no printable area known: the whole sheet", {612, 792, 0, 0, 0, 0}, {36, 36, 108, 72}},
+        {"narrower than a column", {4, 200, 0, 0, 4, 200}, {0.5, 25, 1, 15}},
+    };
+    FakePrinter printer;
+    for (const Case& c : cases) {
+        const PageFrame f = pageFrame(c.paper, printer.font());
+        EXPECT_DOUBLE_EQ(f.left, c.frame.left) << c.what;
+        EXPECT_DOUBLE_EQ(f.top, c.frame.top) << c.what;
+        EXPECT_NEAR(f.columns, c.frame.columns, 1e-9) << c.what;
+        EXPECT_EQ(f.lines, c.frame.lines) << c.what;
+    }
+}
+
+// A list whose names run over many pages of a small sheet, their aliases over page breaks.
+ListData longList() {
+    ListData list = captionedList();
+    for (int i = 1; i <= 12; ++i) {
+        NameSlot& slot = list.slot(i * 2);
+        slot.name = "Name " + std::to_string(i);
+        slot.setField(1, "nick" + std::to_string(i));
+        slot.setField(6, i % 3 ? "" : "town");
+        for (int j = 1; j <= i * 4; ++j)
+            slot.setAlias(j, "alias" + std::to_string(i) + "_" + std::to_string(j));
+    }
+    return list;
+}
+
+// Each page: at most its lines, the listing's lines in order from its top, an empty line and
+// the foot with the list's name and "Page N of M"; a name whose lines go on over the break
+// again at the top, marked as continued. Together the pages hold the listing whole.
+TEST(Paper, PagesAreNumberedAndANameGoesOnUnderItsName) {
+    FakePrinter printer;
+    printer.sheet = {300, 210, 0, 0, 300, 210}; // 45.6 columns, 15 lines: 13 of the listing
+    const ListData list = longList();
+    PrintWindowState boxes;
+    boxes.alias = boxes.field(1) = boxes.field(6) = true;
+    const PrintedListing out = layOutOnPaper(printer, "Friends", "/lists/Friends.lst", list, boxes);
+    ASSERT_EQ(out.frame.lines, 15);
+
+    Paper whole(out.frame.columns);
+    writeListing(whole, "/lists/Friends.lst", list, boxes);
+    std::string expected;
+    for (const TextRun& r : whole.runs())
+        expected += r.text;
+
+    const int count = static_cast<int>(out.pages.size());
+    ASSERT_GT(count, 5);
+    std::string all;
+    int continued = 0;
+    for (int p = 0; p < count; ++p) {
+        const std::vector<TextRun>& page = out.pages[p];
+        ASSERT_FALSE(page.empty());
+        const std::string number = "Page " + std::to_string(p + 1) + " of " + std::to_string(count);
+        const std::vector<TextRun> foot(page.end() - 2, page.end());
+        EXPECT_EQ(foot[0], (TextRun{14, 1, Black, "Friends"})) << p;
+        EXPECT_EQ(foot[1].text, number);
+        EXPECT_DOUBLE_EQ(foot[1].column + printer.textWidth(number), 1 + out.frame.columns);
+        for (const TextRun& r : std::vector<TextRun>(page.begin(), page.end() - 2)) {
+            EXPECT_LT(r.line, 13) << p << ": " << r.text; // the line above the foot stays empty
+            std::string_view shown = r.text;              // spaces at a line's end show nothing
+            while (shown.ends_with(' '))
+                shown.remove_suffix(1);
+            EXPECT_LE(r.column + printer.textWidth(shown), 1 + out.frame.columns + 1e-9);
+        }
+        if (p == 0) {
+            EXPECT_EQ(page[0].text, "List Name = /lists/Friends.lst");
+        }
+        // A page that starts inside a name's lines starts with that name.
+        const bool repeats = page.size() > 2 && page[0].line == 0 && page[1].line == 0 &&
+                             page[1].text == " (continued)";
+        if (repeats) {
+            ++continued;
+            EXPECT_EQ(page[0].color, Red);
+            EXPECT_EQ(page[0].text.substr(0, 5), "Name ");
+            EXPECT_EQ(page[1].color, Black);
+            EXPECT_EQ(page[2].line, 1);
+        }
+        std::string body;
+        for (std::size_t r = repeats ? 2 : 0; r + 2 < page.size(); ++r)
+            body += page[r].text;
+        // No page starts with a line of its own that is empty or an alias without its name.
+        if (p > 0 && !repeats) {
+            EXPECT_EQ(page[0].color, Red) << p << ": " << page[0].text;
+        }
+        all += body;
+    }
+    EXPECT_GT(continued, 3);
+    EXPECT_EQ(all, expected);
+}
 
 class PrintWindow : public ::testing::Test {
   protected:
@@ -471,10 +581,17 @@ TEST_F(PrintWindow, PrintSendsTheListingAndEmptiesThePreview) {
     w.status.detail = "the printer is out of paper";
 
     FakePrinter printer;
-    printer.setColor(Red);
     EXPECT_TRUE(printListing(boxes, ctx, w, preview, &printer));
-    EXPECT_EQ(printer.runs, shown); // the same listing, colors included
-    EXPECT_EQ(printer.ended, 1);
+    // The same listing, colors included, on one page with its foot.
+    EXPECT_EQ(printer.printed, 1);
+    ASSERT_EQ(printer.listing.pages.size(), 1u);
+    std::vector<TextRun> page = printer.listing.pages[0];
+    ASSERT_GE(page.size(), 2u);
+    EXPECT_EQ(page.back().text, "Page 1 of 1");
+    page.pop_back();
+    EXPECT_EQ(page.back(), (TextRun{printer.listing.frame.lines - 1, 1, Black, "Friends"}));
+    page.pop_back();
+    EXPECT_EQ(page, shown);
     EXPECT_TRUE(preview.runs().empty());
     EXPECT_TRUE(w.status.none());
 
@@ -507,8 +624,7 @@ TEST_F(PrintWindow, PrintOfAListThatCannotBeReadTouchesNothingButSaysWhy) {
     std::filesystem::remove(listPath());
     FakePrinter printer;
     EXPECT_FALSE(printListing(boxes, ctx, w, preview, &printer));
-    EXPECT_TRUE(printer.runs.empty());
-    EXPECT_EQ(printer.ended, 0);
+    EXPECT_EQ(printer.printed, 0);
     EXPECT_EQ(preview.runs(), shown);
     // The main window's status line says why; the next step that reads the list takes it back.
     EXPECT_EQ(w.status, couldNotRead(listPath(), ENOENT));

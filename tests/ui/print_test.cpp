@@ -118,43 +118,90 @@ ListData fullList() {
     return list;
 }
 
+// The text of a printed listing, page by page, without what each page carries besides: the
+// foot on its last line ("NAME   Page N of M", which must number the pages right) and a name
+// repeated at its top, marked as continued.
+QString bodyOf(const QString& pdf, const QString& listName) {
+    QStringList pages = poppler("pdftotext", {"-layout", pdf, "-"}).split(u'\f');
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+    const QString number = QRegularExpression::escape(tx("Listing", "Page %1 of %2"))
+                               .replace(QRegularExpression::escape("%1"), QStringLiteral("(\\d+)"))
+                               .replace(QRegularExpression::escape("%2"), QStringLiteral("(\\d+)"));
+    const QRegularExpression foot(u'^' + QRegularExpression::escape(listName) +
+                                  QStringLiteral("\\s+") + number + u'$');
+    const QString marker = tx("Listing", "%1 (continued)").arg(QString()).trimmed();
+    QString body;
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        QStringList lines = pages[p].split(u'\n');
+        while (!lines.isEmpty() && lines.back().trimmed().isEmpty())
+            lines.removeLast();
+        EXPECT_FALSE(lines.isEmpty()) << "page " << p + 1;
+        if (lines.isEmpty()) continue;
+        const auto m = foot.match(lines.back().trimmed());
+        EXPECT_TRUE(m.hasMatch()) << "page " << p + 1 << ": " << lines.back().toStdString();
+        EXPECT_EQ(m.captured(1).toInt(), p + 1);
+        EXPECT_EQ(m.captured(2).toInt(), pages.size());
+        lines.removeLast();
+        if (p > 0 && !lines.isEmpty() && lines.front().trimmed().endsWith(marker))
+            lines.removeFirst();
+        body += lines.join(u'\n') + u'\n';
+    }
+    return body;
+}
+
 // Every name, every field value (all boxes checked) and every alias of the list, whole and in
-// order, is in the PDF's text. The text is read with spaces, line ends and page ends taken
-// out, so a value continued on the next line or page reads as one.
-void expectWholeListIn(const QString& pdf, const ListData& list) {
+// order, is in the PDF's text, the pages numbered. The text is read with spaces, line ends and
+// page ends taken out, so a value continued on the next line or page reads as one.
+void expectWholeListIn(const QString& pdf, const ListData& list, const QString& listName) {
     const auto flat = [](QString text) {
         static const QRegularExpression space(QStringLiteral("\\s+"));
         return text.normalized(QString::NormalizationForm_KC).remove(space);
     };
-    const QString text = flat(poppler("pdftotext", {"-layout", pdf, "-"}));
+    const QString text = flat(bodyOf(pdf, listName));
     ASSERT_FALSE(text.isEmpty());
+    qsizetype at = 0;
+    // Each piece after the one before: a piece missing, cut or out of place is found.
+    const auto next = [&](const std::string& piece) {
+        const QString want = flat(QString::fromStdString(piece));
+        const qsizetype found = text.indexOf(want, at);
+        if (found < 0) return false;
+        at = found + want.size();
+        return true;
+    };
     int names = 0, aliases = 0;
     for (int i = 1; i <= kSlotCount; ++i) {
         const NameSlot& slot = list.slot(i);
         if (slot.name.empty()) continue;
         ++names;
-        EXPECT_TRUE(text.contains(flat(QString::fromStdString(slot.name)))) << slot.name;
+        EXPECT_TRUE(next(slot.name)) << slot.name;
         for (int k = 1; k <= 9; ++k) {
-            const QString value = flat(QString::fromStdString(std::string(slot.field(k))));
-            EXPECT_TRUE(text.contains(value)) << "field " << k << " of " << slot.name;
+            if (slot.field(k).empty()) continue;
+            EXPECT_TRUE(next(std::string(slot.field(k)))) << "field " << k << " of " << slot.name;
         }
-        QString all;
         for (int j = 1; j <= kAliasCount; ++j)
             if (!slot.alias(j).empty()) {
-                all += flat(QString::fromStdString(std::string(slot.alias(j)))) + u',';
+                EXPECT_TRUE(next(std::string(slot.alias(j)) + ","))
+                    << "alias " << j << " of " << slot.name;
                 ++aliases;
             }
-        EXPECT_TRUE(text.contains(all)) << "the aliases of " << slot.name;
     }
+    EXPECT_EQ(at, text.size()) << "after the last alias: " << text.mid(at).toStdString();
     std::cout << "on paper: " << names << " names, " << aliases << " aliases" << std::endl;
 }
 
-std::unique_ptr<QPrinter> pdfPrinter(const QString& file) {
+std::unique_ptr<QPrinter> pdfPrinter(const QString& file,
+                                     const QPageSize& size = QPageSize(QPageSize::A4)) {
     auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
     p->setOutputFormat(QPrinter::PdfFormat);
     p->setOutputFileName(file);
-    p->setPageSize(QPageSize(QPageSize::A4));
+    p->setPageSize(size);
     return p;
+}
+
+// The listing laid out on the surface's paper and printed.
+bool printOn(PrinterSurface& paper, const std::string& path, const ListData& list,
+             const PrintWindowState& boxes) {
+    return paper.print(layOutOnPaper(paper, "List", path, list, boxes));
 }
 
 // A list in a temporary directory, shown in a main window as the current list "Friends".
@@ -404,6 +451,11 @@ struct FakeSpooler : Spooler {
 
     std::string defaultPrinter() const override { return printer; }
     bool hasPrinters() const override { return others || !printer.empty(); }
+    std::optional<QPageLayout> page;
+    std::optional<QPageLayout> defaultPage(const std::string& to) const override {
+        EXPECT_EQ(to, printer);
+        return page;
+    }
     std::string submit(const std::string& to, const std::string& pdf,
                        const std::string& title) const override {
         EXPECT_EQ(to, printer);
@@ -462,6 +514,36 @@ TEST_F(PrintTest, TheSpoolersAnswerIsOnTheStatusLineAndTheTemporaryFileGoes) {
     EXPECT_EQ(spooler.files.size(), 2u);
 }
 
+// The job is laid out on the paper the spooler says the printer holds, and is of that paper.
+TEST_F(PrintTest, TheJobIsOnThePrintersOwnPaper) {
+    save(friends());
+    frmPrint* p = open();
+    ASSERT_NE(p, nullptr);
+    FakeSpooler spooler;
+    p->spooler = &spooler;
+    const std::pair<QPageSize, QSizeF> papers[] = {
+        {QPageSize(QPageSize::Letter), {612, 792}},
+        {QPageSize(QPageSize::A5), {420, 595}},
+        {QPageSize(QSizeF(100, 150), QPageSize::Millimeter), {283.46, 425.2}},
+    };
+    for (const auto& [size, points] : papers) {
+        SCOPED_TRACE(size.name().toStdString());
+        spooler.page = QPageLayout(size, QPageLayout::Portrait, QMarginsF(50, 20, 20, 20));
+        spooler.keepAs = dir / "job.pdf";
+        std::filesystem::remove(spooler.keepAs);
+        QTest::mouseClick(p->cmdPrint, Qt::LeftButton);
+        EXPECT_EQ(w.statusLine->text(), "");
+        std::vector<Page> pages;
+        const auto words = pdfWords(pdf("job.pdf"), &pages);
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_NEAR(pages[0].width, points.width(), 0.5);
+        EXPECT_NEAR(pages[0].height, points.height(), 0.5);
+        ASSERT_FALSE(words.empty());
+        EXPECT_NEAR(words.front().xMin, 50, 0.5); // the printer's margin, wider than half an inch
+        EXPECT_EQ(words.back().text, "1"); // "... Page 1 of 1" at the foot
+    }
+}
+
 // The printer surface by itself, on a PDF file.
 class PaperTest : public ::testing::Test {
   protected:
@@ -483,9 +565,7 @@ TEST_F(PaperTest, ColumnsAreAverageCharacterWidthsOfThePrinterFont) {
     PrintWindowState boxes;
     for (int k = 1; k <= 5; ++k)
         boxes.field(k) = true;
-    paper.setColor(textcolor::Black);
-    writeListing(paper, "L.lst", list, boxes);
-    ASSERT_TRUE(paper.endDocument()) << paper.failure();
+    ASSERT_TRUE(printOn(paper, "L.lst", list, boxes)) << paper.failure();
     EXPECT_EQ(paper.pages(), 1);
 
     const auto words = pdfWords(file);
@@ -523,62 +603,100 @@ TEST_F(PaperTest, ALongListRunsOntoSeveralPages) {
         list.slot(i).setField(6, "town" + std::to_string(i));
         list.slot(i).setAlias(1, "alias" + std::to_string(i));
     }
-    writeListing(paper, "Big.lst", list, boxes);
-    ASSERT_TRUE(paper.endDocument()) << paper.failure();
+    ASSERT_TRUE(printOn(paper, "Big.lst", list, boxes)) << paper.failure();
 
     std::vector<Page> pages;
     const auto words = pdfWords(file, &pages);
     ASSERT_EQ(static_cast<int>(pages.size()), pdfPages(file));
-    // 3 lines a name and 3 of headings: 303 lines.
-    const int expectedPages = (303 + paper.linesPerPage() - 1) / paper.linesPerPage();
-    EXPECT_GE(expectedPages, 2);
-    EXPECT_EQ(paper.pages(), expectedPages);
-    EXPECT_EQ(static_cast<int>(pages.size()), expectedPages);
+    EXPECT_GE(paper.pages(), 2);
+    EXPECT_EQ(static_cast<int>(pages.size()), paper.pages());
 
-    // Every name once, in slot order; nothing below the printable area of its page.
-    const QMarginsF margins = printer->pageLayout().marginsPoints();
-    int next = 1;
-    for (const Word& word : words) {
-        EXPECT_LE(word.yMax, pages[word.page - 1].height - margins.bottom() + 0.5)
-            << word.text.toStdString();
-        if (word.text.startsWith("Person")) {
-            EXPECT_EQ(word.text, QString("Person%1").arg(next)) << "page " << word.page;
-            ++next;
-        }
-    }
-    EXPECT_EQ(next, 101);
-    // A page starts with the line that did not fit: the second page begins at the top.
+    // A page starts with the line that did not fit: every page begins at the same top.
     std::vector<double> top(pages.size(), 1e9);
     for (const Word& word : words)
         top[word.page - 1] = std::min(top[word.page - 1], word.yMin);
     for (std::size_t i = 1; i < pages.size(); ++i)
         EXPECT_NEAR(top[i], top[0], 1.0) << "page " << i + 1;
+    // Every name once, in slot order, but for a name written again at the top of a page its
+    // lines go on to; nothing below the printable area of its page.
+    const QString marker = tx("Listing", "%1 (continued)").arg(QString()).trimmed();
+    std::vector<bool> continues(pages.size(), false);
+    for (const Word& word : words)
+        if (word.text == marker && std::abs(word.yMin - top[word.page - 1]) < 1.0)
+            continues[word.page - 1] = true;
+    const QMarginsF margins = printer->pageLayout().marginsPoints();
+    int next = 1, again = 0;
+    for (const Word& word : words) {
+        EXPECT_LE(word.yMax, pages[word.page - 1].height - margins.bottom() + 0.5)
+            << word.text.toStdString();
+        if (!word.text.startsWith("Person")) continue;
+        if (continues[word.page - 1] && std::abs(word.yMin - top[word.page - 1]) < 1.0) {
+            EXPECT_EQ(word.text, QString("Person%1").arg(next - 1)) << "page " << word.page;
+            ++again;
+            continue;
+        }
+        EXPECT_EQ(word.text, QString("Person%1").arg(next)) << "page " << word.page;
+        ++next;
+    }
+    EXPECT_EQ(next, 101);
+    EXPECT_EQ(again, std::count(continues.begin(), continues.end(), true));
 }
 
-// Nothing is cut at the paper's edge: a line wider than the printable width continues on the
-// next, and the page breaks count the continued lines.
-TEST_F(PaperTest, AFullListIsOnPaperWhole) {
-    PrinterSurface paper(*printer);
+// On paper of every size, with the printer's own margins: the listing in the program's type
+// size within the printable area, nothing cut at its edge (a line wider than the printable
+// width continues on the next, and the page breaks count the continued lines), every page
+// numbered, the PDF of the paper's size.
+TEST_F(PaperTest, AFullListIsOnPaperWholeWhateverThePaper) {
+    struct Case {
+        const char* what;
+        QPageSize size;
+        QMarginsF margins; // the printer's, in points
+    };
+    const Case cases[] = {
+        {"A4, printable to the edges", QPageSize(QPageSize::A4), {}},
+        {"Letter", QPageSize(QPageSize::Letter), {18, 18, 18, 18}},
+        {"Legal, wide margins", QPageSize(QPageSize::Legal), {54, 60, 40, 72}},
+        {"A5", QPageSize(QPageSize::A5), {12, 12, 12, 12}},
+        {"a size of its own", QPageSize(QSizeF(200, 300), QPageSize::Millimeter), {10, 10, 10, 10}},
+    };
     const ListData list = fullList();
     PrintWindowState boxes;
     boxes.alias = true;
     for (int k = 1; k <= 9; ++k)
         boxes.field(k) = true;
-    writeListing(paper, "Full.lst", list, boxes);
-    ASSERT_TRUE(paper.endDocument()) << paper.failure();
-    expectWholeListIn(file, list);
+    double lineHeight = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        printer = pdfPrinter(file, c.size);
+        ASSERT_TRUE(printer->setPageMargins(c.margins, QPageLayout::Point));
+        PrinterSurface paper(*printer);
+        ASSERT_TRUE(printOn(paper, "Full.lst", list, boxes)) << paper.failure();
+        expectWholeListIn(file, list, "List");
 
-    std::vector<Page> pages;
-    const auto words = pdfWords(file, &pages);
-    const int lines = paper.line();
-    EXPECT_GT(lines, 100 * 10); // every name's aliases take many lines
-    EXPECT_EQ(static_cast<int>(pages.size()), paper.pages());
-    EXPECT_GE(paper.pages(), (lines + paper.linesPerPage() - 1) / paper.linesPerPage());
-    const QMarginsF margins = printer->pageLayout().marginsPoints();
-    for (const Word& word : words) {
-        const Page& page = pages[word.page - 1];
-        ASSERT_LE(word.yMax, page.height - margins.bottom() + 0.5) << word.text.toStdString();
-        ASSERT_LE(word.xMax, page.width - margins.right() + 0.5) << word.text.toStdString();
+        std::vector<Page> pages;
+        const auto words = pdfWords(file, &pages);
+        EXPECT_EQ(static_cast<int>(pages.size()), paper.pages());
+        EXPECT_GT(paper.pages(), 5);
+        const QSizeF points = c.size.size(QPageSize::Point);
+        const double left = std::max(c.margins.left(), kPaperMargin) - 0.5;
+        const double topEdge = std::max(c.margins.top(), kPaperMargin) - 0.5;
+        const double right = points.width() - std::max(c.margins.right(), kPaperMargin) + 0.5;
+        const double bottom = points.height() - std::max(c.margins.bottom(), kPaperMargin) + 0.5;
+        for (const Page& page : pages) {
+            EXPECT_NEAR(page.width, points.width(), 1.0);
+            EXPECT_NEAR(page.height, points.height(), 1.0);
+        }
+        for (const Word& word : words) {
+            ASSERT_GE(word.xMin, left) << word.text.toStdString();
+            ASSERT_GE(word.yMin, topEdge) << word.text.toStdString();
+            ASSERT_LE(word.xMax, right) << word.text.toStdString();
+            ASSERT_LE(word.yMax, bottom) << word.text.toStdString();
+        }
+        // The same type on every paper: the listing is laid out on it, not shrunk onto it.
+        const Word* header = findWord(words, tx("List Name = ").split(u' ').front());
+        ASSERT_NE(header, nullptr);
+        if (lineHeight == 0) lineHeight = header->yMax - header->yMin;
+        EXPECT_NEAR(header->yMax - header->yMin, lineHeight, 0.05);
     }
 }
 
@@ -593,8 +711,7 @@ TEST_F(PaperTest, NamesAreRedAndAliasesBlue) {
     list.slot(2).name = "Bob";
     PrintWindowState boxes;
     boxes.alias = boxes.field(1) = true;
-    writeListing(paper, "List.lst", list, boxes);
-    ASSERT_TRUE(paper.endDocument()) << paper.failure();
+    ASSERT_TRUE(printOn(paper, "List.lst", list, boxes)) << paper.failure();
 
     const QString png = QString::fromStdString(dir / "page");
     poppler("pdftoppm", {"-png", "-r", "100", "-f", "1", "-l", "1", "-singlefile", file, png});
@@ -646,11 +763,43 @@ TEST(SystemPrinter, PrintGoesToTheDefaultPrinter) {
     EXPECT_EQ(printOnTheSystemPrinter(listName.toStdString()), "");
 }
 
-// The PDF the system's printer made of that job (QUORLYN_E2E_PDF) holds the whole list.
+// The PDF the system's printer made of that job (QUORLYN_E2E_PDF) holds the whole list, on
+// the printer's paper (QUORLYN_E2E_PAPER: its width and height, and the left, top, right and
+// bottom edges of its printable area, in points from the top-left corner): every page of
+// that size, nothing past the printable area, and the listing where it was laid out, neither
+// moved nor scaled on its way.
 TEST(SystemPrinter, ThePrintedPdfHoldsTheWholeList) {
     const QString pdf = QString::fromUtf8(qgetenv("QUORLYN_E2E_PDF"));
     if (pdf.isEmpty()) GTEST_SKIP() << "run by tests/e2e/cups_print.sh";
-    expectWholeListIn(pdf, fullList());
+    expectWholeListIn(pdf, fullList(), QString::fromUtf8(qgetenv("QUORLYN_E2E_LIST")));
+
+    const QStringList numbers = QString::fromUtf8(qgetenv("QUORLYN_E2E_PAPER")).split(u' ');
+    ASSERT_EQ(numbers.size(), 6) << "QUORLYN_E2E_PAPER: width height left top right bottom";
+    PaperPage paper;
+    double* const values[] = {&paper.width,        &paper.height,         &paper.printableLeft,
+                              &paper.printableTop, &paper.printableRight, &paper.printableBottom};
+    for (int i = 0; i < 6; ++i)
+        *values[i] = numbers[i].toDouble();
+    std::vector<Page> pages;
+    const auto words = pdfWords(pdf, &pages);
+    ASSERT_FALSE(words.empty());
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        EXPECT_NEAR(pages[p].width, paper.width, 1.5) << "page " << p + 1;
+        EXPECT_NEAR(pages[p].height, paper.height, 1.5) << "page " << p + 1;
+    }
+    constexpr double kSlack = 0.5; // rounding on the way through the print system
+    for (const Word& w : words) {
+        ASSERT_GE(w.xMin, paper.printableLeft - kSlack) << w.text.toStdString();
+        ASSERT_GE(w.yMin, paper.printableTop - kSlack) << w.text.toStdString();
+        ASSERT_LE(w.xMax, paper.printableRight + kSlack) << w.text.toStdString();
+        ASSERT_LE(w.yMax, paper.printableBottom + kSlack) << w.text.toStdString();
+    }
+    const PageFrame frame = pageFrame(paper, {});
+    EXPECT_NEAR(words.front().xMin, frame.left, 1.5) << words.front().text.toStdString();
+    EXPECT_NEAR(words.front().yMin, frame.top, 3.0) << words.front().text.toStdString();
+    std::cout << "paper " << paper.width << " x " << paper.height << " points, " << pages.size()
+              << " pages, the listing from " << words.front().xMin << ", " << words.front().yMin
+              << std::endl;
 }
 
 // The same with the default printer refusing jobs or stopped: the status line says why, in
