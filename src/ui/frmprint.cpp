@@ -27,7 +27,7 @@ constexpr ControlDesign kControls[] = {
      .height = 15},
     {.name = "cmdPrint", .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmPrint", "Print"), .left = 8280, .top = 120,
-     .width = 735, .height = 495, .press = Press::Focused},
+     .width = 735, .height = 495, .press = Press::Default},
     {.name = "cmdCancel", .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmPrint", "Cancel"), .left = 9120, .top = 120,
      .width = 735, .height = 495, .press = Press::Focused, .escape = true},
@@ -84,6 +84,19 @@ frmPrint::frmPrint(frmMain& main) : Window(nullptr, kDesign, tr("Print")), main_
     ckbAlias = c.get<QCheckBox>("ckbAlias");
     for (int k = 1; k <= 9; ++k)
         ckbField[k - 1] = c.get<QCheckBox>("ckbField", k);
+    // The boxes first, then Print and Cancel: the window opens on the choice of what goes on
+    // paper, so that Enter or Space at once prints no listing nobody chose. Print is still
+    // the window's default button; Tab reaches it after the last box.
+    QWidget* previous = ckbAlias;
+    const auto follows = [&](QWidget* next) {
+        setTabOrder(previous, next);
+        previous = next;
+    };
+    for (QCheckBox* b : ckbField)
+        follows(b);
+    follows(cmdPrint);
+    follows(cmdCancel);
+    ckbAlias->setFocus();
     // The preview follows a box however it changed: a click, Space, or a screen reader's Toggle.
     connect(ckbAlias, &QCheckBox::toggled, this, &frmPrint::refresh);
     for (QCheckBox* b : ckbField)

@@ -544,6 +544,40 @@ TEST_F(PrintTest, TheJobIsOnThePrintersOwnPaper) {
     }
 }
 
+// The window opens on its first box, so that Enter or Space at once prints nothing; Tab goes
+// down the boxes and then to Print, the default button, and Cancel.
+TEST_F(PrintTest, OpensOnTheFirstBoxWithPrintTheDefault) {
+    save(friends());
+    frmPrint* p = open();
+    ASSERT_NE(p, nullptr);
+    int printed = 0;
+    p->printerSource = [&] {
+        ++printed;
+        return pdfPrinter(pdf("out.pdf"));
+    };
+    EXPECT_EQ(p->focusWidget(), p->ckbAlias);
+    EXPECT_TRUE(p->cmdPrint->isDefault());
+    EXPECT_FALSE(p->cmdCancel->isDefault());
+    QTest::keyClick(p->ckbAlias, Qt::Key_Return);
+    EXPECT_EQ(printed, 0);
+    EXPECT_FALSE(p->ckbAlias->isChecked());
+
+    std::vector<QWidget*> order;
+    QWidget* at = p->ckbAlias;
+    do {
+        if (at->focusPolicy() & Qt::TabFocus) order.push_back(at);
+        at = at->nextInFocusChain();
+    } while (at != p->ckbAlias && order.size() < 20);
+    std::vector<QWidget*> expected{p->ckbAlias};
+    expected.insert(expected.end(), p->ckbField.begin(), p->ckbField.end());
+    expected.push_back(p->cmdPrint);
+    expected.push_back(p->cmdCancel);
+    EXPECT_EQ(order, expected);
+
+    QTest::keyClick(p->cmdPrint, Qt::Key_Return); // Enter on Print prints
+    EXPECT_EQ(printed, 1);
+}
+
 // The printer surface by itself, on a PDF file.
 class PaperTest : public ::testing::Test {
   protected:
