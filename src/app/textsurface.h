@@ -45,12 +45,12 @@ class TextSurface {
 
   protected:
     // How wide a text is in average character widths of the surface's font. The recording
-    // surface counts characters; a window or printer measures the real glyphs.
+    // surface counts characters; a window, or the listing measured for paper, the real glyphs.
     virtual double widthOf(std::string_view text) const;
     // Whether text that starts here can be seen. Text that cannot is still handed to draw, but
-    // neither measured nor counted: it moves the position by one column a byte. A window says no below
-    // its bottom and past its right edge, the printer past the paper's right edge; nothing
-    // seen moves, as every tab column lies left of those edges and lines only go down.
+    // neither measured nor counted: it moves the position by one column a byte. A window says
+    // no below its bottom and past its right edge; nothing seen moves, as every tab column
+    // lies left of those edges and lines only go down.
     virtual bool shows(int /*line*/, double /*column*/) const { return true; }
     // Called for every piece of text drawn, after the position was taken and before it moves.
     virtual void draw(int line, double column, std::int32_t color, std::string_view text) = 0;
