@@ -84,9 +84,10 @@ frmPrint::frmPrint(frmMain& main) : Window(nullptr, kDesign, tr("Print")), main_
     ckbAlias = c.get<QCheckBox>("ckbAlias");
     for (int k = 1; k <= 9; ++k)
         ckbField[k - 1] = c.get<QCheckBox>("ckbField", k);
-    // The boxes first, then Print and Cancel: the window opens on the choice of what goes on
-    // paper, so that Enter or Space at once prints no listing nobody chose. Print is still
-    // the window's default button; Tab reaches it after the last box.
+    // The boxes first, then Print and Cancel, then the preview's text: the window opens on
+    // the choice of what goes on paper, so that Enter or Space at once prints no listing
+    // nobody chose. Print is still the window's default button; Tab reaches it after the
+    // last box.
     QWidget* previous = ckbAlias;
     const auto follows = [&](QWidget* next) {
         setTabOrder(previous, next);
@@ -105,8 +106,6 @@ frmPrint::frmPrint(frmMain& main) : Window(nullptr, kDesign, tr("Print")), main_
     connect(cmdPrint, &QPushButton::clicked, this, &frmPrint::onPrint);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPrint::onCancel);
     connect(preview, &WidgetSurface::clicked, this, &frmPrint::refresh);
-    // The window opens on Print; the preview's text comes after the boxes.
-    cmdPrint->setFocus();
     // Without the main window there is no list to show.
     connect(&main, &QObject::destroyed, this, &QWidget::close);
 

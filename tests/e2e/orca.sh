@@ -224,10 +224,10 @@ sys.exit(g["main"]())' >"$s/orca.log" 2>&1 &
   keys KP_Subtract alt+F4
   settle
 
-  # Print: the preview once the Alias' box is ticked, by flat review.
+  # Print: the window opens on its first box; the preview once it is ticked, by flat review.
   keys ctrl+p
-  check "the Print window" "^Print push button"
-  keys Tab Tab space
+  check "the Print window" "^Alias' check box"
+  keys space
   settle
   keys KP_Add,KP_Add
   check "the preview's first line by flat review" "^List Name = .*List\.lst"
@@ -354,7 +354,7 @@ surface_checks() {
   keys alt+F4
   settle
 
-  # The preview: Tab goes from Print by the boxes to it.
+  # The preview: Tab goes from the boxes by Print and Cancel to it, Shift+Tab from the first box.
   keys ctrl+p
   settle
   keys shift+Tab

@@ -545,7 +545,7 @@ TEST_F(PrintTest, TheJobIsOnThePrintersOwnPaper) {
 }
 
 // The window opens on its first box, so that Enter or Space at once prints nothing; Tab goes
-// down the boxes and then to Print, the default button, and Cancel.
+// down the boxes and then to Print, the default button, Cancel and the preview's text.
 TEST_F(PrintTest, OpensOnTheFirstBoxWithPrintTheDefault) {
     save(friends());
     frmPrint* p = open();
@@ -572,6 +572,7 @@ TEST_F(PrintTest, OpensOnTheFirstBoxWithPrintTheDefault) {
     expected.insert(expected.end(), p->ckbField.begin(), p->ckbField.end());
     expected.push_back(p->cmdPrint);
     expected.push_back(p->cmdCancel);
+    expected.push_back(p->preview);
     EXPECT_EQ(order, expected);
 
     QTest::keyClick(p->cmdPrint, Qt::Key_Return); // Enter on Print prints
