@@ -474,6 +474,38 @@ TEST(Paper, PagesAreNumberedAndANameGoesOnUnderItsName) {
     EXPECT_EQ(all, expected);
 }
 
+// A name or a list name too wide for its room is cut short with an ellipsis where it is
+// written again (at a page's top, in the foot); the listing itself keeps it whole.
+TEST(Paper, ANameTooWideIsCutShortOnlyWhereItIsRepeated) {
+    FakePrinter printer;
+    printer.sheet = {300, 150, 0, 0, 300, 150}; // 45.6 columns, 11 lines: 9 of the listing
+    ListData list;
+    list.slot(1).name = std::string(60, 'n') + " the end";
+    for (int j = 1; j <= 40; ++j)
+        list.slot(1).setAlias(j, "alias" + std::to_string(j));
+    PrintWindowState boxes;
+    boxes.alias = true;
+    const std::string listName(50, 'L');
+    const PrintedListing out = layOutOnPaper(printer, listName, "L.lst", list, boxes);
+    ASSERT_EQ(out.frame.lines, 11);
+    ASSERT_GE(out.pages.size(), 2u);
+    const std::vector<TextRun>& second = out.pages[1];
+    ASSERT_GE(second.size(), 2u);
+    EXPECT_EQ(second[0].color, Red);
+    EXPECT_TRUE(second[0].text.ends_with("\u2026")) << second[0].text;
+    EXPECT_EQ(second[1].text, " (continued)");
+    EXPECT_LE(second[1].column + printer.textWidth(second[1].text), 1 + out.frame.columns + 1e-9);
+    const TextRun& foot = *(second.end() - 2);
+    EXPECT_EQ(foot.text.substr(0, 30), listName.substr(0, 30));
+    EXPECT_TRUE(foot.text.ends_with("\u2026")) << foot.text;
+    EXPECT_LE(1 + printer.textWidth(foot.text) + 2, second.back().column + 1e-9);
+    // On the first page the name is whole, continued on the next line.
+    std::string first;
+    for (const TextRun& r : out.pages[0])
+        if (r.color == Red) first += r.text;
+    EXPECT_EQ(first, list.slot(1).name);
+}
+
 class PrintWindow : public ::testing::Test {
   protected:
     TempDir dir;
