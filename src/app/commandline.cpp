@@ -181,7 +181,7 @@ void openListAtStart(MainWindowState& w, const FileContext& ctx, std::string_vie
                                                                     : path.substr(0, slash);
     const std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
     const std::string directory = normalDirectory(ctx, folder);
-    const std::string shown = plainListPath(workDirOf(directory), name);
+    const std::string shown = plainListPath(withSeparator(directory), name);
 
     switch (openList(w, ctx, directory, name)) {
     case OpenOutcome::Opened:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dirbrowser.h"
 
+#include "core/paths.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -78,14 +80,6 @@ bool isDirectory(const FileContext& ctx, const std::string& path) {
     return ctx.sys().stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::string join(const std::string& dir, const std::string& name) {
-    return dir == "/" ? "/" + name : dir + "/" + name;
-}
-
-bool endsWithLst(const std::string& name) {
-    return name.size() >= 4 && name.compare(name.size() - 4, 4, ".lst") == 0;
-}
-
 // Whether a mount is the root of a file system people keep files on.
 bool keepsFiles(std::string_view point, std::string_view type, std::string_view source) {
     if (under(point, "/proc") || under(point, "/sys") || under(point, "/dev")) return false;
@@ -135,25 +129,7 @@ std::string driveOf(const std::vector<std::string>& drives, std::string_view pat
 }
 
 std::string normalDirectory(const FileContext& ctx, std::string_view path) {
-    const std::string full = ctx.resolve(path);
-    std::vector<std::string> parts;
-    std::size_t pos = 0;
-    while (pos <= full.size()) {
-        std::size_t end = full.find('/', pos);
-        if (end == std::string::npos) end = full.size();
-        const std::string part = full.substr(pos, end - pos);
-        pos = end + 1;
-        if (part.empty() || part == ".") continue;
-        if (part == "..") {
-            if (!parts.empty()) parts.pop_back();
-            continue;
-        }
-        parts.push_back(part);
-    }
-    std::string out;
-    for (const std::string& p : parts)
-        out += "/" + p;
-    return out.empty() ? "/" : out;
+    return lexicallyNormal(ctx.resolve(path));
 }
 
 DirListing readDirectory(const FileContext& ctx, const std::string& path) {
@@ -171,10 +147,10 @@ DirListing readDirectory(const FileContext& ctx, const std::string& path) {
         // Hidden entries (and "." and "..") stay hidden, as in the desktop's own file windows.
         if (name.empty() || name[0] == '.') continue;
         struct stat st {};
-        if (sys.stat(join(dir, name).c_str(), &st) != 0) continue; // a dangling link
+        if (sys.stat(joinPath(dir, name).c_str(), &st) != 0) continue; // a dangling link
         if (S_ISDIR(st.st_mode))
             listing.directories.push_back(name);
-        else if (S_ISREG(st.st_mode) && endsWithLst(name))
+        else if (S_ISREG(st.st_mode) && hasListSuffix(name))
             listing.listFiles.push_back(name);
     }
     std::sort(listing.directories.begin(), listing.directories.end(), nameOrder);
@@ -215,7 +191,7 @@ bool DirBrowser::setPath(std::string_view directory) {
     }
     current_ = static_cast<int>(entries_.size()) - 1;
     for (const std::string& sub : listing.directories)
-        entries_.push_back({sub, join(path_, sub), depth + 1, false});
+        entries_.push_back({sub, joinPath(path_, sub), depth + 1, false});
     return true;
 }
 

@@ -159,11 +159,6 @@ bool chooseNameItem(MainWindowState& w, const FileContext& ctx, std::string item
     return false;
 }
 
-std::string workDirOf(std::string_view directory) {
-    if (!directory.empty() && directory.back() == kPathSeparator) return std::string(directory);
-    return withSeparator(directory);
-}
-
 bool storableDirectory(std::string_view directory) {
     return directory.find('"') == std::string_view::npos;
 }
@@ -171,7 +166,7 @@ bool storableDirectory(std::string_view directory) {
 OpenOutcome openList(MainWindowState& w, const FileContext& ctx, std::string_view directory,
                      const std::string& name) {
     // The file exactly as named.
-    const std::string d = workDirOf(directory);
+    const std::string d = withSeparator(directory);
     if (name.empty()) {
         w.status = Outcome::about(Happened::NoListToOpen);
         return OpenOutcome::NotRead;
@@ -229,7 +224,7 @@ OpenOutcome openList(MainWindowState& w, const FileContext& ctx, std::string_vie
 
 bool saveListAs(MainWindowState& w, const FileContext& ctx, std::string_view directory,
                 const std::string& name) {
-    const std::string d2 = workDirOf(directory);
+    const std::string d2 = withSeparator(directory);
     if (!storableDirectory(d2)) {
         reportWrite(w, unstorableDirectory(ctx, directory));
         return false;

@@ -48,10 +48,6 @@ bool selectName(MainWindowState& w, const FileContext& ctx);
 // status line (false).
 bool chooseNameItem(MainWindowState& w, const FileContext& ctx, std::string item);
 
-// What dir.dat stores for a directory as the dialogs report it: the directory with one
-// separator at its end ("/" stays "/").
-std::string workDirOf(std::string_view directory);
-
 // dir.dat holds one quoted text, so a directory whose path has a double quote in it cannot
 // be stored there.
 bool storableDirectory(std::string_view directory);

@@ -147,22 +147,4 @@ std::optional<std::string> stateWorkDirFile(const char* xdgStateHome, const char
     return file;
 }
 
-std::string plainListPath(std::string_view directory, std::string_view listName) {
-    std::string p(directory);
-    p.append(listName);
-    return p;
-}
-
-std::string listFilePath(std::string_view directory, std::string_view listName) {
-    std::string p = plainListPath(directory, listName);
-    if (p.size() < 4 || p.compare(p.size() - 4, 4, ".lst") != 0) p += ".lst";
-    return p;
-}
-
-std::string withSeparator(std::string_view directory) {
-    std::string d(directory);
-    d += kPathSeparator;
-    return d;
-}
-
 } // namespace quorlyn

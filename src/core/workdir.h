@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // dir.dat, the one-line file that holds the directory of the current list (in the process's
-// current directory, or in the program's state folder when the desktop started it), and the
-// two ways a list path is formed from that directory and a list name.
+// current directory, or in the program's state folder when the desktop started it). A list's
+// path is formed from that directory and its name as core/paths.h says.
 #include "core/filecontext.h"
+#include "core/paths.h"
 
 #include <optional>
 #include <string>
@@ -12,7 +13,6 @@
 namespace quorlyn {
 
 constexpr const char* kWorkDirFile = "dir.dat";
-constexpr char kPathSeparator = '/';
 
 // Where dir.dat is kept when the desktop started the program, whose working directory is then
 // the home folder: in the program's state folder, XDG_STATE_HOME/quorlyn, or
@@ -40,15 +40,5 @@ std::optional<std::string> workingDirectoryOf(std::string_view bytes);
 // carry it, and reading it back would name another directory. A dir.dat kept outside the
 // current directory gets its folders made, for the user alone, when they are not there yet.
 WriteResult writeWorkingDirectory(const FileContext& ctx, std::string_view directory);
-
-// The directory followed by the list name, with ".lst" appended unless the joined text
-// already ends in exactly ".lst" (case-sensitive).
-std::string listFilePath(std::string_view directory, std::string_view listName);
-// The directory followed by the list name, nothing appended.
-std::string plainListPath(std::string_view directory, std::string_view listName);
-
-// A directory as the dialogs report it (no trailing separator but at the root) with one
-// separator appended: the form dir.dat stores.
-std::string withSeparator(std::string_view directory);
 
 } // namespace quorlyn

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/outcometext.h"
 
+#include "core/paths.h"
 #include "core/workdir.h"
 #include "ui/qtext.h"
 
@@ -15,11 +16,6 @@ namespace {
 struct StatusText {
     Q_DECLARE_TR_FUNCTIONS(StatusText)
 };
-
-QString fileNameOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return qs(slash == std::string::npos ? path : path.substr(slash + 1));
-}
 
 // A whole number with a comma between each three digits: 11,010.
 QString grouped(int n) {
@@ -136,7 +132,7 @@ QString outcomeText(const Outcome& o) {
             .arg(path, grouped(o.count));
     case Happened::SavedWhatWasRead:
         return StatusText::tr("Saved %1 with what could be read of %2: %3 names")
-            .arg(fileNameOf(o.path), fileNameOf(o.detail), grouped(o.count));
+            .arg(qs(fileNameOf(o.path)), qs(fileNameOf(o.detail)), grouped(o.count));
     case Happened::ListFull:
         return StatusText::tr("The list is full: it holds %1 names").arg(o.count);
     case Happened::AliasesFull:
@@ -160,7 +156,7 @@ QString outcomeText(const Outcome& o) {
     case Happened::StepChangedOutside:
         return (o.redo ? StatusText::tr("%1 was changed outside Quorlyn: not redone")
                        : StatusText::tr("%1 was changed outside Quorlyn: not undone"))
-            .arg(fileNameOf(o.path));
+            .arg(qs(fileNameOf(o.path)));
     case Happened::StepNotSaved:
         return (o.redo ? StatusText::tr("Could not redo %1: could not save %2: %3")
                        : StatusText::tr("Could not undo %1: could not save %2: %3"))

@@ -364,9 +364,9 @@ TEST_F(FileCommands, AFolderWithADoubleQuoteIsNotStoredInDirDat) {
 }
 
 TEST(WorkDirOf, OneSeparatorAtTheEnd) {
-    EXPECT_EQ(workDirOf("/home/ann"), "/home/ann/");
-    EXPECT_EQ(workDirOf("/"), "/");
-    EXPECT_EQ(workDirOf("/mnt/usb"), "/mnt/usb/");
+    EXPECT_EQ(withSeparator("/home/ann"), "/home/ann/");
+    EXPECT_EQ(withSeparator("/"), "/");
+    EXPECT_EQ(withSeparator("/mnt/usb"), "/mnt/usb/");
 }
 
 // ---- Save ----

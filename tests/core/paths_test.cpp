@@ -138,8 +138,36 @@ TEST(WorkDir, WrittenAndReadBack) {
     ASSERT_TRUE(writeWorkingDirectory(ctx, withSeparator(dir / "lists")));
     EXPECT_EQ(readBytes(dir / "dir.dat"), "\"" + dir / "lists/\"\r\n");
     EXPECT_EQ(readWorkingDirectory(ctx), dir / "lists/");
-    // At the root the dialogs report "/" already, so the value ends in two separators.
-    EXPECT_EQ(withSeparator("/"), "//");
+}
+
+// The folder form, joining a name and splitting a path: text alone, at the root too.
+TEST(Paths, FoldersNamesAndParts) {
+    struct Case {
+        const char* path;
+        const char* folder;     // withSeparator
+        const char* joined;     // joinPath with "a.lst"
+        const char* fileName;   // fileNameOf
+        const char* normal;     // lexicallyNormal
+    };
+    const Case cases[] = {
+        {"/", "/", "/a.lst", "", "/"},
+        {"/home/ann", "/home/ann/", "/home/ann/a.lst", "ann", "/home/ann"},
+        {"/home/ann/", "/home/ann/", "/home/ann/a.lst", "", "/home/ann"},
+        {"", "", "/a.lst", "", "/"},
+        {"List.lst", "List.lst/", "List.lst/a.lst", "List.lst", "/List.lst"},
+        {"/a/./b/../c//d", "/a/./b/../c//d/", "/a/./b/../c//d/a.lst", "d", "/a/c/d"},
+        {"/../..", "/../../", "/../../a.lst", "..", "/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(withSeparator(c.path), c.folder);
+        EXPECT_EQ(joinPath(c.path, "a.lst"), c.joined);
+        EXPECT_EQ(fileNameOf(c.path), c.fileName);
+        EXPECT_EQ(lexicallyNormal(c.path), c.normal);
+    }
+    EXPECT_TRUE(hasListSuffix("a.lst"));
+    EXPECT_FALSE(hasListSuffix("a.LST"));
+    EXPECT_FALSE(hasListSuffix("lst"));
 }
 
 TEST(WorkDir, OddFiles) {
