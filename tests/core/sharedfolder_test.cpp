@@ -927,5 +927,106 @@ TEST(SharedFolder, ACopysNameTakenFirstDoesNotStopASaveInPlace) {
     EXPECT_EQ(statOf(planted).st_uid, kAttacker);
 }
 
+// A save whose call number AT fails (EIO) from the call on, as a disk that went bad does.
+class FailFrom : public SystemCalls {
+  public:
+    explicit FailFrom(long at) : at_(at) {}
+    long calls() const { return count_; }
+    int openat(int d, const char* p, int f, mode_t m) override {
+        return hit() ? fail() : SystemCalls::openat(d, p, f, m);
+    }
+    ssize_t read(int fd, void* b, std::size_t n) override {
+        return hit() ? fail() : SystemCalls::read(fd, b, n);
+    }
+    ssize_t write(int fd, const void* b, std::size_t n) override {
+        return hit() ? fail() : SystemCalls::write(fd, b, n);
+    }
+    ssize_t pwrite(int fd, const void* b, std::size_t n, off_t o) override {
+        return hit() ? fail() : SystemCalls::pwrite(fd, b, n, o);
+    }
+    int fstat(int fd, struct stat* st) override {
+        return hit() ? fail() : SystemCalls::fstat(fd, st);
+    }
+    int fstatat(int d, const char* p, struct stat* st, int f) override {
+        return hit() ? fail() : SystemCalls::fstatat(d, p, st, f);
+    }
+    int fsync(int fd) override { return hit() ? fail() : SystemCalls::fsync(fd); }
+    int ftruncate(int fd, off_t n) override {
+        return hit() ? fail() : SystemCalls::ftruncate(fd, n);
+    }
+    int fchown(int fd, uid_t u, gid_t g) override {
+        return hit() ? fail() : SystemCalls::fchown(fd, u, g);
+    }
+    int fchmod(int fd, mode_t m) override { return hit() ? fail() : SystemCalls::fchmod(fd, m); }
+    int fsetxattr(int fd, const char* n, const void* v, std::size_t z, int f) override {
+        return hit() ? fail() : SystemCalls::fsetxattr(fd, n, v, z, f);
+    }
+    int renameat(int a, const char* p, int b, const char* q) override {
+        return hit() ? fail() : SystemCalls::renameat(a, p, b, q);
+    }
+    int close(int fd) override {
+        // The descriptor goes whatever close says, as the system has it.
+        const bool failing = hit();
+        const int r = SystemCalls::close(fd);
+        return failing ? fail() : r;
+    }
+
+  private:
+    long at_;
+    long count_ = 0;
+    bool hit() { return at_ > 0 && ++count_ >= at_; }
+    static int fail() {
+        errno = EIO;
+        return -1;
+    }
+};
+
+// Whatever call of a save fails (and every one after it), the save either reports success and
+// the list reads as saved, or it reports the failure and every name reads one list whole: the
+// old one, or, when only the flushes after the list was replaced failed, the new one. No
+// temporary is left.
+TEST(FaultTable, AFailureAtAnyCallIsReportedAndLeavesOneListWhole) {
+    for (const Way& way : kWays) {
+        if (way.member || way.aclWriter || way.refused) continue;
+        SCOPED_TRACE(way.what);
+        long total = 0;
+        {
+            TempDir dir;
+            ASSERT_TRUE(setUp(way, dir, nullptr));
+            FailFrom counter(LONG_MAX);
+            ASSERT_TRUE(saveList(FileContext(dir.str(), counter), dir / "a.lst", listNamed("New")));
+            total = counter.calls();
+        }
+        int failed = 0, saved = 0, late = 0;
+        for (long at = 1; at <= total; ++at) {
+            SCOPED_TRACE("failing from call " + std::to_string(at) + " of " + std::to_string(total));
+            TempDir dir;
+            ASSERT_TRUE(setUp(way, dir, nullptr));
+            FailFrom sys(at);
+            const WriteResult w = saveList(FileContext(dir.str(), sys), dir / "a.lst", listNamed("New"));
+            if (way.readOnlyFolder) ::chmod(dir.str().c_str(), 0755);
+            const FileContext ctx(dir.str());
+            std::set<std::string> versions;
+            for (const std::string& name : way.names) {
+                const LoadResult r = loadList(ctx, dir / name);
+                ASSERT_TRUE(r.complete()) << name;
+                ASSERT_TRUE(r.data == listNamed("Old") || r.data == listNamed("New")) << name;
+                versions.insert(r.data.slot(1).name);
+            }
+            EXPECT_EQ(versions.size(), 1u);
+            if (w.ok) {
+                EXPECT_EQ(*versions.begin(), "New");
+            }
+            ++(w.ok ? saved : *versions.begin() == "Old" ? failed : late);
+            for (const auto& e : fs::directory_iterator(dir.path()))
+                EXPECT_FALSE(isTemporaryName(e.path().filename().string())) << e.path();
+        }
+        std::cout << "[ FAULTS   ] " << way.what << ": failing from each of " << total
+                  << " calls: " << failed << " reported with the old list kept, " << late
+                  << " reported after it was replaced, " << saved << " saved\n";
+        EXPECT_GT(failed, 0);
+    }
+}
+
 } // namespace
 } // namespace quorlyn
