@@ -1487,5 +1487,17 @@ que no se corte nada.</translation>
         <source>Done</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>No matches</source>
+        <translation>Ninguna coincidencia</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 coincidencia</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation>%1 coincidencias</translation>
+    </message>
 </context>
 </TS>

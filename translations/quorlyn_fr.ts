@@ -1492,5 +1492,17 @@ pour que rien ne soit coupé.</translation>
         <source>Done</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>No matches</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 résultat</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation>%1 résultats</translation>
+    </message>
 </context>
 </TS>

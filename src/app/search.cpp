@@ -32,18 +32,27 @@ void hitBeside(TextSurface& out, const std::string& name, std::string_view capti
 
 } // namespace
 
-void writeSearchHits(const ListData& list, std::string_view text, TextSurface& surface) {
-    if (text.empty()) return;
+int writeSearchHits(const ListData& list, std::string_view text, TextSurface& surface) {
+    int hits = 0;
+    if (text.empty()) return hits;
     for (int i = 1; i <= kSlotCount; ++i) {
         const NameSlot& slot = list.slot(i);
-        if (slot.name == text) hitOnName(surface, slot.name);
-        for (int k = 1; k <= kFieldCount; ++k)
-            if (slot.field(k) == text)
-                hitBeside(surface, slot.name, list.layout(k).fieldName, "=", slot.field(k));
-        for (int j = 1; j <= kAliasCount; ++j)
-            if (slot.alias(j) == text)
-                hitBeside(surface, slot.name, translate("Search", "Alias="), "", slot.alias(j));
+        if (slot.name == text) {
+            hitOnName(surface, slot.name);
+            ++hits;
+        }
+        for (int k = 1; k <= kFieldCount; ++k) {
+            if (slot.field(k) != text) continue;
+            hitBeside(surface, slot.name, list.layout(k).fieldName, "=", slot.field(k));
+            ++hits;
+        }
+        for (int j = 1; j <= kAliasCount; ++j) {
+            if (slot.alias(j) != text) continue;
+            hitBeside(surface, slot.name, translate("Search", "Alias="), "", slot.alias(j));
+            ++hits;
+        }
     }
+    return hits;
 }
 
 void search(SearchWindowState& s, MainWindowState& w, const FileContext& ctx,
@@ -51,7 +60,7 @@ void search(SearchWindowState& s, MainWindowState& w, const FileContext& ctx,
     const CurrentList current = loadCurrentList(ctx, w);
     if (reportRead(w, ctx, current)) {
         surface.clear();
-        writeSearchHits(current.load.data, s.searchText, surface);
+        s.hits = writeSearchHits(current.load.data, s.searchText, surface);
     }
     s.searchText.clear();
     s.focusSearchText = true;

@@ -58,6 +58,12 @@ void frmSearch::onSearch() {
 
 void frmSearch::render() {
     showText(txtSearch, state_.searchText);
+    // A screen reader tells how many results there are with the results, however many show.
+    const QString count = state_.hits < 0    ? QString()
+                          : state_.hits == 0 ? tr("No matches")
+                          : state_.hits == 1 ? tr("1 match")
+                                             : tr("%1 matches").arg(state_.hits);
+    surface->setAccessibleDescription(count);
     if (state_.focusSearchText) {
         txtSearch->setFocus();
         state_.focusSearchText = false;

@@ -3,6 +3,7 @@
 
 #include "savedlist.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -106,6 +107,11 @@ TEST_F(Search, FindsExactlyEqualValuesInSlotOrder) {
         SearchWindowState s{c.text};
         search(s, w, ctx, out);
         EXPECT_EQ(shown(out), c.lines) << c.what;
+        // One value for each hit, however many lines the hits take.
+        const auto hits = std::count_if(c.lines.begin(), c.lines.end(), [](const std::string& l) {
+            return l.find('[') != std::string::npos;
+        });
+        EXPECT_EQ(s.hits, hits) << c.what;
         EXPECT_EQ(s.searchText, "") << c.what;
         EXPECT_TRUE(s.focusSearchText) << c.what;
     }
@@ -163,6 +169,7 @@ TEST_F(Search, UnreadableListKeepsThePreviousResultsAndEmptiesTheBox) {
         SearchWindowState again{"Bob"};
         search(again, w, ctx, out);
         EXPECT_EQ(out.runs(), before) << c.what;
+        EXPECT_EQ(again.hits, -1) << c.what; // nothing was counted
         EXPECT_EQ(again.searchText, "") << c.what;
         EXPECT_TRUE(again.focusSearchText) << c.what;
     }

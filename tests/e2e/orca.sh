@@ -375,6 +375,7 @@ surface_checks() {
   settle
   keys shift+Tab
   check "the search results take the focus" "^Search results read only text"
+  check "the search results' count" "^20 matches"
   keys ctrl+End Up
   check "the last search result by the arrows" "^Name=zz"
   keys Up

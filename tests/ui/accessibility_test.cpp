@@ -270,6 +270,12 @@ TEST_F(Accessibility, WindowsHaveTheirRolesAndLinesAreUnheard) {
         QWidget* win = open(window);
         ASSERT_NE(win, nullptr) << window;
         EXPECT_EQ(accessible(win)->role(), role) << window;
+        // The drawn texts are reached by the tab key, never by a click (which would take the
+        // focus from where a sighted user left it), and no window opens on one.
+        for (WidgetSurface* surface : win->findChildren<WidgetSurface*>()) {
+            EXPECT_EQ(surface->focusPolicy(), Qt::TabFocus) << window;
+            EXPECT_NE(win->focusWidget(), surface) << window;
+        }
         for (QFrame* line : win->findChildren<QFrame*>(QRegularExpression(QStringLiteral("^Line"))))
             EXPECT_TRUE(accessible(line)->state().invisible)
                 << window << " " << line->objectName().toStdString();
@@ -445,6 +451,113 @@ TEST(SurfaceText, AHugeRunIsReadWholeAndPlacedAsFarAsItIsDrawn) {
     EXPECT_EQ(last.width(), 0);
 }
 
+// The caret a reader moves through a surface with the keys: by character, word (Ctrl), line,
+// and to the ends of a line (Home, End) or of the text (Ctrl). The text is "one two\nabc\n\nxy".
+TEST(SurfaceText, TheArrowsMoveTheCaretByCharacterWordAndLine) {
+    struct Case {
+        const char* what;
+        int from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int to;
+    };
+    const Case cases[] = {
+        {"Right by a character", 0, Qt::Key_Right, Qt::NoModifier, 1},
+        {"Left at the start stays", 0, Qt::Key_Left, Qt::NoModifier, 0},
+        {"Right at the end stays", 16, Qt::Key_Right, Qt::NoModifier, 16},
+        {"Ctrl+Right to the end of the word", 0, Qt::Key_Right, Qt::ControlModifier, 3},
+        {"Ctrl+Right over the room to the next word's end", 3, Qt::Key_Right, Qt::ControlModifier,
+         7},
+        {"Ctrl+Right over a line break", 7, Qt::Key_Right, Qt::ControlModifier, 11},
+        {"Ctrl+Left to the word's start", 6, Qt::Key_Left, Qt::ControlModifier, 4},
+        {"Ctrl+Left over the room", 4, Qt::Key_Left, Qt::ControlModifier, 0},
+        {"Down keeps the column", 5, Qt::Key_Down, Qt::NoModifier, 11},
+        {"Down to a shorter line goes to its end", 10, Qt::Key_Down, Qt::NoModifier, 12},
+        {"Down on the last line stays", 14, Qt::Key_Down, Qt::NoModifier, 14},
+        {"Up keeps the column", 9, Qt::Key_Up, Qt::NoModifier, 1},
+        {"Up on the first line stays", 2, Qt::Key_Up, Qt::NoModifier, 2},
+        {"Home to the line's start", 10, Qt::Key_Home, Qt::NoModifier, 8},
+        {"End to the line's end", 8, Qt::Key_End, Qt::NoModifier, 11},
+        {"Ctrl+Home to the text's start", 14, Qt::Key_Home, Qt::ControlModifier, 0},
+        {"Ctrl+End to the text's end", 2, Qt::Key_End, Qt::ControlModifier, 15},
+    };
+    WidgetSurface s;
+    s.resize(400, 5 * s.lineHeight());
+    s.write("one");
+    s.write(" two");
+    s.newLine();
+    s.write("abc");
+    s.newLine();
+    s.newLine();
+    s.write("xy");
+    QAccessibleTextInterface* t = accessible(&s)->textInterface();
+    ASSERT_EQ(t->text(0, t->characterCount()).toStdString(), "one two\nabc\n\nxy");
+    for (const Case& c : cases) {
+        s.setCaret(c.from);
+        QKeyEvent key(QEvent::KeyPress, c.key, c.modifiers);
+        EXPECT_TRUE(moveSurfaceCaret(s, &key)) << c.what;
+        EXPECT_EQ(t->cursorPosition(), std::min(c.to, t->characterCount())) << c.what;
+    }
+    // Other keys are the window's (Tab goes on, letters do nothing here).
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_FALSE(moveSurfaceCaret(s, &tab));
+    QKeyEvent shifted(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_FALSE(moveSurfaceCaret(s, &shifted));
+    // A line read at the caret is the line with its break; a new drawing puts the caret back.
+    int start = -1, end = -1;
+    EXPECT_EQ(t->textAtOffset(9, QAccessible::LineBoundary, &start, &end).toStdString(), "abc\n");
+    EXPECT_EQ(t->textAtOffset(12, QAccessible::LineBoundary, &start, &end).toStdString(), "\n");
+    EXPECT_EQ(t->textBeforeOffset(9, QAccessible::LineBoundary, &start, &end).toStdString(),
+              "one two\n");
+    EXPECT_EQ(t->textAfterOffset(9, QAccessible::LineBoundary, &start, &end).toStdString(), "\n");
+    EXPECT_EQ(t->textAfterOffset(14, QAccessible::LineBoundary, &start, &end).toStdString(), "");
+    s.setCaret(9);
+    s.write("z");
+    EXPECT_EQ(t->cursorPosition(), 0);
+}
+
+// Each run tells its color, as a text attribute; the room between runs tells none.
+TEST(SurfaceText, RunsTellTheirColor) {
+    WidgetSurface s;
+    s.resize(400, 3 * s.lineHeight());
+    s.write("plain");
+    s.tabTo(10);
+    s.setColor(textcolor::Red);
+    s.write("warning");
+    QAccessibleTextInterface* t = accessible(&s)->textInterface();
+    const QString text = t->text(0, t->characterCount());
+    const int red = static_cast<int>(text.indexOf("warning"));
+    int start = -1, end = -1;
+    EXPECT_EQ(t->attributes(2, &start, &end).toStdString(), "color:rgb(0,0,0);");
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 5);
+    EXPECT_EQ(t->attributes(red + 3, &start, &end).toStdString(), "color:rgb(255,0,0);");
+    EXPECT_EQ(start, red);
+    EXPECT_EQ(end, red + 7);
+    EXPECT_EQ(t->attributes(6, &start, &end).toStdString(), "");
+    EXPECT_EQ(start, 5);
+    EXPECT_EQ(end, red);
+}
+
+// The search results are read whole while a reader listens, also the lines below the bottom;
+// they are not painted, and nobody listening, they are not kept.
+TEST(SurfaceText, AReadWholeSurfaceKeepsTheLinesBelowTheBottom) {
+    for (const bool listens : {true, false}) {
+        assumeScreenReaderListens(listens);
+        WidgetSurface s;
+        s.setReadWhole(true);
+        s.resize(400, 3 * s.lineHeight());
+        for (int i = 0; i < 30; ++i) {
+            s.write("hit " + std::to_string(i));
+            s.newLine();
+        }
+        const QStringList lines = surfaceText(s).split(u'\n');
+        EXPECT_EQ(lines.size(), listens ? 30 : 3) << listens;
+        EXPECT_EQ(lines.last().toStdString(), listens ? "hit 29" : "hit 2") << listens;
+    }
+    assumeScreenReaderListens(false);
+}
+
 // The text with the room between pieces made one space, as a reader would hear it.
 QString spoken(QString text) {
     return text.replace(QRegularExpression(" +"), " ").replace(QRegularExpression(" +\n"), "\n");
@@ -457,6 +570,11 @@ TEST_F(Accessibility, DrawnTextsReadAsDrawn) {
     search->cmdSearch->click();
     EXPECT_EQ(spoken(textOf(search->surface)),
               tx("Name=") + QStringLiteral("Ann ") + tx("Alias=") + QStringLiteral("annie"));
+    // Told with how many there are, also none.
+    EXPECT_EQ(accessible(search->surface)->text(QAccessible::Description), tx("1 match"));
+    quorlyn::testing::typeText(search->txtSearch, "nobody");
+    search->cmdSearch->click();
+    EXPECT_EQ(accessible(search->surface)->text(QAccessible::Description), tx("No matches"));
 
     auto* print = static_cast<frmPrint*>(open("frmPrint"));
     ASSERT_NE(print, nullptr);
