@@ -2,6 +2,7 @@
 #include "ui/window.h"
 
 #include "ui/accessibility.h"
+#include "ui/glyphroom.h"
 #include "ui/listtext.h"
 #include "ui/qtext.h"
 #include "ui/widgetsurface.h"
@@ -15,6 +16,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include <algorithm>
 
@@ -37,6 +41,29 @@ class Button : public QPushButton {
         }
         QPushButton::keyPressEvent(event);
     }
+    // Drawn as the style draws a button, but where the style leaves its caption less height
+    // than the letters' accents and descenders need, the caption gets that room.
+    void paintEvent(QPaintEvent* event) override {
+        QStyleOptionButton o;
+        initStyleOption(&o);
+        const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &o, this);
+        const QRect room = withGlyphRoom(contents, font());
+        if (room == contents) {
+            QPushButton::paintEvent(event);
+            return;
+        }
+        QStylePainter p(this);
+        p.drawControl(QStyle::CE_PushButtonBevel, o);
+        QStyleOptionButton caption = o;
+        caption.rect = room;
+        p.drawControl(QStyle::CE_PushButtonLabel, caption);
+        if (o.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(o);
+            focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &o, this);
+            p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
 };
 
 class WholeCheckBox : public QCheckBox {
@@ -52,12 +79,14 @@ QWidget* make(QWidget* parent, const ControlDesign& c, const QString& caption) {
     case ControlKind::Label: {
         auto* l = new QLabel(caption, parent);
         l->setAlignment(c.align);
+        keepGlyphRoom(l);
         return l;
     }
     case ControlKind::Swatch: {
         auto* l = new NamedLabel(parent); // a NamedLabel before its text brings its interface
         l->setText(caption);
         l->setAlignment(c.align);
+        keepGlyphRoom(l);
         return l;
     }
     case ControlKind::Text: {
@@ -65,16 +94,19 @@ QWidget* make(QWidget* parent, const ControlDesign& c, const QString& caption) {
         l->setTextFormat(Qt::PlainText); // leading spaces and "<" stay as written
         l->setText(caption);
         l->setAlignment(c.align);
+        keepGlyphRoom(l);
         return l;
     }
     case ControlKind::Edit: {
         auto* e = new QLineEdit(parent);
         removeLengthLimit(e);
+        keepGlyphRoom(e);
         return e;
     }
     case ControlKind::ListEdit: {
         auto* e = new QLineEdit(parent);
         refuseUncarriable(e);
+        keepGlyphRoom(e);
         return e;
     }
     case ControlKind::Button: {
@@ -114,6 +146,7 @@ QWidget* make(QWidget* parent, const ControlDesign& c, const QString& caption) {
         // each, which for 10,000 aliases is the difference between a slow drop-down and none.
         if (auto* list = qobject_cast<QListView*>(b->view())) list->setUniformItemSizes(true);
         refuseUncarriable(b->lineEdit());
+        keepGlyphRoom(b->lineEdit());
         return b;
     }
     case ControlKind::CheckBox: {
