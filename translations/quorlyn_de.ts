@@ -458,13 +458,17 @@ eingibt.</translation>
     <message>
         <source>Choose Print from the File menu to open the printing
 window. Check the fields to print on the right, then
-click Print. A line too wide for the paper goes on below,
-set in a little, so that nothing is cut off.</source>
+click Print. The listing goes on the printer&apos;s own paper;
+a line too wide for it goes on below, set in a little, so
+that nothing is cut off. Each page ends with the list name
+and its number.</source>
         <translation>Wählen Sie Drucken im Menü Datei, um das Druckfenster zu
 öffnen. Kreuzen Sie rechts die Felder an, die gedruckt
-werden sollen, und klicken Sie auf Drucken. Eine Zeile,
-die zu breit für das Papier ist, geht eingerückt darunter
-weiter, damit nichts abgeschnitten wird.</translation>
+werden sollen, und klicken Sie auf Drucken. Die Liste kommt
+auf das Papier des Druckers; eine Zeile, die zu breit dafür
+ist, geht eingerückt darunter weiter, damit nichts
+abgeschnitten wird. Jede Seite endet mit dem Listennamen
+und ihrer Nummer.</translation>
     </message>
 </context>
 <context>

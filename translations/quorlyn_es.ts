@@ -455,13 +455,16 @@ datos.</translation>
     <message>
         <source>Choose Print from the File menu to open the printing
 window. Check the fields to print on the right, then
-click Print. A line too wide for the paper goes on below,
-set in a little, so that nothing is cut off.</source>
+click Print. The listing goes on the printer&apos;s own paper;
+a line too wide for it goes on below, set in a little, so
+that nothing is cut off. Each page ends with the list name
+and its number.</source>
         <translation>Elija Imprimir en el menú Archivo para abrir la ventana
 de impresión. Marque a la derecha los campos que quiere
-imprimir y haga clic en Imprimir. Una línea demasiado
-ancha para el papel sigue debajo, un poco sangrada, para
-que no se corte nada.</translation>
+imprimir y haga clic en Imprimir. La lista va en el papel
+de la impresora; una línea demasiado ancha sigue debajo,
+un poco sangrada, para que no se corte nada. Cada página
+termina con el nombre de la lista y su número.</translation>
     </message>
 </context>
 <context>

@@ -460,13 +460,17 @@ des données.</translation>
     <message>
         <source>Choose Print from the File menu to open the printing
 window. Check the fields to print on the right, then
-click Print. A line too wide for the paper goes on below,
-set in a little, so that nothing is cut off.</source>
+click Print. The listing goes on the printer&apos;s own paper;
+a line too wide for it goes on below, set in a little, so
+that nothing is cut off. Each page ends with the list name
+and its number.</source>
         <translation>Choisissez Imprimer dans le menu Fichier pour ouvrir la
 fenêtre d&apos;impression. Cochez à droite les champs à
-imprimer, puis cliquez sur Imprimer. Une ligne trop large
-pour le papier continue en dessous, un peu en retrait,
-pour que rien ne soit coupé.</translation>
+imprimer, puis cliquez sur Imprimer. La liste va sur le
+papier de l&apos;imprimante ; une ligne trop large continue
+en dessous, un peu en retrait, pour que rien ne soit
+coupé. Chaque page se termine par le nom de la liste et
+son numéro.</translation>
     </message>
 </context>
 <context>

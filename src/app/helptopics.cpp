@@ -42,8 +42,10 @@ const std::array<HelpTopic, kHelpTopicCount>& topics() {
              {QT_TRANSLATE_NOOP("Help", "Printing a File:"),
               {{QT_TRANSLATE_NOOP("Help", "Choose Print from the File menu to open the printing\n"
                                           "window. Check the fields to print on the right, then\n"
-                                          "click Print. A line too wide for the paper goes on below,\n"
-                                          "set in a little, so that nothing is cut off.")}}},
+                                          "click Print. The listing goes on the printer's own paper;\n"
+                                          "a line too wide for it goes on below, set in a little, so\n"
+                                          "that nothing is cut off. Each page ends with the list name\n"
+                                          "and its number.")}}},
          }},
         {QT_TRANSLATE_NOOP("Help", "Editing List Data"),
          QT_TRANSLATE_NOOP("Help", "EDITING LIST DATA:"),
