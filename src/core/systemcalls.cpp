@@ -203,7 +203,7 @@ int lockBounded(SystemCalls& sys, int fd, int operation) {
             errno = EWOULDBLOCK;
             return -1;
         }
-        const int slice = static_cast<int>(std::min<long long>(left.count(), 20));
+        const int slice = static_cast<int>(std::min<long long>(left.count(), 5));
         const auto sliceEnd = Clock::now() + std::chrono::milliseconds(slice);
         if (waitHook()) waitHook()(slice);
         std::this_thread::sleep_until(sliceEnd);

@@ -720,7 +720,9 @@ TEST(SharedFolder, ReadsDuringASaveInPlaceAreNeverTorn) {
             for (int i = 0;; ++i)
                 if (!saveList(ctx, "a.lst", lists[i % 2])) ::_exit(3);
         }
-        int seen[2] = {0, 0}, torn = 0;
+        // A read the saver's lock kept out for longer than a read waits says so (a busy
+        // machine can starve it): never a torn list either.
+        int seen[2] = {0, 0}, torn = 0, locked = 0;
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
         while (std::chrono::steady_clock::now() < end)
             for (const char* name : {"a.lst", "b.lst"}) {
@@ -729,12 +731,14 @@ TEST(SharedFolder, ReadsDuringASaveInPlaceAreNeverTorn) {
                     ++seen[0];
                 else if (r.complete() && r.data == lists[1])
                     ++seen[1];
+                else if (r.fault == Fault::of(FaultKind::Locked))
+                    ++locked;
                 else
                     ++torn;
             }
         ::kill(saver, SIGKILL);
         ::waitpid(saver, nullptr, 0);
-        EXPECT_EQ(torn, 0);
+        EXPECT_EQ(torn, 0) << locked << " reads said the list was locked";
         EXPECT_GT(seen[0] + seen[1], 10);
     }
 }
