@@ -186,8 +186,6 @@ OpenOutcome openList(MainWindowState& w, const FileContext& ctx, std::string_vie
     const WriteResult r = writeWorkingDirectory(ctx, d);
     reportWrite(w, r);
     if (!r.ok) return OpenOutcome::Stopped;
-    // From here on the window shows this list, whatever stops it below.
-    switchList(w, ListSwitch::Opened, d);
     // The boxes emptied and filled from the list.
     w.clearNameItems();
     w.clearAliasItems();
@@ -201,7 +199,8 @@ OpenOutcome openList(MainWindowState& w, const FileContext& ctx, std::string_vie
                 if (!slot.alias(j).empty()) w.addAliasItem(slot.alias(j));
     }
     w.setListName(name);
-    w.listSeen = true;
+    // From here on the window shows this list, whatever stops it below.
+    switchList(w, ListSwitch::Opened, d);
     w.setNameText("");
     w.setAliasText("");
     clearFieldTexts(w);

@@ -138,7 +138,8 @@ class MainWindowState {
 
     // This window read the current list file whole, or wrote it, since the list was opened or
     // its name set: a file missing now has gone behind the window's back, and Save must not
-    // put an empty list in its place. Another list name (a Change) clears it.
+    // put an empty list in its place. Another list name (a Change) clears it, and so does
+    // every switch to another list (switchList) but to one read or written there.
     bool listSeen = false;
 
     // The folder of the list this window shows, kept from the moment the list became current
