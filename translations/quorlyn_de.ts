@@ -675,12 +675,12 @@ und ihrer Nummer.</translation>
         <translation>%1 konnte nicht geöffnet werden: Zeile %2 ist kein Farbeintrag</translation>
     </message>
     <message>
-        <source>Could not save %1: line %2 is not a layout record, so the list was not read whole; Save As keeps it under another name</source>
-        <translation>%1 konnte nicht gespeichert werden: Zeile %2 ist kein Layouteintrag, die Liste wurde also nicht ganz gelesen; Speichern unter legt sie unter einem anderen Namen ab</translation>
+        <source>Could not save %1: line %2 is not a layout record; Save As keeps the list under another name</source>
+        <translation>%1 konnte nicht gespeichert werden: Zeile %2 ist kein Layouteintrag; Speichern unter legt die Liste unter einem anderen Namen ab</translation>
     </message>
     <message>
-        <source>Could not save %1: line %2 is not a color record, so the list was not read whole; Save As keeps it under another name</source>
-        <translation>%1 konnte nicht gespeichert werden: Zeile %2 ist kein Farbeintrag, die Liste wurde also nicht ganz gelesen; Speichern unter legt sie unter einem anderen Namen ab</translation>
+        <source>Could not save %1: line %2 is not a color record; Save As keeps the list under another name</source>
+        <translation>%1 konnte nicht gespeichert werden: Zeile %2 ist kein Farbeintrag; Speichern unter legt die Liste unter einem anderen Namen ab</translation>
     </message>
     <message>
         <source>Saved %1 with what could be read of %2: %3 names</source>

@@ -671,12 +671,12 @@ termina con el nombre de la lista y su número.</translation>
         <translation>No se pudo abrir %1: la línea %2 no es un color</translation>
     </message>
     <message>
-        <source>Could not save %1: line %2 is not a layout record, so the list was not read whole; Save As keeps it under another name</source>
-        <translation>No se pudo guardar %1: la línea %2 no es un registro de diseño, así que la lista no se leyó entera; Guardar como la conserva con otro nombre</translation>
+        <source>Could not save %1: line %2 is not a layout record; Save As keeps the list under another name</source>
+        <translation>No se pudo guardar %1: la línea %2 no es un registro de diseño; Guardar como conserva la lista con otro nombre</translation>
     </message>
     <message>
-        <source>Could not save %1: line %2 is not a color record, so the list was not read whole; Save As keeps it under another name</source>
-        <translation>No se pudo guardar %1: la línea %2 no es un registro de colores, así que la lista no se leyó entera; Guardar como la conserva con otro nombre</translation>
+        <source>Could not save %1: line %2 is not a color record; Save As keeps the list under another name</source>
+        <translation>No se pudo guardar %1: la línea %2 no es un registro de colores; Guardar como conserva la lista con otro nombre</translation>
     </message>
     <message>
         <source>Saved %1 with what could be read of %2: %3 names</source>

@@ -677,12 +677,12 @@ son numéro.</translation>
         <translation>Impossible d&apos;ouvrir %1 : la ligne %2 n&apos;est pas une couleur</translation>
     </message>
     <message>
-        <source>Could not save %1: line %2 is not a layout record, so the list was not read whole; Save As keeps it under another name</source>
-        <translation>Impossible d&apos;enregistrer %1 : la ligne %2 n&apos;est pas un enregistrement de disposition, la liste n&apos;a donc pas été lue en entier ; Enregistrer sous la conserve sous un autre nom</translation>
+        <source>Could not save %1: line %2 is not a layout record; Save As keeps the list under another name</source>
+        <translation>Impossible d&apos;enregistrer %1 : la ligne %2 n&apos;est pas un enregistrement de disposition ; Enregistrer sous conserve la liste sous un autre nom</translation>
     </message>
     <message>
-        <source>Could not save %1: line %2 is not a color record, so the list was not read whole; Save As keeps it under another name</source>
-        <translation>Impossible d&apos;enregistrer %1 : la ligne %2 n&apos;est pas un enregistrement de couleurs, la liste n&apos;a donc pas été lue en entier ; Enregistrer sous la conserve sous un autre nom</translation>
+        <source>Could not save %1: line %2 is not a color record; Save As keeps the list under another name</source>
+        <translation>Impossible d&apos;enregistrer %1 : la ligne %2 n&apos;est pas un enregistrement de couleurs ; Enregistrer sous conserve la liste sous un autre nom</translation>
     </message>
     <message>
         <source>Saved %1 with what could be read of %2: %3 names</source>

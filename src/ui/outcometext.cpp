@@ -123,12 +123,12 @@ QString outcomeText(const Outcome& o) {
         return StatusText::tr("Could not open %1: line %2 is not a color record")
             .arg(path, grouped(o.count));
     case Happened::LayoutRecordNotSaved:
-        return StatusText::tr("Could not save %1: line %2 is not a layout record, so the list "
-                              "was not read whole; Save As keeps it under another name")
+        return StatusText::tr("Could not save %1: line %2 is not a layout record; Save As "
+                              "keeps the list under another name")
             .arg(path, grouped(o.count));
     case Happened::ColorRecordNotSaved:
-        return StatusText::tr("Could not save %1: line %2 is not a color record, so the list "
-                              "was not read whole; Save As keeps it under another name")
+        return StatusText::tr("Could not save %1: line %2 is not a color record; Save As "
+                              "keeps the list under another name")
             .arg(path, grouped(o.count));
     case Happened::SavedWhatWasRead:
         return StatusText::tr("Saved %1 with what could be read of %2: %3 names")

@@ -199,8 +199,8 @@ TEST_F(OwnList, SaveRefusesAListOpenStoppedAt) {
     press(*a, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(readBytes(lists + "/List.lst") == bytes) << "Save wrote over the list";
     EXPECT_EQ(a->statusLine->text(),
-              tx("StatusText", "Could not save %1: line %2 is not a layout record, so the list "
-                               "was not read whole; Save As keeps it under another name")
+              tx("StatusText", "Could not save %1: line %2 is not a layout record; Save As "
+                               "keeps the list under another name")
                   .arg(QString::fromStdString(lists + "/List.lst"), QStringLiteral("11,005")));
 
     // The way out: a copy of what was read, the record as it stands.
