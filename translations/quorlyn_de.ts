@@ -750,6 +750,10 @@ und ihrer Nummer.</translation>
         <source>Not typed: a list cannot keep “%1” (U+%2)</source>
         <translation>Nicht eingegeben: eine Liste kann „%1“ (U+%2) nicht aufnehmen</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is no list file (*.lst)</source>
+        <translation>%1 konnte nicht geöffnet werden: keine Listendatei (*.lst)</translation>
+    </message>
 </context>
 <context>
     <name>quorlyn::ui::FileDialog</name>

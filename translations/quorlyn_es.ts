@@ -746,6 +746,10 @@ termina con el nombre de la lista y su número.</translation>
         <source>Not typed: a list cannot keep “%1” (U+%2)</source>
         <translation>No se escribió: una lista no puede guardar «%1» (U+%2)</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is no list file (*.lst)</source>
+        <translation>No se pudo abrir %1: no es un archivo de lista (*.lst)</translation>
+    </message>
 </context>
 <context>
     <name>quorlyn::ui::FileDialog</name>

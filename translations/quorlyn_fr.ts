@@ -752,6 +752,10 @@ son numéro.</translation>
         <source>Not typed: a list cannot keep “%1” (U+%2)</source>
         <translation>Non saisi : une liste ne peut pas garder « %1 » (U+%2)</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is no list file (*.lst)</source>
+        <translation>Impossible d&apos;ouvrir %1 : ce n&apos;est pas un fichier de liste (*.lst)</translation>
+    </message>
 </context>
 <context>
     <name>quorlyn::ui::FileDialog</name>

@@ -7,6 +7,7 @@
 #include "app/filecommands.h"
 #include "app/translate.h"
 #include "core/listfile.h"
+#include "core/paths.h"
 #include "core/workdir.h"
 
 namespace quorlyn {
@@ -194,6 +195,18 @@ void openListAtStart(MainWindowState& w, const FileContext& ctx, std::string_vie
         w.status = readFailure(ctx, shown, loadList(ctx, shown));
         return;
     }
+}
+
+void openDroppedFile(MainWindowState& w, const FileContext& ctx, std::string_view path,
+                     std::string_view shown) {
+    const auto slash = path.find_last_of(kPathSeparator);
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (path.empty() || name == ".lst" || !hasListSuffix(name)) {
+        w.status = Outcome::about(Happened::NotAListFile,
+                                  path.empty() ? std::string(shown) : ctx.resolve(path));
+        return;
+    }
+    openListAtStart(w, ctx, path);
 }
 
 } // namespace quorlyn

@@ -47,4 +47,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args,
 // be read leaves the window as it was, with the reason on the status line.
 void openListAtStart(MainWindowState& w, const FileContext& ctx, std::string_view path);
 
+// A file dropped on the window, at PATH ("" where what was dropped is no file of this
+// computer; SHOWN names it then): a list file, named *.lst, opens as openListAtStart opens it;
+// anything else is refused on the status line, and the window stays as it was.
+void openDroppedFile(MainWindowState& w, const FileContext& ctx, std::string_view path,
+                     std::string_view shown);
+
 } // namespace quorlyn

@@ -47,6 +47,7 @@ enum class Happened {
     NotPasted,            // a paste held character, which a list cannot keep
     NotTyped,             // a key or an input method would type character, which a list cannot keep
     NotANumber,           // a box of a window holds no number; detail is the window's own words
+    NotAListFile,         // a file dropped on the window is no list (*.lst): path, not opened
 };
 
 struct Outcome {

@@ -3,6 +3,7 @@
 
 #include "app/about.h"
 #include "app/aliascommands.h"
+#include "app/commandline.h"
 #include "app/filecommands.h"
 #include "app/namecommands.h"
 #include "app/textexport.h"
@@ -30,9 +31,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QSessionManager>
 #include <QSignalBlocker>
@@ -209,8 +213,9 @@ void setItems(TextListModel* model) {
 // so that every key, the clipboard and the screen reader act on all of it; a field caption
 // (a label, never edited) shows a long text shortened.
 template <typename Read, typename Write>
-void showText(const std::string& text, ShownText& shown, Read read, Write write,
-              QString (*form)(std::string_view) = [](std::string_view t) { return qs(t); }) {
+void showText(
+    const std::string& text, ShownText& shown, Read read, Write write,
+    QString (*form)(std::string_view) = [](std::string_view t) { return qs(t); }) {
     if (shown.valid && shown.text == text && shown.widget == read()) return;
     const QString t = form(text);
     if (read() != t) write(t);
@@ -324,6 +329,8 @@ frmMain::frmMain(FileContext context, QWidget* parent)
     : CentredWindow(parent), context_(std::move(context)) {
     setObjectName(QString::fromLatin1(kDesign.kind));
     setWindowTitle(tr("Quorlyn %1").arg(qs(kProgramVersion)));
+    // Files dropped from a file manager (openDropped).
+    setAcceptDrops(true);
     // Its controls are placed to the twip for the program's font, whatever the desktop's.
     setFont(windowFont());
     buildControls();
@@ -473,7 +480,53 @@ void frmMain::connectEvents() {
     });
 }
 
+namespace {
+
+// What a file manager drags: one or more files, as addresses.
+bool carriesFiles(const QMimeData* dropped) {
+    return dropped && dropped->hasUrls() && !dropped->urls().isEmpty();
+}
+
+// A drag of files over the window or a box: the window takes it, a box never gets its
+// address as text.
+bool takeFileDrag(frmMain& window, QEvent* event) {
+    const QEvent::Type t = event->type();
+    if (t != QEvent::DragEnter && t != QEvent::DragMove && t != QEvent::Drop) return false;
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (!carriesFiles(drop->mimeData())) return false;
+    drop->acceptProposedAction();
+    if (t == QEvent::Drop) window.openDropped(drop->mimeData());
+    return true;
+}
+
+} // namespace
+
+void frmMain::openDropped(const QMimeData* dropped) {
+    if (!carriesFiles(dropped)) return;
+    // The first file, where several are dropped: one list is open at a time.
+    const QUrl url = dropped->urls().constFirst();
+    const std::string path =
+        url.isLocalFile() ? QFile::encodeName(url.toLocalFile()).toStdString() : std::string();
+    const std::uint64_t list = state_.listSerial;
+    tellStatus_ = true;
+    openDroppedFile(state_, context_, path, url.toDisplayString().toStdString());
+    // As after Open: another list shows its fields as saved.
+    if (state_.listSerial != list) fieldsAsSaved();
+    render();
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (!takeFileDrag(*this, event)) CentredWindow::dragEnterEvent(event);
+}
+void frmMain::dragMoveEvent(QDragMoveEvent* event) {
+    if (!takeFileDrag(*this, event)) CentredWindow::dragMoveEvent(event);
+}
+void frmMain::dropEvent(QDropEvent* event) {
+    if (!takeFileDrag(*this, event)) CentredWindow::dropEvent(event);
+}
+
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (takeFileDrag(*this, event)) return true;
     auto* box =
         watched == cmbName || watched == cmbAlias ? static_cast<QComboBox*>(watched) : nullptr;
     // The wheel over the Name or Alias' box changes its choice only when the box has the

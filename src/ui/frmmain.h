@@ -25,6 +25,8 @@
 #include <cstdint>
 #include <utility>
 
+class QMimeData;
+
 namespace quorlyn::ui {
 
 // A text as the state held it when render last showed it, and the control's text after.
@@ -169,8 +171,15 @@ class frmMain : public CentredWindow<QMainWindow> {
     void onNotes();
     void onAbout();
 
+    // A file dropped on the window, on a box too: a list opens as File, Open opens it;
+    // anything else is refused on the status line.
+    void openDropped(const QMimeData* dropped);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // Exit, the frame's close button and Alt+F4: with the fields not saved, the user is asked
     // whether to save them first (mayCloseMainWindow).
     void closeEvent(QCloseEvent* event) override;

@@ -116,6 +116,8 @@ QString outcomeText(const Outcome& o) {
         return StatusText::tr("Could not save %1: %2").arg(path, why);
     case Happened::NoListToOpen:
         return StatusText::tr("Could not open: no list is named in the List box");
+    case Happened::NotAListFile:
+        return StatusText::tr("Could not open %1: it is no list file (*.lst)").arg(path);
     case Happened::UnusableLayoutRecord:
         return StatusText::tr("Could not open %1: line %2 is not a layout record")
             .arg(path, grouped(o.count));

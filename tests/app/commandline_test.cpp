@@ -271,5 +271,46 @@ TEST_F(ListAtStart, AListWhoseLookIsNoNumberIsShownInPartAndSaysSo) {
     EXPECT_EQ(w.status, stopped);
 }
 
+// ---- a file dropped on the window ----
+
+TEST_F(ListAtStart, ADroppedListOpensAsOpenOpensIt) {
+    openDroppedFile(w, ctx, folder + "/Friends.lst", "file://" + folder + "/Friends.lst");
+    EXPECT_EQ(w.nameItems(), (std::vector<std::string>{"Ann", "Bob"}));
+    EXPECT_EQ(w.listName(), "Friends.lst");
+    EXPECT_TRUE(w.status.none());
+    EXPECT_EQ(dirDat(), "\"" + folder + "/\"\r\n");
+}
+
+TEST_F(ListAtStart, ADroppedFileThatIsNoListIsRefusedAndChangesNothing) {
+    writeBytes(folder + "/notes.txt", "\"Ann\"\r\n");
+    writeBytes(folder + "/UPPER.LST", readBytes(folder + "/Friends.lst"));
+    writeBytes(folder + "/.lst", readBytes(folder + "/Friends.lst"));
+    struct Case {
+        std::string path, shown;
+        Outcome status;
+    };
+    const std::vector<Case> cases = {
+        {folder + "/notes.txt", "", Outcome::about(Happened::NotAListFile, folder + "/notes.txt")},
+        // A list only where the program can work with it under that name.
+        {folder + "/UPPER.LST", "", Outcome::about(Happened::NotAListFile, folder + "/UPPER.LST")},
+        {folder + "/.lst", "", Outcome::about(Happened::NotAListFile, folder + "/.lst")},
+        {folder, "", Outcome::about(Happened::NotAListFile, folder)},
+        // Not a file of this computer: named as it was dropped.
+        {"", "https://example.org/Friends.lst",
+         Outcome::about(Happened::NotAListFile, "https://example.org/Friends.lst")},
+        // A list's name, but no list to read there: said as Open says it.
+        {folder + "/Missing.lst", "", couldNotRead(folder + "/Missing.lst", ENOENT)},
+    };
+    const MainWindowState before = w;
+    for (const Case& k : cases) {
+        MainWindowState shown = before;
+        openDroppedFile(shown, ctx, k.path, k.shown);
+        EXPECT_EQ(shown.status, k.status) << k.path;
+        shown.status = {};
+        EXPECT_EQ(shown, before) << k.path;
+        EXPECT_FALSE(testing::exists(dir / "dir.dat")) << k.path;
+    }
+}
+
 } // namespace
 } // namespace quorlyn
