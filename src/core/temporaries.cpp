@@ -4,6 +4,7 @@
 #include "core/savework.h"
 
 #include <cerrno>
+#include <charconv>
 #include <ctime>
 #include <fcntl.h>
 #include <map>
@@ -42,17 +43,11 @@ bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_ino == b.st_ino && a.st_dev == b.st_dev;
 }
 
-// Whether the number in TEXT, digits only, fits and is VALUE's.
-bool parseNumber(std::string_view text, unsigned long long& value) {
-    if (text.empty() || text.size() > 20) return false;
-    value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return false;
-        const unsigned long long next = value * 10 + static_cast<unsigned>(c - '0');
-        if (next / 10 != value) return false;
-        value = next;
-    }
-    return true;
+// Whether TEXT is digits only, spelling a number that fits, and VALUE that number.
+bool wholeNumber(std::string_view text, unsigned long long& value) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return !text.empty() && error == std::errc() && stop == end;
 }
 
 } // namespace
@@ -87,7 +82,7 @@ bool isInPlaceCopyName(std::string_view name, unsigned long long& device,
             random.find_first_not_of(kTempLetters) != std::string_view::npos)
             return false;
     }
-    return parseNumber(name.substr(0, dash), device) && parseNumber(rest, inode) &&
+    return wholeNumber(name.substr(0, dash), device) && wholeNumber(rest, inode) &&
            inPlaceCopyName(device, inode, random) ==
                std::string(kTempPrefix) + std::string(name) + std::string(kCopySuffix);
 }
