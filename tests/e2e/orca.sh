@@ -207,6 +207,7 @@ sys.exit(g["main"]())' >"$s/orca.log" 2>&1 &
   settle
   keys KP_Add,KP_Add
   check "the Search results by flat review" "^Name=Ann +Alias=annie"
+  unheard "the Search window's line in the review" "^frame$"
   keys KP_Subtract Escape
   settle
 
