@@ -94,7 +94,7 @@ enum class ControlKind {
     Button,   // a QPushButton
     HLine,    // a plain horizontal line (a QFrame)
     VLine,    // a plain vertical line
-    Combo,    // a QComboBox
+    Combo,    // a CaptionedComboBox: a QComboBox a screen reader hears by its caption
     List,     // a QListWidget
     Surface,  // a WidgetSurface
     CheckBox, // a QCheckBox that a click anywhere on it toggles
