@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader hears of the windows beyond what the toolkit gives by itself: the drawn
-// text of a WidgetSurface as a read-only text object, the Name and Alias' boxes named by their
-// captions, and notifications (status lines, new help topics and search results). The windows name
-// their controls where they make them: a label names its box as its buddy, and setAccessibleName
-// names what no label stands beside.
+// text of a WidgetSurface as a read-only text object with a caret of its own, the combo boxes
+// named by their captions, windows told as what they are, lines left out, and notifications
+// (status lines, new help topics and search results). The windows name their controls where
+// they make them: a label names its box as its buddy, and setAccessibleName names what no
+// label stands beside.
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -63,8 +64,9 @@ class Announcement : public QObject {
 // access key, so it is doubled.
 QString literalCaption(const QString& caption);
 
-// The text drawn on a surface as a screen reader reads it: the lines that show, from the top
-// one, each line's pieces left to right with spaces for the room between them.
+// The text drawn on a surface as a screen reader reads it: the lines that show (every line
+// kept, on a surface read whole), from the top one, each line's pieces left to right with
+// spaces for the room between them.
 QString surfaceText(const WidgetSurface& surface);
 
 // Moves the surface's caret as a read-only text moves it: Left and Right by a character,
