@@ -10,6 +10,7 @@
 #include "ui/accessibility.h"
 #include "ui/application.h"
 #include "ui/colors.h"
+#include "ui/deferredtext.h"
 #include "ui/frmabout.h"
 #include "ui/frmcolors.h"
 #include "ui/frmfields.h"
@@ -209,36 +210,34 @@ void setItems(TextListModel* model) {
 }
 
 // Sets a control's text only when the state's text or the control's may have changed since
-// it was last shown: no converting of a huge text on every event. A box holds its text whole,
-// so that every key, the clipboard and the screen reader act on all of it; a field caption
-// (a label, never edited) shows a long text shortened.
+// it was last shown: no converting of a huge text on every event. A field caption (a label,
+// never edited) shows a long text shortened; a box holds its text whole.
 template <typename Read, typename Write>
-void showText(
-    const std::string& text, ShownText& shown, Read read, Write write,
-    QString (*form)(std::string_view) = [](std::string_view t) { return qs(t); }) {
+void showText(const std::string& text, ShownText& shown, Read read, Write write) {
     if (shown.valid && shown.text == text && shown.widget == read()) return;
-    const QString t = form(text);
+    const QString t = shownText(text);
     if (read() != t) write(t);
     shown = {text, read(), true};
 }
 
+// A box gets its text through its keeper, which puts a long one in whole once the box is
+// reached (ui/deferredtext.h).
 void setText(QLineEdit* edit, const std::string& text, ShownText& shown) {
-    showText(
-        text, shown, [edit] { return edit->text(); },
-        [edit](const QString& t) { edit->setText(t); });
+    if (shown.valid && shown.text == text && shown.widget == edit->text()) return;
+    DeferredText* keeper = DeferredText::of(edit);
+    if (!keeper->holds(text)) keeper->show(text);
+    shown = {text, edit->text(), true};
 }
 
 void setText(QComboBox* box, const std::string& text, ShownText& shown) {
-    showText(
-        text, shown, [box] { return box->currentText(); },
-        [box](const QString& t) { box->setEditText(t); });
+    setText(box->lineEdit(), text, shown);
 }
 
 // A field caption names its box as the box's buddy, and shows as written.
 void setText(QLabel* label, const std::string& text, ShownText& shown) {
     showText(
         text, shown, [label] { return label->text(); },
-        [label](const QString& t) { label->setText(literalCaption(t)); }, &shownText);
+        [label](const QString& t) { label->setText(literalCaption(t)); });
 }
 
 // The entry of the text a box shows: its current item when that is the text (a name listed
@@ -365,6 +364,11 @@ void frmMain::buildControls() {
         lblField[i] = c.get<QLabel>("lblField", i + 1);
         txtField[i] = c.get<QLineEdit>("txtField", i + 1);
     }
+    // Each box's keeper of a long text watches it before the window's own filters do.
+    for (QLineEdit* e : {txtListName, cmbName->lineEdit(), cmbAlias->lineEdit()})
+        DeferredText::of(e);
+    for (QLineEdit* e : txtField)
+        DeferredText::of(e);
 
     // Tab order: list name, the two boxes, the nine fields, then the six buttons (22 to 27).
     QList<QWidget*> order = {txtListName, cmbName, cmbAlias};

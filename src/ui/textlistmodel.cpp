@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/textlistmodel.h"
 
+#include "ui/deferredtext.h"
 #include "ui/qtext.h"
 #include "ui/shortened.h"
 
@@ -34,7 +35,8 @@ QVariant TextListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole: // as the drop-down lists it
         return shownText(items_[row]);
-    case Qt::EditRole: // as the box takes it when the item is chosen
+    case Qt::EditRole: // as the box shows it when the item becomes current (ui/deferredtext.h)
+        return boxForm(items_[row]);
     case kWholeTextRole:
         return qs(items_[row]);
     default:

@@ -2,8 +2,9 @@
 #pragma once
 // The items of the Name and Alias' boxes: a model over the TextList the window's state holds,
 // with no item object or string of its own per item (the alias box may list 10,000). Each item
-// is listed in the drop-down as a label shows a long text (ui/shortened.h); the box takes it
-// whole (Qt::EditRole, as kWholeTextRole).
+// is listed in the drop-down as a label shows a long text (ui/shortened.h); the box shows it
+// as a box shows a long text until it takes it whole (Qt::EditRole, ui/deferredtext.h);
+// kWholeTextRole gives it whole.
 #include "app/textlist.h"
 
 #include <QAbstractListModel>

@@ -412,10 +412,11 @@ TEST_F(Boxes, TextsOfAnyLengthSurviveAnEditAndSave) {
     openList();
     pick(w.cmbName, 2); // Cy
     const std::string field = std::string(40000, 'x') + "end";
-    // The box holds the whole text, as the window does.
+    // The box shows the text's end until it is reached, then holds it whole.
     ASSERT_TRUE(w.state().field(1).text == field);
-    EXPECT_TRUE(w.txtField[0]->text() == QString::fromStdString(field));
+    EXPECT_TRUE(QString::fromStdString(field).endsWith(w.txtField[0]->text()));
     w.txtField[0]->setFocus();
+    EXPECT_TRUE(w.txtField[0]->text() == QString::fromStdString(field));
     press(Qt::Key_End);
     type("!");
     press(Qt::Key_S, Qt::ControlModifier);

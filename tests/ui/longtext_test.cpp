@@ -6,6 +6,8 @@
 #include "core/workdir.h"
 #include "mainwindowtest.h"
 #include "support/tempdir.h"
+#include "ui/accessibility.h"
+#include "ui/deferredtext.h"
 #include "ui/frmfields.h"
 #include "ui/frmmain.h"
 #include "ui/frmopen.h"
@@ -144,6 +146,14 @@ const Edit kEdits[] = {
     {"a drop", [](QWidget*, QLineEdit* e) { dropAtCaret(e, QStringLiteral("dropped")); }},
 };
 
+// Whether the box holds TEXT: whole, or its end until the box is reached.
+bool holds(QLineEdit* edit, const QString& text) {
+    for (QObject* child : edit->children())
+        if (auto* keeper = dynamic_cast<DeferredText*>(child))
+            return keeper->holds(text.toStdString());
+    return edit->text() == text;
+}
+
 // What a box holds, the caret and the selection, as one value to compare.
 struct Seen {
     QString text;
@@ -207,13 +217,14 @@ class LongTexts : public quorlyn::testing::MainWindowTest {
                 put(text);
                 keys->setFocus();
                 settle();
-                ASSERT_TRUE(edit->text() == text) << "the box does not hold the whole text";
+                ASSERT_TRUE(holds(edit, text)) << "the box does not hold the whole text";
                 int caret = 0;
                 switch (at) {
                 case At::Start:
                     key(keys, Qt::Key_Home);
                     break;
                 case At::Middle:
+                    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(8, edit->height() / 2));
                     edit->setCursorPosition(static_cast<int>(text.size() / 2));
                     break;
                 case At::VisibleEdge:
@@ -268,9 +279,11 @@ class LongTexts : public quorlyn::testing::MainWindowTest {
                 }
             }
         }
-        // The screen reader gets the whole text too.
+        // The screen reader gets the whole text too: a box takes it whole while one listens.
+        assumeScreenReaderListens(true);
         put(text);
         settle();
+        assumeScreenReaderListens(false);
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(edit);
         ASSERT_NE(a, nullptr);
         ASSERT_NE(a->textInterface(), nullptr);
@@ -407,6 +420,53 @@ TEST_F(LongTexts, TheRenameAndDialogBoxesAreEditedWholeAndStoredWhole) {
     fileIs(expected);
 }
 
+// A long name chosen with the arrow keys shows its end until the box is reached; the first key
+// acts on the whole name, and a screen reader that starts to listen gets it whole.
+TEST_F(LongTexts, AChosenLongNameIsTakenWholeWhenTheBoxIsReached) {
+    const std::string longName = longText().toStdString();
+    ListData list = original;
+    list.slot(2).name = longName;
+    list.slot(3).name = "Cy";
+    ASSERT_TRUE(saveList(ctx, listPath(), list).ok);
+    w.menuOpen->trigger();
+    activate(w.openWindow<frmOpen>());
+    typeText(w.openWindow<frmOpen>()->txtList, QStringLiteral("Friends.lst"));
+    QTest::keyClick(w.openWindow<frmOpen>()->txtList, Qt::Key_Return);
+    settle();
+    activate(&w);
+    ASSERT_EQ(w.state().nameItems().size(), 3u);
+    QLineEdit* box = w.cmbName->lineEdit();
+    w.cmbName->setFocus();
+    w.onNameChosen(0);
+    settle();
+    QTest::keyClick(w.cmbName, Qt::Key_Down); // the long name
+    EXPECT_TRUE(w.state().nameText() == longName);
+    EXPECT_LT(box->text().size(), 2000) << "laid out whole before the box was reached";
+    EXPECT_TRUE(QString::fromStdString(longName).endsWith(box->text()));
+    QTest::keyClick(w.cmbName, Qt::Key_Down);
+    EXPECT_EQ(w.state().nameText(), "Cy");
+    QTest::keyClick(w.cmbName, Qt::Key_Up);
+    EXPECT_TRUE(w.state().nameText() == longName);
+
+    // The first key reaches the box: Shift+Home selects and Ctrl+C copies the whole name.
+    QTest::keyClick(w.cmbName, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(w.cmbName, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().toStdString() == longName);
+    QTest::keyClick(w.cmbName, Qt::Key_End);
+    typeText(w.cmbName, QStringLiteral("!"));
+    EXPECT_TRUE(w.state().nameText() == longName + "!");
+    EXPECT_TRUE(box->text().toStdString() == longName + "!");
+
+    // A screen reader starting to listen while the box shows only the name's end.
+    QTest::keyClick(w.cmbName, Qt::Key_Down); // a typed text is no item: the first, Ann
+    QTest::keyClick(w.cmbName, Qt::Key_Down); // the long name, its end shown
+    ASSERT_TRUE(w.state().nameText() == longName);
+    ASSERT_LT(box->text().size(), 2000);
+    QAccessible::setActive(true);
+    EXPECT_TRUE(box->text().toStdString() == longName);
+    QAccessible::setActive(false);
+}
+
 // An idle box with a very long text is not repainted: its caret does not blink (the toolkit
 // draws a line edit's text whole). A short text's caret blinks as ever.
 TEST_F(LongTexts, AnIdleBoxWithAVeryLongTextIsNotRepainted) {
@@ -422,6 +482,8 @@ TEST_F(LongTexts, AnIdleBoxWithAVeryLongTextIsNotRepainted) {
         w.render();
         activate(&w);
         w.txtField[0]->setFocus();
+        QTest::keyClick(w.txtField[0], Qt::Key_End); // reached: the box holds the text whole
+        ASSERT_EQ(w.txtField[0]->text().size(), length);
         QTest::qWait(100);
         Paints paints;
         w.txtField[0]->installEventFilter(&paints);
