@@ -11,11 +11,59 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QString>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+namespace {
+
+// What the toolkit says while it connects to the display is held back and said once it has
+// started. When it cannot start (no display, or one that cannot be opened), it would abort
+// with its own advice; the program says in one line why instead, and ends with exit status 1.
+QtMessageHandler toolkitHandler = nullptr;
+// In the user's language, made before the toolkit starts (while it does, its translators
+// are not yet there).
+std::string noDisplayLine;
+struct HeldMessage {
+    QtMsgType type;
+    QString text;
+};
+std::vector<HeldMessage>& heldMessages() {
+    static std::vector<HeldMessage> held;
+    return held;
+}
+void whileStarting(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fputs(noDisplayLine.c_str(), stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    heldMessages().push_back({type, text});
+}
+void started() {
+    qInstallMessageHandler(toolkitHandler);
+    for (const HeldMessage& m : heldMessages()) {
+        if (toolkitHandler)
+            toolkitHandler(m.type, QMessageLogContext(), m.text);
+        else
+            std::fputs((m.text.toLocal8Bit() + '\n').constData(), stderr);
+    }
+    heldMessages().clear();
+}
+bool namesADisplay(const std::vector<std::string>& toolkitArgs) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* v = std::getenv(variable);
+        if (v && *v) return true;
+    }
+    for (const std::string& a : toolkitArgs)
+        if (a == "-display" || a == "-platform") return true;
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     // In the desktop's language from the first word on, --help and a usage message too.
@@ -38,7 +86,10 @@ int main(int argc, char* argv[]) {
         qtArgv.push_back(a.data());
     qtArgv.push_back(nullptr);
     int qtArgc = static_cast<int>(qtArgs.size());
+    noDisplayLine = quorlyn::noDisplayText(namesADisplay(commandLine.toolkitArgs));
+    toolkitHandler = qInstallMessageHandler(whileStarting);
     QApplication app(qtArgc, qtArgv.data());
+    started();
     quorlyn::ui::setUpApplication(app);
     // dir.dat lives in the directory the program was started in, or in the state folder when
     // the desktop started it (its working directory is then the home folder, which is not the

@@ -124,6 +124,22 @@ dir.dat: im aktuellen Ordner, mit --desktop in $XDG_STATE_HOME/quorlyn
         <source>option &apos;%1&apos; requires an argument</source>
         <translation>Option „%1“ verlangt ein Argument</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is no file of this computer</source>
+        <translation>„%1“ ist keine Datei dieses Computers</translation>
+    </message>
+    <message>
+        <source>%1: could not open the display to show the windows on
+</source>
+        <translation>%1: Die Anzeige, auf der die Fenster erscheinen sollen, kann nicht geöffnet werden
+</translation>
+    </message>
+    <message>
+        <source>%1: no display to show the windows on (DISPLAY is not set)
+</source>
+        <translation>%1: Keine Anzeige, auf der die Fenster erscheinen können (DISPLAY ist nicht gesetzt)
+</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -123,6 +123,22 @@ en la carpeta actual o, con --desktop, en $XDG_STATE_HOME/quorlyn
         <source>option &apos;%1&apos; requires an argument</source>
         <translation>la opción «%1» requiere un argumento</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is no file of this computer</source>
+        <translation>«%1» no es un archivo de este equipo</translation>
+    </message>
+    <message>
+        <source>%1: could not open the display to show the windows on
+</source>
+        <translation>%1: no se pudo abrir la pantalla en la que mostrar las ventanas
+</translation>
+    </message>
+    <message>
+        <source>%1: no display to show the windows on (DISPLAY is not set)
+</source>
+        <translation>%1: no hay pantalla en la que mostrar las ventanas (DISPLAY no está definida)
+</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

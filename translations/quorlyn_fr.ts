@@ -125,6 +125,22 @@ pas défini).
         <source>option &apos;%1&apos; requires an argument</source>
         <translation>l&apos;option « %1 » demande un argument</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is no file of this computer</source>
+        <translation>« %1 » n&apos;est pas un fichier de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>%1: could not open the display to show the windows on
+</source>
+        <translation>%1 : impossible d&apos;ouvrir l&apos;affichage où montrer les fenêtres
+</translation>
+    </message>
+    <message>
+        <source>%1: no display to show the windows on (DISPLAY is not set)
+</source>
+        <translation>%1 : aucun affichage où montrer les fenêtres (DISPLAY n&apos;est pas défini)
+</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -754,7 +770,7 @@ son numéro.</translation>
     </message>
     <message>
         <source>Could not open %1: it is no list file (*.lst)</source>
-        <translation>Impossible d&apos;ouvrir %1 : ce n&apos;est pas un fichier de liste (*.lst)</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: ce n&apos;est pas un fichier de liste (*.lst)</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,9 @@
 #include "core/paths.h"
 #include "core/workdir.h"
 
+#include <cctype>
+#include <optional>
+
 namespace quorlyn {
 namespace {
 
@@ -112,6 +115,46 @@ const ToolkitOption* toolkitOption(std::string_view a, std::span<const ToolkitOp
     return nullptr;
 }
 
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// A file: URL of this computer as its path ("file:///home/ann/My%20lists/Friends.lst" is
+// "/home/ann/My lists/Friends.lst"), a URL of another computer as nullopt; anything else as
+// it is.
+std::optional<std::string> localPath(const std::string& arg) {
+    constexpr std::string_view scheme = "file:";
+    if (arg.size() < scheme.size()) return arg;
+    for (std::size_t i = 0; i < scheme.size(); ++i)
+        if (static_cast<char>(std::tolower(static_cast<unsigned char>(arg[i]))) != scheme[i])
+            return arg;
+    std::string_view rest = std::string_view(arg).substr(scheme.size());
+    if (rest.starts_with("//")) {
+        rest.remove_prefix(2);
+        const auto slash = rest.find('/');
+        const std::string_view host = rest.substr(0, slash);
+        if (!host.empty() && host != "localhost") return std::nullopt;
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash);
+    }
+    if (!rest.starts_with('/')) return std::nullopt;
+    // A query or a fragment is no part of the file's name.
+    rest = rest.substr(0, rest.find_first_of("?#"));
+    std::string path;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] == '%' && i + 2 < rest.size() && hexDigit(rest[i + 1]) >= 0 &&
+            hexDigit(rest[i + 2]) >= 0) {
+            path += static_cast<char>(hexDigit(rest[i + 1]) * 16 + hexDigit(rest[i + 2]));
+            i += 2;
+        } else {
+            path += rest[i];
+        }
+    }
+    return path;
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args,
@@ -168,7 +211,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& args,
     }
     if (lists.size() > 1) return usageError(translate("CommandLine", "more than one list given"));
     CommandLine c;
-    if (!lists.empty()) c.list = lists.front();
+    if (!lists.empty()) {
+        c.list = localPath(lists.front());
+        if (!c.list)
+            return usageError(replaceArg(
+                translate("CommandLine", "'%1' is no file of this computer"), lists.front()));
+    }
     c.desktop = desktop;
     c.toolkitArgs = std::move(toolkitArgs);
     return c;
@@ -195,6 +243,15 @@ void openListAtStart(MainWindowState& w, const FileContext& ctx, std::string_vie
         w.status = readFailure(ctx, shown, loadList(ctx, shown));
         return;
     }
+}
+
+std::string noDisplayText(bool displayNamed) {
+    return replaceArg(
+        displayNamed
+            ? translate("CommandLine", "%1: could not open the display to show the windows on\n")
+            : translate("CommandLine",
+                        "%1: no display to show the windows on (DISPLAY is not set)\n"),
+        kProgramName);
 }
 
 void openDroppedFile(MainWindowState& w, const FileContext& ctx, std::string_view path,

@@ -22,7 +22,8 @@ struct ToolkitOption {
 
 struct CommandLine {
     bool run = true;                 // false: print out and err, then end with exitCode
-    std::optional<std::string> list; // run: the list to open at start, as given
+    std::optional<std::string> list; // run: the list to open at start, as given (a file: URL
+                                     // of this computer as its path)
     bool desktop = false;            // run: started by the desktop entry (--desktop)
     // run: the toolkit's options in the order given, each as "-name" and then its value, for
     // the toolkit to read after the program's name.
@@ -37,8 +38,10 @@ struct CommandLine {
 // start of one, such as --vers) answers and ends. An option of TOOLKIT, written with one dash
 // or two, is handed on with its value (the next argument, or after "=" in the same one); the
 // toolkit's names are matched whole. An unknown option, an option given a value it does not
-// take or missing one it needs, and more than one list are a one-line usage message on
-// standard error and exit status 2.
+// take or missing one it needs, more than one list, and a file: URL of another computer are a
+// one-line usage message on standard error and exit status 2. A list given as a file: URL
+// (file:///path or file://localhost/path, as file managers and launchers hand files over) is
+// its path, with its %-escapes decoded.
 CommandLine parseCommandLine(const std::vector<std::string>& args,
                              std::span<const ToolkitOption> toolkit = {});
 
@@ -46,6 +49,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& args,
 // folder goes into dir.dat, its file name as given becomes the list name. A list that cannot
 // be read leaves the window as it was, with the reason on the status line.
 void openListAtStart(MainWindowState& w, const FileContext& ctx, std::string_view path);
+
+// The one line the program says when it cannot show its windows, before it ends with exit
+// status 1: DISPLAYNAMED tells whether a display was named (DISPLAY, WAYLAND_DISPLAY or the
+// toolkit's -display or -platform) and could not be opened, or none was.
+std::string noDisplayText(bool displayNamed);
 
 // A file dropped on the window, at PATH ("" where what was dropped is no file of this
 // computer; SHOWN names it then): a list file, named *.lst, opens as openListAtStart opens it;

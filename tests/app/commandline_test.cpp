@@ -71,6 +71,22 @@ TEST(CommandLineArgs, EachVectorGetsItsAnswer) {
         {{"--vers=2"}, Answer::Usage, "", "option '--version' doesn't allow an argument"},
         {{"a.lst", "b.lst"}, Answer::Usage, "", "more than one list given"},
         {{"--", "a.lst", "b.lst"}, Answer::Usage, "", "more than one list given"},
+        // A file: URL, as launchers and file managers hand a file over, is the file's path.
+        {{"file:///home/ann/My%20lists/Fr%C3%A9d%C3%A9ric.lst"},
+         Answer::Run,
+         "/home/ann/My lists/Frédéric.lst",
+         ""},
+        {{"file://localhost/tmp/a.lst"}, Answer::Run, "/tmp/a.lst", ""},
+        {{"FILE:///tmp/a.lst"}, Answer::Run, "/tmp/a.lst", ""},
+        {{"file:/tmp/a.lst"}, Answer::Run, "/tmp/a.lst", ""},
+        {{"file:///tmp/a%2.lst?x=1#top"}, Answer::Run, "/tmp/a%2.lst", ""},
+        {{"--", "file:///tmp/a.lst"}, Answer::Run, "/tmp/a.lst", ""},
+        {{"filed.lst"}, Answer::Run, "filed.lst", ""},
+        {{"file://server/share/a.lst"},
+         Answer::Usage,
+         "",
+         "'file://server/share/a.lst' is no file of this computer"},
+        {{"file:a.lst"}, Answer::Usage, "", "'file:a.lst' is no file of this computer"},
     };
     for (const ArgsCase& k : cases) {
         std::string shown;
