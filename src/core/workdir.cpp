@@ -20,13 +20,16 @@ namespace {
 // dir.dat as read, when it is a file of the user's own: anyone else's could name a folder of
 // their choosing, where the user's next Save as Text would go.
 ReadResult readOwn(const FileContext& ctx) {
-    ReadResult file = readSavedFile(ctx, ctx.workDirFile(), kMaxWorkDirBytes);
+    // Another user's link is not followed at all (where the system refuses it too, the reason
+    // is still whose it is).
     struct stat named {};
     const bool othersLink =
         ctx.sys().fstatat(AT_FDCWD, ctx.resolve(ctx.workDirFile()).c_str(), &named,
                           AT_SYMLINK_NOFOLLOW) == 0 &&
         S_ISLNK(named.st_mode) && named.st_uid != ::geteuid();
-    if (file.ok && (file.owner != ::geteuid() || othersLink)) {
+    ReadResult file;
+    if (!othersLink) file = readSavedFile(ctx, ctx.workDirFile(), kMaxWorkDirBytes);
+    if (othersLink || (file.ok && file.owner != ::geteuid())) {
         file.ok = false;
         file.bytes.clear();
         file.fault = Fault::of(FaultKind::OthersWorkDirFile);
