@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "actions.h"
 
+#include "ui/frmcolors.h"
+#include "ui/frmfields.h"
+#include "ui/frmlayout.h"
 #include "ui/frmopen.h"
+#include "ui/frmrename.h"
 #include "ui/frmsaveas.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QPointer>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <sstream>
 
@@ -57,23 +63,7 @@ struct Open : Action {
           name(*rc::gen::element<std::string>("List.lst", "Friends.lst", "Gone.lst")) {}
     Open(std::string f, std::string n) : folder(std::move(f)), name(std::move(n)) {}
     void model(Model& m) const override { doOpen(m, folder, name); }
-    void act(Sut& s) const override {
-        s.key(Qt::Key_O, Qt::ControlModifier);
-        auto* d = s.w().openWindow<ui::frmOpen>();
-        if (!d) throw std::runtime_error("Ctrl+O showed no Open window");
-        if (!QTest::qWaitForWindowExposed(d)) throw std::runtime_error("the window did not show");
-        QApplication::setActiveWindow(d);
-        s.walkTo(d->dirDirectory, folder);
-        s.typeOver(d->txtList, name);
-        QPointer<ui::frmOpen> open(d);
-        s.click(d->cmdOpen);
-        s.settle();
-        if (open) {
-            s.click(open->cmdCancel);
-            s.settle();
-        }
-        QApplication::setActiveWindow(&s.w());
-    }
+    void act(Sut& s) const override { s.openIn(s.w(), folder, name); }
     void show(std::ostream& os) const override {
         os << "Ctrl+O, in the Open window go to " << folderName(folder) << ", type \"" << name
            << "\", click Open (Cancel if it stays open)";
@@ -318,6 +308,200 @@ struct Command1 : Action {
     }
 };
 
+struct Rename : Action {
+    bool alias;
+    bool button;
+    std::string to;
+    explicit Rename(const Model&)
+        : alias(*rc::gen::arbitrary<bool>()), button(*rc::gen::arbitrary<bool>()),
+          to(alias ? *rc::gen::element<std::string>("an", "new", "")
+                   : *rc::gen::element<std::string>("Ann", "Zed", "", "Bo b")) {}
+    Rename(bool a, std::string t) : alias(a), button(false), to(std::move(t)) {}
+    void checkPreconditions(const Model& m) const override {
+        RC_PRE((alias ? aliasCommands(m) : nameCommands(m)));
+    }
+    void model(Model& m) const override {
+        if (alias) renameAlias(m, to);
+        else renameName(m, to);
+    }
+    void act(Sut& s) const override {
+        ui::frmMain& w = s.w();
+        if (button) s.click(alias ? w.cmdRenameAlias : w.cmdRenameName);
+        else s.key(alias ? Qt::Key_F8 : Qt::Key_F4);
+        auto* d = w.openWindow<ui::frmRename>(alias ? RenameKind::Alias : RenameKind::Name);
+        if (!d) throw std::runtime_error("Rename showed no window");
+        if (!QTest::qWaitForWindowExposed(d)) throw std::runtime_error("the window did not show");
+        QApplication::setActiveWindow(d);
+        s.typeOver(d->txtRename, to);
+        s.okOrCancel(d, "cmdChange");
+    }
+    void show(std::ostream& os) const override {
+        os << (button ? (alias ? "click the alias's Rename button" : "click the name's Rename button")
+                      : (alias ? "F8 (Edit, Rename Alias)" : "F4 (Edit, Rename Name)"))
+           << ", type " << quoted(to) << ", click Change (Cancel if it stays open)";
+    }
+};
+
+struct TypeListName : Action {
+    std::string text;
+    explicit TypeListName(const Model&)
+        : text(*rc::gen::element<std::string>("List.lst", "Friends.lst", "Copy", "Gone.lst")) {}
+    void checkPreconditions(const Model& m) const override {
+        RC_PRE(m.dirDatFolder().has_value());
+    }
+    void model(Model& m) const override { typeListName(m, text); }
+    void act(Sut& s) const override { s.typeOver(s.w().txtListName, text); }
+    void show(std::ostream& os) const override {
+        os << "click the List Name box, Home, Shift+End, type " << quoted(text);
+    }
+};
+
+struct Fields : Action {
+    int field;
+    std::string caption;
+    explicit Fields(const Model&)
+        : field(*rc::gen::elementOf(kFieldsUsed)),
+          caption(*rc::gen::element<std::string>("Nick", "Tall", "", "Ph, #")) {}
+    void checkPreconditions(const Model& m) const override { RC_PRE(listCommands(m)); }
+    void model(Model& m) const override { fieldsOk(m, field, caption); }
+    void act(Sut& s) const override {
+        s.w().menuFields->trigger();
+        auto* d = s.w().openWindow<ui::frmFields>();
+        if (!d || !QTest::qWaitForWindowExposed(d)) throw std::runtime_error("no Fields window");
+        QApplication::setActiveWindow(d);
+        s.typeOver(d->txtNewValues[static_cast<std::size_t>(field - 1)], caption);
+        s.okOrCancel(d);
+    }
+    void show(std::ostream& os) const override {
+        os << "Format, Fields, type " << quoted(caption) << " as the name of field " << field
+           << ", click OK (Cancel if it stays open)";
+    }
+};
+
+struct Layout : Action {
+    int field;
+    bool label;
+    std::string size;
+    explicit Layout(const Model&)
+        : field(*rc::gen::elementOf(kFieldsUsed)), label(*rc::gen::arbitrary<bool>()),
+          size(*rc::gen::element<std::string>("500", "1100", "100", "7001", "abc")) {}
+    void checkPreconditions(const Model& m) const override { RC_PRE(listCommands(m)); }
+    void model(Model& m) const override { layoutOk(m, field, label, size); }
+    void act(Sut& s) const override {
+        s.w().menuLayout->trigger();
+        auto* d = s.w().openWindow<ui::frmLayout>();
+        if (!d || !QTest::qWaitForWindowExposed(d)) throw std::runtime_error("no Layout window");
+        QApplication::setActiveWindow(d);
+        const auto i = static_cast<std::size_t>(field - 1);
+        s.typeOver(label ? d->txtLabelSize[i] : d->txtTextboxSize[i], size);
+        s.okOrCancel(d);
+    }
+    void show(std::ostream& os) const override {
+        os << "Format, Layout, type " << quoted(size) << " as the " << (label ? "label" : "textbox")
+           << " size of field " << field << ", click OK (Cancel if it stays open)";
+    }
+};
+
+struct Colors : Action {
+    int box;
+    std::string number;
+    explicit Colors(const Model&)
+        : box(*rc::gen::inRange(0, 5)),
+          number(*rc::gen::element<std::string>("21", "9", "1", "0", "6", "49", "")) {}
+    void checkPreconditions(const Model& m) const override { RC_PRE(listCommands(m)); }
+    void model(Model& m) const override { colorsOk(m, box, number); }
+    void act(Sut& s) const override {
+        s.w().menuColors->trigger();
+        auto* d = s.w().openWindow<ui::frmColors>();
+        if (!d || !QTest::qWaitForWindowExposed(d)) throw std::runtime_error("no Colors window");
+        QApplication::setActiveWindow(d);
+        QLineEdit* boxes[] = {d->txtLabelBackColor, d->txtLabelTextColor, d->txtBackColor,
+                              d->txtTextboxBackColor, d->txtTextboxTextColor};
+        s.typeOver(boxes[box], number);
+        s.okOrCancel(d);
+    }
+    void show(std::ostream& os) const override {
+        static const char* names[] = {"Label Back Color", "Label Text Color", "Background Color",
+                                      "Textbox Back Color", "Textbox Text Color"};
+        os << "Format, Colors, type " << quoted(number) << " into " << names[box]
+           << ", click OK (Cancel if it stays open)";
+    }
+};
+
+struct UndoRedo : Action {
+    bool redoing;
+    explicit UndoRedo(const Model&) : redoing(*rc::gen::weightedElement<bool>({{2, false}, {1, true}})) {}
+    explicit UndoRedo(bool r) : redoing(r) {}
+    void checkPreconditions(const Model& m) const override {
+        RC_PRE((redoing ? !m.history.undone.empty() : !m.history.done.empty()));
+        if (pending(Pending::UndoKeepsColors)) {
+            const HistoryStep& step = redoing ? m.history.undone.back() : m.history.done.back();
+            const bool look = step.kind == StepKind::Fields || step.kind == StepKind::Layout;
+            const List& shown = *(redoing ? step.after : step.before).list;
+            const Look l = lookOf(shown);
+            const bool more = l.colors != m.win.look.colors ||
+                              (step.kind == StepKind::Layout && l.captions != m.win.look.captions) ||
+                              (step.kind == StepKind::Fields &&
+                               (l.labelWidth != m.win.look.labelWidth ||
+                                l.textboxWidth != m.win.look.textboxWidth));
+            RC_PRE(!(look && more));
+        }
+    }
+    void model(Model& m) const override {
+        if (redoing) redo(m);
+        else undo(m);
+    }
+    void act(Sut& s) const override {
+        QAction* a = redoing ? s.w().menuRedo : s.w().menuUndo;
+        if (!a->isEnabled()) throw std::runtime_error("the menu item is disabled");
+        a->trigger();
+    }
+    void show(std::ostream& os) const override { os << (redoing ? "Edit, Redo" : "Edit, Undo"); }
+};
+
+// The window's close button, and the answer to the question about unsaved fields.
+struct CloseWindow : Action {
+    char answer;
+    explicit CloseWindow(const Model&) : answer(*rc::gen::element('S', 'D', 'C')) {}
+    explicit CloseWindow(char a) : answer(a) {}
+    void checkPreconditions(const Model& m) const override {
+        if (pending(Pending::SaveWithoutList))
+            RC_PRE(!(answer == 'S' && m.win.listName.empty() && m.fieldsNotSaved()));
+    }
+    void model(Model& m) const override { closeWindow(m, answer); }
+    void run(const Model& m, Sut& s) const override {
+        Model next = m;
+        const bool closes = closeWindow(next, answer);
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            asked = true;
+            box->button(answer == 'S'   ? QMessageBox::Save
+                        : answer == 'D' ? QMessageBox::Discard
+                                        : QMessageBox::Cancel)
+                ->click();
+        });
+        const bool closed = s.w().close();
+        s.settle();
+        QApplication::setActiveWindow(&s.w());
+        if (asked != m.fieldsNotSaved())
+            throw std::runtime_error(asked ? "the window asked about unsaved fields; the model does not"
+                                           : "the window did not ask about the unsaved fields");
+        if (closed != closes)
+            throw std::runtime_error(closed ? "the window closed; the model keeps it open"
+                                            : "the window stayed open; the model closes it");
+        if (closed) s.restart();
+        s.check(next);
+    }
+    void act(Sut&) const override {}
+    void show(std::ostream& os) const override {
+        os << "click the window's close button; if asked about the fields, "
+           << (answer == 'S' ? "Save" : answer == 'D' ? "Discard" : "Cancel")
+           << (answer != 'C' ? " (when it closes, start the program again)" : "");
+    }
+};
+
 // ---- the world
 
 struct CutShort : Action {
@@ -459,15 +643,72 @@ struct Unreadable : Action {
     }
 };
 
+// A second window in the same folder opens another list and adds a name to it.
+struct SecondWindow : Action {
+    std::string folder, name, added;
+    explicit SecondWindow(const Model&)
+        : folder(*rc::gen::elementOf(kFolders)),
+          name(*rc::gen::element<std::string>("List.lst", "Friends.lst")),
+          added(*rc::gen::element<std::string>("Bee", "Ann")) {}
+    SecondWindow(std::string f, std::string n, std::string a)
+        : folder(std::move(f)), name(std::move(n)), added(std::move(a)) {}
+    void checkPreconditions(const Model& m) const override {
+        RC_PRE(!pending(Pending::OwnFolder));
+        const std::string path = join(folder, name);
+        RC_PRE(m.read(path) == ReadKind::Whole);
+        bool free = false;
+        for (const Slot& sl : m.files.at(path).list->slot)
+            free = free || sl.name.empty();
+        RC_PRE(free);
+    }
+    void model(Model& m) const override { secondWindow(m, folder, name, added); }
+    void act(Sut& s) const override {
+        auto b = s.secondWindow();
+        s.openIn(*b, folder, name);
+        s.typeOver(b->cmbName->lineEdit(), added);
+        s.click(b->cmdNameAdd);
+        s.settle();
+        b.reset();
+        s.settle();
+        QApplication::setActiveWindow(&s.w());
+    }
+    void show(std::ostream& os) const override {
+        os << "in a second window started in the same folder: Ctrl+O, open " << join(folder, name)
+           << ", type " << quoted(added) << " into the Name box, click Add, close that window";
+    }
+};
+
+struct DirDat : Action {
+    int to; // 0: the start folder, 1: D1, 2: D2, 3: deleted
+    explicit DirDat(const Model&) : to(*rc::gen::inRange(0, 4)) {}
+    void checkPreconditions(const Model& m) const override {
+        RC_PRE(!pending(Pending::OwnFolder));
+        if (to == 3) RC_PRE(m.files.count("dir.dat") > 0);
+    }
+    void model(Model& m) const override {
+        if (to == 3) m.files.erase("dir.dat");
+        else m.files["dir.dat"] = File{dirDatFor(kFolders[static_cast<std::size_t>(to)]), std::nullopt};
+    }
+    void act(Sut& s) const override {
+        if (to == 3) s.removeFile("dir.dat");
+        else s.putFile("dir.dat", dirDatFor(kFolders[static_cast<std::size_t>(to)]));
+    }
+    void show(std::ostream& os) const override {
+        if (to == 3) os << "another program deletes dir.dat";
+        else os << "another program writes dir.dat naming " << folderName(kFolders[static_cast<std::size_t>(to)]);
+    }
+};
+
 } // namespace
 
 rc::Gen<Sequence> sequences(const Model& start) {
     return rc::state::gen::commands(
         start,
-        rc::state::gen::execOneOfWithArgs<New, Open, Open, Save, Save, SaveAs, Close, Type, Type,
-                                          Type, Type, Paste, Edit, Edit, Choose, Choose, Choose,
-                                          Command1, Command1, Command1, CutShort, Remove, Replace,
-                                          Change, Unreadable>());
+        rc::state::gen::execOneOfWithArgs<
+            New, Open, Open, Save, Save, SaveAs, Close, Type, Type, Type, Type, Paste, Edit, Edit,
+            Choose, Choose, Choose, Command1, Command1, Command1, Rename, TypeListName, Fields,
+            Layout, Colors, UndoRedo, UndoRedo, UndoRedo, CloseWindow, CutShort, Remove, Replace,
+            Change, Unreadable, SecondWindow, DirDat>());
 }
 
 namespace act {
@@ -508,6 +749,20 @@ std::shared_ptr<const Command> cutShort(std::string p, int pc) {
     return std::make_shared<CutShort>(std::move(p), pc);
 }
 std::shared_ptr<const Command> remove(std::string p) { return std::make_shared<Remove>(std::move(p)); }
+std::shared_ptr<const Command> renameName(std::string to) {
+    return std::make_shared<Rename>(false, std::move(to));
+}
+std::shared_ptr<const Command> renameAlias(std::string to) {
+    return std::make_shared<Rename>(true, std::move(to));
+}
+std::shared_ptr<const Command> undo() { return std::make_shared<UndoRedo>(false); }
+std::shared_ptr<const Command> redo() { return std::make_shared<UndoRedo>(true); }
+std::shared_ptr<const Command> closeWindow(char answer) {
+    return std::make_shared<CloseWindow>(answer);
+}
+std::shared_ptr<const Command> secondWindow(std::string f, std::string n, std::string a) {
+    return std::make_shared<SecondWindow>(std::move(f), std::move(n), std::move(a));
+}
 std::shared_ptr<const Command> unreadable(std::string p, bool on) {
     return std::make_shared<Unreadable>(std::move(p), on);
 }

@@ -70,6 +70,12 @@ std::shared_ptr<const Command> deleteAlias();
 std::shared_ptr<const Command> cutShort(std::string path, int percent);
 std::shared_ptr<const Command> remove(std::string path);
 std::shared_ptr<const Command> unreadable(std::string path, bool on);
+std::shared_ptr<const Command> renameName(std::string to);
+std::shared_ptr<const Command> renameAlias(std::string to);
+std::shared_ptr<const Command> undo();
+std::shared_ptr<const Command> redo();
+std::shared_ptr<const Command> closeWindow(char answer);
+std::shared_ptr<const Command> secondWindow(std::string folder, std::string name, std::string added);
 } // namespace act
 
 } // namespace quorlyn::model

@@ -58,6 +58,13 @@ Look defaultLook() {
     return l;
 }
 
+Look startLook() {
+    Look l = defaultLook();
+    l.colors[3] = static_cast<std::int32_t>(0x80000005U);
+    l.colors[4] = static_cast<std::int32_t>(0x80000008U);
+    return l;
+}
+
 std::string widthText(float width) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(width));
@@ -78,12 +85,19 @@ List freshList() {
     return l;
 }
 
+// A width item as written: a number, or a text (quoted) that spells one.
+float widthOf(const std::string& item) {
+    std::string t = item;
+    if (t.size() >= 2 && t.front() == '"') t = t.substr(1, t.size() - 2);
+    return std::strtof(t.c_str(), nullptr);
+}
+
 Look lookOf(const List& list) {
     Look l;
     for (int i = 0; i < kFields; ++i) {
         l.captions[i] = list.layout[i].caption;
-        l.labelWidth[i] = std::strtof(list.layout[i].labelWidth.c_str(), nullptr);
-        l.textboxWidth[i] = std::strtof(list.layout[i].textboxWidth.c_str(), nullptr);
+        l.labelWidth[i] = widthOf(list.layout[i].labelWidth);
+        l.textboxWidth[i] = widthOf(list.layout[i].textboxWidth);
     }
     for (int i = 0; i < 5; ++i)
         l.colors[i] = static_cast<std::int32_t>(std::strtol(list.colors[i].c_str(), nullptr, 10));
@@ -149,9 +163,25 @@ const char* statusName(Status s) {
     case Status::FieldsNotStored: return "fields not saved";
     case Status::NotTyped: return "not typed";
     case Status::NotPasted: return "not pasted";
+    case Status::NotANumber: return "not a number";
+    case Status::TypedFieldsFirst: return "save or clear the typed fields first";
+    case Status::StepUnreadable: return "the step's list cannot be read";
+    case Status::StepChangedOutside: return "the step's list was changed by another program";
     case Status::Unknown: return "(any)";
     }
     return "?";
+}
+
+std::optional<std::string> Model::dirDatFolder() const {
+    const auto it = files.find("dir.dat");
+    if (it == files.end()) return std::nullopt;
+    const std::string& b = it->second.bytes;
+    if (b == "\"\"\r\n") return std::string();
+    const std::string head = "\"" + kRoot + "/";
+    if (b.rfind(head, 0) != 0 || b.size() < head.size() + 3) return std::nullopt;
+    std::string folder = b.substr(head.size(), b.size() - head.size() - 3);
+    if (!folder.empty() && folder.back() == '/') folder.pop_back();
+    return folder;
 }
 
 ReadKind Model::read(const std::string& path) const {

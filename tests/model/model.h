@@ -50,8 +50,12 @@ struct Look {
 };
 
 Look defaultLook();
+// The window's look at start, before any list: the text boxes in the system's window colors.
+Look startLook();
 // A list with no names and the default look, written as Save writes a window's numbers.
 List freshList();
+// A width item as written (a number, or a quoted text) as the window takes it.
+float widthOf(const std::string& item);
 // The look of a list file as a window applies it.
 Look lookOf(const List& list);
 // The look of a window written into a list, as Save writes it.
@@ -83,6 +87,10 @@ enum class Status {
     FieldsNotStored,
     NotTyped,
     NotPasted,
+    NotANumber,
+    TypedFieldsFirst,
+    StepUnreadable,
+    StepChangedOutside,
     Unknown, // the model does not say (an open fault the rules have no outcome for yet)
 };
 const char* statusName(Status s);
@@ -94,6 +102,22 @@ struct File {
 
 enum class ReadKind { Whole, Missing, EndsEarly, Unreadable };
 
+// The commands that write the list, each a step Undo takes back.
+enum class StepKind { AddName, DeleteName, RenameName, AddAlias, DeleteAlias, RenameAlias, Save,
+                      Fields, Layout };
+
+struct HistoryStep {
+    StepKind kind;
+    std::string path;
+    File before, after;
+    std::string nameBefore, nameAfter;
+};
+
+struct History {
+    std::vector<HistoryStep> done, undone;
+    void clear() { done.clear(), undone.clear(); }
+};
+
 struct Window {
     std::string listName;
     std::string folder; // where the window's list lies, kept from the moment it became current
@@ -102,7 +126,8 @@ struct Window {
     int nameCurrent = -1, aliasCurrent = -1; // the item the box shows, for Up and Down
     std::array<std::string, kFields> fields{};
     std::array<std::string, kFields> savedFields{}; // what the file holds for the chosen name
-    Look look = defaultLook();
+    std::string savedName;                          // the name they were taken for
+    Look look = startLook();
     bool newUnsaved = false; // New started it and nothing has written it yet
     bool seen = false;       // the window read it whole or wrote it since it became current
     bool everSeen = false;   // some list was: for an open fault only (Pending::NewThenSave)
@@ -114,11 +139,22 @@ struct Model {
     std::map<std::string, File> files; // by path below the root; dir.dat too
     std::set<std::string> unreadable;  // lists the system refuses to open
     Window win;
+    History history;
 
     ReadKind read(const std::string& path) const;
     std::string windowPath() const { return join(win.folder, listFileName(win.listName)); }
     void write(const std::string& path, const List& list);
-    bool unsavedTyping() const { return win.fields != win.savedFields; }
+    // The boxes differ from what the file holds for the name, and are not all empty.
+    bool unsavedTyping() const {
+        if (win.fields == win.savedFields) return false;
+        for (const auto& f : win.fields)
+            if (!f.empty()) return true;
+        return false;
+    }
+    // The status bar's "Fields not saved".
+    bool fieldsNotSaved() const { return win.fields != win.savedFields; }
+    // The folder dir.dat names, when it names one.
+    std::optional<std::string> dirDatFolder() const;
     // The box's current item after its text or items changed: the one it had when it still
     // shows its text, else the first item of that text, else none.
     static int entryOf(const std::vector<std::string>& items, const std::string& text, int current);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "steps.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -76,40 +77,93 @@ void emptyWindow(Window& w) {
     w.nameCurrent = w.aliasCurrent = -1;
     w.fields = {};
     w.savedFields = {};
+    w.savedName.clear();
     w.look = defaultLook();
 }
 
-// Stores the list and refreshes what the command refreshed; the status line has no news.
-void store(Model& m, const List& l) {
+// The file as a command found it, for its step.
+struct Before {
+    std::optional<File> file;
+    std::string name;
+};
+Before before(const Model& m) {
+    Before b;
+    const auto it = m.files.find(m.windowPath());
+    if (it != m.files.end() && m.read(m.windowPath()) == ReadKind::Whole) b.file = it->second;
+    b.name = m.win.nameText;
+    return b;
+}
+
+// A command that wrote other bytes than the file held is a step; one that created the file
+// is none. The history belongs to one list file.
+void record(Model& m, StepKind kind, const Before& b) {
+    const std::string path = m.windowPath();
+    const File& after = m.files.at(path);
+    if (!b.file || b.file->bytes == after.bytes) return;
+    History& h = m.history;
+    if (!h.done.empty() && h.done.back().path != path) h.clear();
+    h.undone.clear();
+    h.done.push_back({kind, path, *b.file, after, b.name, m.win.nameText});
+    if (h.done.size() > 100) h.done.erase(h.done.begin());
+}
+
+// Stores the list, a step of the history.
+void store(Model& m, const List& l, StepKind kind, const Before& b) {
     m.write(m.windowPath(), l);
     m.win.seen = m.win.everSeen = true;
-    m.win.newUnsaved = false;
+    record(m, kind, b);
+}
+
+bool holds(const List& l, const std::string& name) {
+    if (name.empty()) return false;
+    for (const Slot& s : l.slot)
+        if (s.name == name) return true;
+    return false;
 }
 
 } // namespace
 
+namespace {
+// The open faults: while one is open, the one action or check that hits it is left out (its
+// regression case too). An entry goes once its mend is on main.
+struct PendingFault {
+    Pending fault;
+    const char* id;
+    const char* reason;
+    bool open;
+};
+// clang-format off
+const PendingFault kPendingFaults[] = {
+    {Pending::LongTextEdit, "long-text-edit", "an edit of a text over 4 KB drops text", true},
+    {Pending::NewThenSave, "new-then-save", "New then Save after a List.lst opened elsewhere", true},
+    {Pending::OwnFolder, "own-folder", "the window follows dir.dat, not its own folder", true},
+    {Pending::DroppedTypingTold, "dropped-typing", "typed fields dropped without a word", true},
+    {Pending::SaveAsDamaged, "save-as-damaged", "Save As of a list that ends early refuses", true},
+    {Pending::UndoKeepsColors, "undo-keeps-colors", "Undo of Fields or Layout drops unsaved colors", true},
+    {Pending::StaleStatus, "stale-status", "a command that succeeds leaves an old status line", true},
+    {Pending::SaveWithoutList, "save-without-list", "the closing question's Save with no list writes \".lst\"", true},
+};
+// clang-format on
+const PendingFault& entryOf(Pending p) {
+    for (const PendingFault& f : kPendingFaults)
+        if (f.fault == p) return f;
+    return kPendingFaults[0];
+}
+} // namespace
+
+// QUORLYN_MODEL_PENDING overrides the table: "none", or the ids of the faults to leave out.
 bool pending(Pending p) {
-    static const bool none = std::getenv("QUORLYN_MODEL_NO_PENDING") != nullptr;
-    if (none) return false;
-    switch (p) {
-    case Pending::LongTextEdit: return true;
-    case Pending::NewThenSave: return true;
-    case Pending::OwnFolder: return true;
-    case Pending::DroppedTypingTold: return true;
-    case Pending::SaveAsDamaged: return true;
-    }
-    return false;
+    const char* env = std::getenv("QUORLYN_MODEL_PENDING");
+    if (!env) return entryOf(p).open;
+    const std::string list = std::string(",") + env + ",";
+    return list.find(std::string(",") + entryOf(p).id + ",") != std::string::npos;
 }
 
 const char* pendingName(Pending p) {
-    switch (p) {
-    case Pending::LongTextEdit: return "an edit of a text over 4 KB drops text";
-    case Pending::NewThenSave: return "New then Save after a List.lst opened elsewhere";
-    case Pending::OwnFolder: return "the window follows dir.dat, not its own folder";
-    case Pending::DroppedTypingTold: return "typed fields dropped without a word";
-    case Pending::SaveAsDamaged: return "Save As of a list that ends early refuses";
-    }
-    return "?";
+    return entryOf(p).reason;
+}
+const char* pendingId(Pending p) {
+    return entryOf(p).id;
 }
 
 bool listCommands(const Model& m) {
@@ -154,6 +208,7 @@ void doNew(Model& m) {
     const Status told = m.win.status == Status::Unknown ? Status::Unknown : Status::Nothing;
     m.files["dir.dat"] = File{dirDatFor(std::nullopt), std::nullopt};
     emptyWindow(m.win);
+    m.history.clear();
     m.win.listName = "List.lst";
     m.win.folder = "";
     m.win.newUnsaved = true;
@@ -182,9 +237,17 @@ void doOpen(Model& m, const std::string& folder, const std::string& name) {
     m.win.newUnsaved = false;
     m.win.seen = m.win.everSeen = true;
     m.win.status = told;
+    m.history.clear();
 }
 
 void doSave(Model& m) {
+    if (m.win.listName.empty()) {
+        // No list is current (the closing question's Save): nothing to write into.
+        m.win.status = Status::SaveFailed;
+        m.win.statusPath.clear();
+        return;
+    }
+    const Before b = before(m);
     const std::string path = m.windowPath();
     const ReadKind k = m.read(path);
     List l;
@@ -206,9 +269,13 @@ void doSave(Model& m) {
                 s.fields = m.win.fields;
                 held = true;
             }
-    const bool typing = m.unsavedTyping();
-    store(m, l);
-    if (held) m.win.savedFields = m.win.fields;
+    const bool typing = m.fieldsNotSaved();
+    store(m, l, StepKind::Save, b);
+    m.win.newUnsaved = false; // the list New started is one no longer
+    if (held) {
+        m.win.savedFields = m.win.fields;
+        m.win.savedName = m.win.nameText;
+    }
     m.win.status = !held && typing ? Status::FieldsNotStored : Status::Nothing;
 }
 
@@ -241,6 +308,7 @@ void doSaveAs(Model& m, const std::string& folder, const std::string& name) {
     m.win.newUnsaved = false;
     m.win.seen = m.win.everSeen = true;
     m.win.status = Status::Nothing;
+    m.history.clear();
     m.pointBoxes();
 }
 
@@ -248,6 +316,7 @@ void doClose(Model& m) {
     dropTyping(m);
     const Status told = m.win.status == Status::Unknown ? Status::Unknown : Status::Nothing;
     emptyWindow(m.win);
+    m.history.clear();
     m.win.listName.clear();
     m.win.newUnsaved = false;
     m.win.seen = false;
@@ -330,6 +399,7 @@ void chooseName(Model& m, int index) {
     if (drops) dropTyping(m);
     m.win.fields = fields;
     m.win.savedFields = fields;
+    m.win.savedName = name;
     m.win.nameText = name;
     m.win.nameCurrent = index;
     m.win.aliasItems = aliasesOf(*l, name);
@@ -338,6 +408,7 @@ void chooseName(Model& m, int index) {
 }
 
 void addName(Model& m) {
+    const Before b = before(m);
     const List* read = readCurrent(m);
     if (!read) return;
     List l = *read;
@@ -358,12 +429,14 @@ void addName(Model& m) {
     m.win.aliasText.clear();
     m.win.fields = {};
     m.win.savedFields = {};
-    store(m, l);
+    m.win.savedName.clear();
+    store(m, l, StepKind::AddName, b);
     m.win.status = told;
     m.pointBoxes();
 }
 
 void deleteName(Model& m) {
+    const Before b = before(m);
     const List* read = readCurrent(m);
     if (!read) return;
     List l = *read;
@@ -373,12 +446,13 @@ void deleteName(Model& m) {
     m.win.nameText.clear();
     m.win.aliasItems = allAliases(l);
     m.win.aliasText.clear();
-    store(m, l);
+    store(m, l, StepKind::DeleteName, b);
     m.win.status = Status::Nothing;
     m.pointBoxes();
 }
 
 void addAlias(Model& m) {
+    const Before b = before(m);
     const List* read = readCurrent(m);
     if (!read) return;
     List l = *read;
@@ -396,12 +470,13 @@ void addAlias(Model& m) {
     }
     m.win.aliasItems = aliasesOf(l, m.win.nameText);
     m.win.aliasText.clear();
-    store(m, l);
+    store(m, l, StepKind::AddAlias, b);
     m.win.status = held && !added ? Status::AliasesFull : Status::Nothing;
     m.pointBoxes();
 }
 
 void deleteAlias(Model& m) {
+    const Before b = before(m);
     const List* read = readCurrent(m);
     if (!read) return;
     List l = *read;
@@ -412,9 +487,261 @@ void deleteAlias(Model& m) {
     }
     m.win.aliasItems = aliasesOf(l, m.win.nameText);
     m.win.aliasText.clear();
-    store(m, l);
+    store(m, l, StepKind::DeleteAlias, b);
     m.win.status = Status::Nothing;
     m.pointBoxes();
+}
+
+void renameName(Model& m, const std::string& to) {
+    const Before b = before(m);
+    const List* read = readCurrent(m);
+    if (!read) return;
+    List l = *read;
+    for (Slot& s : l.slot)
+        if (s.name == m.win.nameText) s.name = to;
+    m.win.nameItems = namesOf(l);
+    m.win.nameText = to;
+    store(m, l, StepKind::RenameName, b);
+    m.win.status = Status::Nothing;
+    m.pointBoxes();
+}
+
+void renameAlias(Model& m, const std::string& to) {
+    const Before b = before(m);
+    const List* read = readCurrent(m);
+    if (!read) return;
+    List l = *read;
+    for (Slot& s : l.slot) {
+        if (s.name != m.win.nameText) continue;
+        for (auto& a : s.aliases)
+            if (a == m.win.aliasText) a = to;
+    }
+    m.win.aliasItems = aliasesOf(l, m.win.nameText);
+    m.win.aliasText = to;
+    store(m, l, StepKind::RenameAlias, b);
+    m.win.status = Status::Nothing;
+    m.pointBoxes();
+}
+
+void typeListName(Model& m, const std::string& text) {
+    bool refused = false;
+    const std::string kept = typed(text, refused);
+    if (refused) m.win.status = Status::NotTyped;
+    if (kept.empty() && refused) return;
+    // Typed over, key by key, the box named other lists on the way, even when it ends with
+    // the name it had.
+    // Another list name is another list: in the folder dir.dat names now, unread, with a
+    // history of its own. The list New started and renamed so is still a new one.
+    m.win.listName = kept;
+    m.win.folder = m.dirDatFolder().value_or("");
+    m.win.seen = false;
+    m.history.clear();
+}
+
+void fieldsOk(Model& m, int field, const std::string& caption) {
+    const Before b = before(m);
+    const List* read = readCurrent(m);
+    if (!read) return; // the dialog stays open
+    List l = *read;
+    l.layout[static_cast<std::size_t>(field - 1)].caption = caption;
+    for (int i = 0; i < kFields; ++i)
+        m.win.look.captions[static_cast<std::size_t>(i)] = l.layout[static_cast<std::size_t>(i)].caption;
+    store(m, l, StepKind::Fields, b);
+    m.win.status = Status::Nothing;
+}
+
+namespace {
+std::optional<double> numberIn(const std::string& t) {
+    if (t.empty()) return std::nullopt;
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    while (end && *end == ' ')
+        ++end;
+    if (!end || *end != '\0') return std::nullopt;
+    return v;
+}
+std::string wholeText(const std::string& item) {
+    return std::to_string(static_cast<long long>(std::floor(widthOf(item))));
+}
+} // namespace
+
+void layoutOk(Model& m, int field, bool label, const std::string& size) {
+    const Before b = before(m);
+    const List* read = readCurrent(m);
+    if (!read) return;
+    List l = *read;
+    // The boxes as Load filled them, and the one typed.
+    std::array<std::array<std::string, 2>, kFields> boxes;
+    for (int i = 0; i < kFields; ++i)
+        boxes[static_cast<std::size_t>(i)] = {wholeText(l.layout[static_cast<std::size_t>(i)].labelWidth),
+                                             wholeText(l.layout[static_cast<std::size_t>(i)].textboxWidth)};
+    boxes[static_cast<std::size_t>(field - 1)][label ? 0 : 1] = size;
+    for (auto& row : boxes)
+        for (int c = 0; c < 2; ++c) {
+            const auto v = numberIn(row[static_cast<std::size_t>(c)]);
+            if (!v) {
+                m.win.status = Status::NotANumber;
+                return;
+            }
+            if (*v < 250) row[static_cast<std::size_t>(c)] = "250";
+            else if (*v > (c == 0 ? 1050 : 7000)) row[static_cast<std::size_t>(c)] = c == 0 ? "1050" : "7000";
+        }
+    for (int i = 0; i < kFields; ++i) {
+        auto& r = l.layout[static_cast<std::size_t>(i)];
+        r.labelWidth = "\"" + boxes[static_cast<std::size_t>(i)][0] + "\"";
+        r.textboxWidth = "\"" + boxes[static_cast<std::size_t>(i)][1] + "\"";
+        m.win.look.labelWidth[static_cast<std::size_t>(i)] = widthOf(r.labelWidth);
+        m.win.look.textboxWidth[static_cast<std::size_t>(i)] = widthOf(r.textboxWidth);
+    }
+    store(m, l, StepKind::Layout, b);
+    m.win.status = Status::Nothing;
+}
+
+namespace {
+const std::array<std::int32_t, 49> kPalette = {
+    static_cast<std::int32_t>(0x8000000FU), 16777215, 14737632, 12632256, 8421504, 4210752, 0,
+    12632319, 8421631, 255, 192, 128, 64, 12640511, 8438015, 33023, 16576, 16512, 4210816,
+    12648447, 8454143, 65535, 49344, 32896, 16448, 12648384, 8454016, 65280, 49152, 32768, 16384,
+    16777152, 16777088, 16776960, 12632064, 8421376, 4210688, 16761024, 16744576, 16711680,
+    12582912, 8388608, 4194304, 16761087, 16744703, 16711935, 12583104, 8388736, 4194368};
+} // namespace
+
+void colorsOk(Model& m, int box, const std::string& number) {
+    const List* read = readCurrent(m);
+    if (!read) return;
+    Look file = lookOf(*read);
+    int n = -1;
+    if (!number.empty() && number.size() <= 2 && (number.size() == 1 || number[0] != '0') &&
+        number.find_first_not_of("0123456789") == std::string::npos)
+        n = std::stoi(number);
+    if (n >= 0 && n <= 48) file.colors[static_cast<std::size_t>(box)] = kPalette[static_cast<std::size_t>(n)];
+    m.win.look.colors = file.colors;
+    // Its own outcome replaces the line; while that is open, a line that is no failed read
+    // may stay.
+    if (!(pending(Pending::StaleStatus) && m.win.status != Status::ReadFailed &&
+          m.win.status != Status::NotSavedYet))
+        m.win.status = Status::Nothing;
+    else if (m.win.status != Status::Nothing)
+        m.win.status = Status::Unknown;
+}
+
+namespace {
+// What the window shows after Undo or Redo wrote LIST: the name chosen before (Undo) or
+// after (Redo) the step when the list holds it, its aliases, and the fields as the step
+// leaves them; the look the step changed.
+enum class Boxes { FromFile, Emptied, Kept };
+
+void showWritten(Model& m, const List& l, const std::string& name, StepKind kind, Boxes boxes) {
+    m.win.nameItems = namesOf(l);
+    m.win.nameText.clear();
+    if (boxes != Boxes::Kept) m.win.fields = {};
+    if (holds(l, name)) {
+        m.win.nameText = name;
+        if (boxes == Boxes::FromFile)
+            for (const Slot& s : l.slot)
+                if (s.name == name) m.win.fields = s.fields;
+        m.win.aliasItems = aliasesOf(l, name);
+    } else {
+        m.win.aliasItems = allAliases(l);
+    }
+    m.win.aliasText.clear();
+    const Look look = lookOf(l);
+    // A step puts back what it changed: the captions, the widths, or (Save) the whole look.
+    if (kind == StepKind::Save) m.win.look = look;
+    if (kind == StepKind::Fields) m.win.look.captions = look.captions;
+    if (kind == StepKind::Layout) {
+        m.win.look.labelWidth = look.labelWidth;
+        m.win.look.textboxWidth = look.textboxWidth;
+    }
+    m.win.nameCurrent = -1;
+    m.pointBoxes();
+}
+
+bool restore(Model& m, const HistoryStep& step, bool undoing) {
+    const File& expected = undoing ? step.after : step.before;
+    const File& wanted = undoing ? step.before : step.after;
+    const std::string& name = undoing ? step.nameBefore : step.nameAfter;
+    const Boxes boxes = undoing || step.kind == StepKind::Save ? Boxes::FromFile
+                        : step.kind == StepKind::AddName       ? Boxes::Emptied
+                                                               : Boxes::Kept;
+    // Typing not saved is never thrown away: it stays when the step shows the name it was
+    // typed for, and a step that would replace it otherwise is not taken.
+    const bool typing = m.unsavedTyping();
+    const bool keep = typing && boxes == Boxes::FromFile && name == m.win.savedName &&
+                      holds(*wanted.list, name);
+    if (typing && boxes != Boxes::Kept && !keep) {
+        m.win.status = Status::TypedFieldsFirst;
+        return false;
+    }
+    // Another program's change is never written over.
+    const auto it = m.files.find(step.path);
+    if (it != m.files.end() && m.unreadable.count(step.path)) {
+        m.win.status = Status::StepUnreadable;
+        return false;
+    }
+    if (it == m.files.end() || it->second.bytes != expected.bytes) {
+        m.win.status = Status::StepChangedOutside;
+        return false;
+    }
+    m.files[step.path] = wanted;
+    const auto typed = m.win.fields;
+    showWritten(m, *wanted.list, name, step.kind, boxes);
+    if (boxes != Boxes::Kept) {
+        m.win.savedFields = m.win.fields;
+        m.win.savedName = m.win.nameText;
+    }
+    if (keep) m.win.fields = typed;
+    m.win.status = Status::Nothing;
+    return true;
+}
+} // namespace
+
+void undo(Model& m) {
+    History& h = m.history;
+    if (h.done.empty()) return;
+    if (!restore(m, h.done.back(), true)) return;
+    h.undone.push_back(h.done.back());
+    h.done.pop_back();
+}
+
+void redo(Model& m) {
+    History& h = m.history;
+    if (h.undone.empty()) return;
+    if (!restore(m, h.undone.back(), false)) return;
+    h.done.push_back(h.undone.back());
+    h.undone.pop_back();
+}
+
+void secondWindow(Model& m, const std::string& folder, const std::string& name,
+                  const std::string& added) {
+    const std::string path = join(folder, name);
+    List l = *m.files.at(path).list;
+    m.files["dir.dat"] = File{dirDatFor(folder), std::nullopt};
+    for (Slot& s : l.slot)
+        if (s.name.empty()) {
+            s = Slot{};
+            s.name = added;
+            break;
+        }
+    m.write(path, l);
+}
+
+void restart(Model& m) {
+    m.win = Window{};
+    m.win.look = startLook();
+    m.history.clear();
+}
+
+bool closeWindow(Model& m, char answer) {
+    if (m.fieldsNotSaved()) {
+        if (answer == 'C') return false;
+        if (answer == 'S') {
+            doSave(m);
+            if (m.fieldsNotSaved()) return false; // the reason is on the status line
+        }
+    }
+    restart(m);
+    return true;
 }
 
 } // namespace quorlyn::model

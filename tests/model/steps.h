@@ -20,9 +20,13 @@ enum class Pending {
     OwnFolder,         // the window acts on the folder dir.dat names, not its own list's
     DroppedTypingTold, // typed fields dropped without a word
     SaveAsDamaged,     // Save As of a list that ends early refuses
+    UndoKeepsColors,   // Undo of Fields or Layout throws away unsaved colors
+    StaleStatus,       // a command that succeeds leaves an old status line
+    SaveWithoutList,   // the closing question's Save with no list writes a file ".lst"
 };
 bool pending(Pending p);
 const char* pendingName(Pending p);
+const char* pendingId(Pending p);
 
 void doNew(Model& m);
 void doOpen(Model& m, const std::string& folder, const std::string& name);
@@ -43,6 +47,26 @@ void addName(Model& m);
 void deleteName(Model& m);
 void addAlias(Model& m);
 void deleteAlias(Model& m);
+void renameName(Model& m, const std::string& to);
+void renameAlias(Model& m, const std::string& to);
+// A list name typed into the List Name box: the list in the folder dir.dat names then.
+void typeListName(Model& m, const std::string& text);
+// Format, Fields: caption FIELD typed, OK.
+void fieldsOk(Model& m, int field, const std::string& caption);
+// Format, Layout: the label (or text box) size of FIELD typed, OK.
+void layoutOk(Model& m, int field, bool label, const std::string& size);
+// Format, Colors: palette number typed into box BOX (0 label back, 1 label text, 2 window,
+// 3 text box back, 4 text box text), OK.
+void colorsOk(Model& m, int box, const std::string& number);
+void undo(Model& m);
+void redo(Model& m);
+// A second window in the same folder opens FOLDER/NAME and adds the name NEW.
+void secondWindow(Model& m, const std::string& folder, const std::string& name,
+                  const std::string& added);
+// The window's close button. ANSWER to the question about unsaved fields: 'S'ave,
+// 'D'iscard or 'C'ancel. True when the window closed (the program is then started again).
+bool closeWindow(Model& m, char answer);
+void restart(Model& m);
 
 // Whether the command is offered (its menu item and button enabled).
 bool listCommands(const Model& m);

@@ -6,7 +6,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
+
+#include "ui/frmopen.h"
 
 #include <cerrno>
 #include <climits>
@@ -186,6 +190,53 @@ void Sut::walkTo(QListWidget* dirs, const std::string& folder) {
     if (!folder.empty()) enter(QString::fromStdString(folder));
 }
 
+void Sut::restart() {
+    w_.reset();
+    settle();
+    w_ = std::make_unique<ui::frmMain>(FileContext(root_.str(), sys_));
+    w_->show();
+    if (!QTest::qWaitForWindowExposed(w_.get())) fail("the main window did not show");
+    QApplication::setActiveWindow(w_.get());
+}
+
+std::unique_ptr<ui::frmMain> Sut::secondWindow() {
+    auto b = std::make_unique<ui::frmMain>(FileContext(root_.str(), sys_));
+    b->show();
+    if (!QTest::qWaitForWindowExposed(b.get())) fail("the second window did not show");
+    QApplication::setActiveWindow(b.get());
+    return b;
+}
+
+void Sut::openIn(ui::frmMain& window, const std::string& folder, const std::string& name) {
+    QWidget* f = QApplication::focusWidget();
+    QTest::keyClick(f && f->window() == &window ? f : &window, Qt::Key_O, Qt::ControlModifier);
+    auto* d = window.openWindow<ui::frmOpen>();
+    if (!d) fail("Ctrl+O showed no Open window");
+    if (!QTest::qWaitForWindowExposed(d)) fail("the Open window did not show");
+    QApplication::setActiveWindow(d);
+    walkTo(d->dirDirectory, folder);
+    typeOver(d->txtList, name);
+    QPointer<ui::frmOpen> open(d);
+    click(d->cmdOpen);
+    settle();
+    if (open) {
+        click(open->cmdCancel);
+        settle();
+    }
+    QApplication::setActiveWindow(&window);
+}
+
+void Sut::okOrCancel(QWidget* dialog, const char* ok) {
+    QPointer<QWidget> open(dialog);
+    click(dialog->findChild<QPushButton*>(QString::fromLatin1(ok)));
+    settle();
+    if (open) {
+        click(open->findChild<QPushButton*>(QStringLiteral("cmdCancel")));
+        settle();
+    }
+    QApplication::setActiveWindow(w_.get());
+}
+
 void Sut::putFile(const std::string& path, const std::string& modelBytes) {
     quorlyn::testing::writeBytes(full(path), bytes(modelBytes));
 }
@@ -293,6 +344,11 @@ void Sut::check(const Model& m) {
                            {"the alias's Rename button", w.cmdRenameAlias}})
         offered(what, alias, b->isEnabled());
     offered("New", true, w.menuNew->isEnabled());
+    offered("Undo", !m.history.done.empty(), w.menuUndo->isEnabled());
+    offered("Redo", !m.history.undone.empty(), w.menuRedo->isEnabled());
+    if (m.fieldsNotSaved() != !w.lblFieldsNotSaved->isHidden())
+        fail(std::string("the status bar ") + (m.fieldsNotSaved() ? "does not say" : "says") +
+             " \"Fields not saved\"; the model " + (m.fieldsNotSaved() ? "does" : "does not"));
     offered("Open", true, w.menuOpen->isEnabled());
 
     // The status line: what the command came to, and the list it names.
@@ -308,13 +364,17 @@ void Sut::check(const Model& m) {
         case Happened::FieldsNotStored: got = Status::FieldsNotStored; break;
         case Happened::NotTyped: got = Status::NotTyped; break;
         case Happened::NotPasted: got = Status::NotPasted; break;
+        case Happened::NotANumber: got = Status::NotANumber; break;
+        case Happened::TypedFieldsFirst: got = Status::TypedFieldsFirst; break;
+        case Happened::StepUnreadable: got = Status::StepUnreadable; break;
+        case Happened::StepChangedOutside: got = Status::StepChangedOutside; break;
         default: break;
         }
         if (got != mw.status)
             fail(std::string("the status line tells ") +
                  (got == Status::Unknown ? "something else" : statusName(got)) + " (" +
                  w.statusLine->text().toStdString() + "); the model has " + statusName(mw.status));
-        if ((got == Status::ReadFailed || got == Status::SaveFailed) &&
+        if ((got == Status::ReadFailed || got == Status::SaveFailed) && !mw.statusPath.empty() &&
             st.status.path != full(mw.statusPath))
             fail("the status line names " + st.status.path + "; the model has " +
                  full(mw.statusPath));

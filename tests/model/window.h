@@ -47,6 +47,15 @@ class Sut {
     void walkTo(QListWidget* dirs, const std::string& folder);
     void settle();
 
+    // The main window closed and the program started again in the same folder.
+    void restart();
+    // A second main window in the same folder, made for one action and closed after it.
+    std::unique_ptr<ui::frmMain> secondWindow();
+    // The Open window of WINDOW: to FOLDER, NAME typed, Open clicked (Cancel if it stays).
+    void openIn(ui::frmMain& window, const std::string& folder, const std::string& name);
+    // A dialog of the main window: OK clicked (Cancel if it stays open).
+    void okOrCancel(QWidget* dialog, const char* ok = "cmdOK");
+
     // The world behind the window's back.
     void putFile(const std::string& path, const std::string& modelBytes);
     void removeFile(const std::string& path);
