@@ -362,6 +362,7 @@ struct Fields : Action {
     explicit Fields(const Model&)
         : field(*rc::gen::elementOf(kFieldsUsed)),
           caption(*rc::gen::element<std::string>("Nick", "Tall", "", "Ph, #")) {}
+    Fields(int f, std::string c) : field(f), caption(std::move(c)) {}
     void checkPreconditions(const Model& m) const override { RC_PRE(listCommands(m)); }
     void model(Model& m) const override { fieldsOk(m, field, caption); }
     void act(Sut& s) const override {
@@ -385,6 +386,7 @@ struct Layout : Action {
     explicit Layout(const Model&)
         : field(*rc::gen::elementOf(kFieldsUsed)), label(*rc::gen::arbitrary<bool>()),
           size(*rc::gen::element<std::string>("500", "1100", "100", "7001", "abc")) {}
+    Layout(int f, bool l, std::string sz) : field(f), label(l), size(std::move(sz)) {}
     void checkPreconditions(const Model& m) const override { RC_PRE(listCommands(m)); }
     void model(Model& m) const override { layoutOk(m, field, label, size); }
     void act(Sut& s) const override {
@@ -408,6 +410,7 @@ struct Colors : Action {
     explicit Colors(const Model&)
         : box(*rc::gen::inRange(0, 5)),
           number(*rc::gen::element<std::string>("21", "9", "1", "0", "6", "49", "")) {}
+    Colors(int b, std::string n) : box(b), number(std::move(n)) {}
     void checkPreconditions(const Model& m) const override { RC_PRE(listCommands(m)); }
     void model(Model& m) const override { colorsOk(m, box, number); }
     void act(Sut& s) const override {
@@ -511,17 +514,34 @@ struct CutShort : Action {
         : path(*rc::gen::elementOf(kListPaths)), percent(*rc::gen::inRange(0, 100)) {}
     CutShort(std::string p, int pc) : path(std::move(p)), percent(pc) {}
     void checkPreconditions(const Model& m) const override { RC_PRE(m.files.count(path) > 0); }
-    std::string cut(const std::string& bytes) const {
-        // The colors record goes in any case, so that the list ends early.
-        const std::size_t most = bytes.size() > 80 ? bytes.size() - 80 : 0;
-        return bytes.substr(0, most * static_cast<std::size_t>(percent) / 100);
+    // The list ends early at a line end: the colors record goes in any case.
+    std::size_t kept(const File&) const {
+        return 11009 * static_cast<std::size_t>(percent) / 100;
     }
-    void model(Model& m) const override { m.files[path] = File{cut(m.files[path].bytes), {}}; }
+    static std::string cut(const std::string& bytes, std::size_t records) {
+        std::size_t at = 0;
+        for (std::size_t r = 0; r < records; ++r)
+            at = bytes.find("\r\n", at) + 2;
+        return bytes.substr(0, at);
+    }
+    void model(Model& m) const override {
+        File& f = m.files[path];
+        File c;
+        c.cutFrom = f.list ? f.list : f.cutFrom;
+        c.records = f.list ? kept(f) : std::min(f.records, kept(f));
+        c.bytes = cut(f.bytes, c.records);
+        f = c;
+    }
     void act(Sut& s) const override {
-        s.putFile(path, cut(quorlyn::testing::readBytes(s.full(path))));
+        const std::string b = quorlyn::testing::readBytes(s.full(path));
+        std::size_t lines = 0;
+        for (char ch : b)
+            lines += ch == '\n';
+        s.putFile(path, cut(b, std::min(lines, 11009 * static_cast<std::size_t>(percent) / 100)));
     }
     void show(std::ostream& os) const override {
-        os << "another program cuts " << path << " to " << percent << "% of its length";
+        os << "another program cuts " << path << " after line "
+           << 11009 * static_cast<std::size_t>(percent) / 100 << " (" << percent << "%)";
     }
 };
 
@@ -759,6 +779,15 @@ std::shared_ptr<const Command> undo() { return std::make_shared<UndoRedo>(false)
 std::shared_ptr<const Command> redo() { return std::make_shared<UndoRedo>(true); }
 std::shared_ptr<const Command> closeWindow(char answer) {
     return std::make_shared<CloseWindow>(answer);
+}
+std::shared_ptr<const Command> fields(int f, std::string c) {
+    return std::make_shared<Fields>(f, std::move(c));
+}
+std::shared_ptr<const Command> layout(int f, bool l, std::string sz) {
+    return std::make_shared<Layout>(f, l, std::move(sz));
+}
+std::shared_ptr<const Command> colors(int b, std::string n) {
+    return std::make_shared<Colors>(b, std::move(n));
 }
 std::shared_ptr<const Command> secondWindow(std::string f, std::string n, std::string a) {
     return std::make_shared<SecondWindow>(std::move(f), std::move(n), std::move(a));

@@ -75,6 +75,9 @@ std::shared_ptr<const Command> renameAlias(std::string to);
 std::shared_ptr<const Command> undo();
 std::shared_ptr<const Command> redo();
 std::shared_ptr<const Command> closeWindow(char answer);
+std::shared_ptr<const Command> fields(int field, std::string caption);
+std::shared_ptr<const Command> layout(int field, bool label, std::string size);
+std::shared_ptr<const Command> colors(int box, std::string number);
 std::shared_ptr<const Command> secondWindow(std::string folder, std::string name, std::string added);
 } // namespace act
 

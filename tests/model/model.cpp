@@ -167,9 +167,24 @@ const char* statusName(Status s) {
     case Status::TypedFieldsFirst: return "save or clear the typed fields first";
     case Status::StepUnreadable: return "the step's list cannot be read";
     case Status::StepChangedOutside: return "the step's list was changed by another program";
+    case Status::SavedWhatWasRead: return "saved what could be read";
     case Status::Unknown: return "(any)";
     }
     return "?";
+}
+
+List File::partial() const {
+    List l;
+    if (!cutFrom) return l;
+    for (std::size_t r = 0; r < records && r < 11000; ++r) {
+        const std::size_t n = r / 110, k = r % 110;
+        const Slot& from = cutFrom->slot[n];
+        Slot& to = l.slot[n];
+        if (k == 0) to.name = from.name;
+        else if (k <= 100) to.aliases[k - 1] = from.aliases[k - 1];
+        else to.fields[k - 101] = from.fields[k - 101];
+    }
+    return l;
 }
 
 std::optional<std::string> Model::dirDatFolder() const {

@@ -91,13 +91,21 @@ enum class Status {
     TypedFieldsFirst,
     StepUnreadable,
     StepChangedOutside,
+    SavedWhatWasRead,
     Unknown, // the model does not say (an open fault the rules have no outcome for yet)
 };
 const char* statusName(Status s);
 
 struct File {
+    File() = default;
+    File(std::string b, std::optional<List> l) : bytes(std::move(b)), list(std::move(l)) {}
     std::string bytes;        // kRoot stands for the root folder's path
     std::optional<List> list; // when the bytes are a whole list
+    // A list cut short at a line end: the list it was, and how many records are left.
+    std::optional<List> cutFrom;
+    std::size_t records = 0;
+    // What a read of a list cut short gets: the records left, fresh ones after them.
+    List partial() const;
 };
 
 enum class ReadKind { Whole, Missing, EndsEarly, Unreadable };

@@ -67,7 +67,7 @@ TEST(MainWindowModel, FoundFaultsStayMended) {
             continue;
         }
         const std::string failure = runSequence(r.steps);
-        EXPECT_EQ(failure, "") << r.what;
+        if (!failure.empty()) ADD_FAILURE() << r.what << ", " << failure;
     }
 }
 

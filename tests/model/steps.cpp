@@ -36,7 +36,7 @@ const List* readCurrent(Model& m) {
         m.win.seen = m.win.everSeen = true;
         return &*m.files.at(path).list;
     }
-    if (k == ReadKind::Missing && m.win.newUnsaved) {
+    if (k == ReadKind::Missing && m.win.newUnsaved && !m.win.seen) {
         m.win.status = Status::NotSavedYet;
     } else {
         m.win.status = Status::ReadFailed;
@@ -111,6 +111,7 @@ void record(Model& m, StepKind kind, const Before& b) {
 void store(Model& m, const List& l, StepKind kind, const Before& b) {
     m.write(m.windowPath(), l);
     m.win.seen = m.win.everSeen = true;
+    m.win.newUnsaved = false; // written, the list New started is one no longer
     record(m, kind, b);
 }
 
@@ -134,12 +135,12 @@ struct PendingFault {
 };
 // clang-format off
 const PendingFault kPendingFaults[] = {
-    {Pending::LongTextEdit, "long-text-edit", "an edit of a text over 4 KB drops text", true},
-    {Pending::NewThenSave, "new-then-save", "New then Save after a List.lst opened elsewhere", true},
-    {Pending::OwnFolder, "own-folder", "the window follows dir.dat, not its own folder", true},
+    {Pending::LongTextEdit, "long-text-edit", "an edit of a text over 4 KB drops text", false},
+    {Pending::NewThenSave, "new-then-save", "New then Save after a List.lst opened elsewhere", false},
+    {Pending::OwnFolder, "own-folder", "the window follows dir.dat, not its own folder", false},
     {Pending::DroppedTypingTold, "dropped-typing", "typed fields dropped without a word", true},
-    {Pending::SaveAsDamaged, "save-as-damaged", "Save As of a list that ends early refuses", true},
-    {Pending::UndoKeepsColors, "undo-keeps-colors", "Undo of Fields or Layout drops unsaved colors", true},
+    {Pending::SaveAsDamaged, "save-as-damaged", "Save As of a list that ends early refuses", false},
+    {Pending::UndoKeepsColors, "undo-keeps-colors", "Undo of Fields or Layout drops unsaved colors", false},
     {Pending::StaleStatus, "stale-status", "a command that succeeds leaves an old status line", true},
     {Pending::SaveWithoutList, "save-without-list", "the closing question's Save with no list writes \".lst\"", true},
 };
@@ -271,7 +272,6 @@ void doSave(Model& m) {
             }
     const bool typing = m.fieldsNotSaved();
     store(m, l, StepKind::Save, b);
-    m.win.newUnsaved = false; // the list New started is one no longer
     if (held) {
         m.win.savedFields = m.win.fields;
         m.win.savedName = m.win.nameText;
@@ -282,19 +282,27 @@ void doSave(Model& m) {
 void doSaveAs(Model& m, const std::string& folder, const std::string& name) {
     const std::string path = m.windowPath();
     const ReadKind k = m.read(path);
+    const std::string target = join(folder, listFileName(name));
     File copy;
+    bool partial = false;
     if (k == ReadKind::Whole) {
         copy = m.files.at(path);
     } else if (k == ReadKind::Missing && !m.win.seen) {
         List l;
         putLook(m.win.look, l);
         copy = File{encode(l), l};
+    } else if (k == ReadKind::EndsEarly && target != path) {
+        // What could be read goes to another file, with the window's look; the damaged one
+        // stays as it is.
+        List l = m.files.at(path).partial();
+        putLook(m.win.look, l);
+        copy = File{encode(l), l};
+        partial = true;
     } else {
         m.win.status = Status::SaveFailed;
         m.win.statusPath = path;
         return;
     }
-    const std::string target = join(folder, listFileName(name));
     if (m.read(target) == ReadKind::Unreadable) {
         // A file the system does not let this user read is not written over.
         m.win.status = Status::SaveFailed;
@@ -307,7 +315,8 @@ void doSaveAs(Model& m, const std::string& folder, const std::string& name) {
     m.win.folder = folder;
     m.win.newUnsaved = false;
     m.win.seen = m.win.everSeen = true;
-    m.win.status = Status::Nothing;
+    m.win.status = partial ? Status::SavedWhatWasRead : Status::Nothing;
+    m.win.statusPath = target;
     m.history.clear();
     m.pointBoxes();
 }

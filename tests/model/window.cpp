@@ -368,13 +368,16 @@ void Sut::check(const Model& m) {
         case Happened::TypedFieldsFirst: got = Status::TypedFieldsFirst; break;
         case Happened::StepUnreadable: got = Status::StepUnreadable; break;
         case Happened::StepChangedOutside: got = Status::StepChangedOutside; break;
+        case Happened::SavedWhatWasRead: got = Status::SavedWhatWasRead; break;
         default: break;
         }
         if (got != mw.status)
             fail(std::string("the status line tells ") +
                  (got == Status::Unknown ? "something else" : statusName(got)) + " (" +
                  w.statusLine->text().toStdString() + "); the model has " + statusName(mw.status));
-        if ((got == Status::ReadFailed || got == Status::SaveFailed) && !mw.statusPath.empty() &&
+        if ((got == Status::ReadFailed || got == Status::SaveFailed ||
+             got == Status::SavedWhatWasRead) &&
+            !mw.statusPath.empty() &&
             st.status.path != full(mw.statusPath))
             fail("the status line names " + st.status.path + "; the model has " +
                  full(mw.statusPath));
