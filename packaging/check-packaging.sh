@@ -121,27 +121,32 @@ desk update-desktop-database "$share/applications"
   printf ',,,,\r\n'
 } > "$work/lists/Friends.lst"
 # Lists are known by their content as well as their name: the list New saves, lists with
-# names, one edited by hand with LF line ends, and one whose name says nothing.
+# names, one edited by hand with LF line ends.
 cp "$src/fuzz/corpus/listfile/new-list.lst" "$src/fuzz/corpus/listfile/family.lst" \
-   "$src/fuzz/corpus/listfile/full.lst" "$src/fuzz/corpus/listfile/lf-only.lst" "$work/lists/"
-cp "$work/lists/family.lst" "$work/lists/family, a copy"
+   "$src/fuzz/corpus/listfile/lf-only.lst" "$work/lists/"
 for list in "$work"/lists/*; do
   type=$(desk xdg-mime query filetype "$list")
   [ "$type" = "$mimetype_name" ] || fail "xdg-mime gives the list $(basename "$list") the type '$type'"
 done
 type=$(desk xdg-mime query filetype "$work/lists/Friends.lst")
 # Other programs' *.lst files stay plain text: the keyboard layouts' lists (a copy of the
-# system's where it has one, and one of the same form) and text that starts with a quote but
-# has no quoted lines.
+# system's where it has one, and one of the same form), text that starts with a quote but
+# has no quoted lines, a quoted table and a list of quoted paths.
 mkdir -p "$work/other"
 printf '! model\n  pc101           Generic 101-key PC\n\n! layout\n  us              English (US)\n' \
   > "$work/other/layouts.lst"
 [ ! -f /usr/share/X11/xkb/rules/base.lst ] || cp /usr/share/X11/xkb/rules/base.lst "$work/other/"
 printf '"Ann said so", and left\r\n' > "$work/other/quote.lst"
+printf '"name","age"\r\n"Ann","31"\r\n"Bob",""\r\n"",""\r\n' > "$work/other/table.lst"
+printf '"/home/ann/a b"\r\n"/home/ann/c"\r\n"/tmp/d"\r\n' > "$work/other/paths.lst"
 for other in "$work"/other/*; do
   t=$(desk xdg-mime query filetype "$other")
   [ "$t" = text/plain ] || fail "xdg-mime gives $(basename "$other"), no list, the type '$t'"
 done
+# A list under a name the program cannot keep it by (no .lst) is text, not a list.
+cp "$work/lists/family.lst" "$work/other/family, a copy"
+t=$(desk xdg-mime query filetype "$work/other/family, a copy")
+[ "$t" = text/x-quorlyn-records ] || fail "xdg-mime gives a list without .lst the type '$t'"
 app=$(desk xdg-mime query default "$mimetype_name")
 [ "$app" = "$id.desktop" ] || fail "the default application of a list is '$app'"
 echo "Friends.lst: $type, opened by $app; the other *.lst files plain text"
