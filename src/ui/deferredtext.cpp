@@ -94,7 +94,12 @@ void DeferredText::show(const std::string& text) {
 }
 
 bool DeferredText::holds(const std::string& text) const {
-    return deferred_ ? whole_ == text : edit_->text() == qs(text);
+    if (deferred_) return whole_ == text;
+    // A UTF-8 text of n bytes has between n / 3 and n UTF-16 units: no converting a long text
+    // to see that the box holds something else.
+    const auto units = static_cast<std::size_t>(edit_->text().size());
+    if (units > text.size() || units * 3 < text.size()) return false;
+    return edit_->text() == qs(text);
 }
 
 DeferredText::~DeferredText() {

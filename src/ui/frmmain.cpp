@@ -257,8 +257,12 @@ int entryOf(const QComboBox* box, const TextList& items, const std::string& text
 // the first item. The box's text is never set here: the entry shows the same text, and a box
 // with no current item keeps the text it has.
 void pointAtShownItem(QComboBox* box, TextListModel* model, const std::string& text) {
-    const int entry = entryOf(box, model->items(), text);
+    int entry = entryOf(box, model->items(), text);
     const int current = box->currentIndex();
+    // A combo box puts the item it makes current into its box, a long one as a box shows it
+    // before it is reached (ui/deferredtext.h): a box that holds such a text whole keeps it,
+    // and no item is current (Up and Down find the entry by its text).
+    if (entry >= 0 && box->lineEdit()->text() != box->itemText(entry)) entry = -1;
     if (entry == current) return;
     const QSignalBlocker block(box);
     if (entry >= 0)

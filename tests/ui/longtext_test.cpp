@@ -457,6 +457,18 @@ TEST_F(LongTexts, AChosenLongNameIsTakenWholeWhenTheBoxIsReached) {
     EXPECT_TRUE(w.state().nameText() == longName + "!");
     EXPECT_TRUE(box->text().toStdString() == longName + "!");
 
+    // A name pasted whole that is an item makes the item current: the box may show its end
+    // again, and the next key still acts on the whole name.
+    QTest::keyClick(w.cmbName, Qt::Key_Home, Qt::ShiftModifier);
+    QApplication::clipboard()->setText(QString::fromStdString(longName));
+    QTest::keyClick(w.cmbName, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(w.state().nameText() == longName);
+    EXPECT_TRUE(holds(box, QString::fromStdString(longName)));
+    QTest::keyClick(w.cmbName, Qt::Key_Home);
+    typeText(w.cmbName, QStringLiteral("^"));
+    EXPECT_TRUE(w.state().nameText() == "^" + longName);
+    EXPECT_TRUE(box->text().toStdString() == "^" + longName);
+
     // A screen reader starting to listen while the box shows only the name's end.
     QTest::keyClick(w.cmbName, Qt::Key_Down); // a typed text is no item: the first, Ann
     QTest::keyClick(w.cmbName, Qt::Key_Down); // the long name, its end shown
