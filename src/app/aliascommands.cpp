@@ -8,15 +8,20 @@
 namespace quorlyn {
 
 namespace {
-// Every alias slot of `name` that holds `alias` gets `to`.
-void replaceAlias(ListData& list, const std::string& name, const std::string& alias,
+// Every alias slot of `name` that holds `alias` gets `to`; false when none held it.
+bool replaceAlias(ListData& list, const std::string& name, const std::string& alias,
                   const std::string& to) {
+    bool replaced = false;
     for (int n = 1; n <= kSlotCount; ++n) {
         NameSlot& slot = list.slot(n);
         if (slot.name != name) continue;
-        for (int j = 1; j <= kAliasCount; ++j)
-            if (slot.alias(j) == alias) slot.setAlias(j, to);
+        for (int j = 1; j <= kAliasCount; ++j) {
+            if (slot.alias(j) != alias) continue;
+            slot.setAlias(j, to);
+            replaced = true;
+        }
     }
+    return replaced;
 }
 
 // How many alias slots the slots of `name` have, all of them taken (0 when one is free or no
@@ -54,8 +59,11 @@ void addAlias(MainWindowState& w, const FileContext& ctx, ListHistory* history) 
                           const std::string name = w.nameText();
                           const std::string alias = w.aliasText();
                           int full = 0;
-                          if (!name.empty() && !alias.empty() && !putAlias(list, name, alias))
-                              full = fullAliasSlots(list, name);
+                          bool added = false;
+                          if (!name.empty() && !alias.empty()) {
+                              added = putAlias(list, name, alias);
+                              if (!added) full = fullAliasSlots(list, name);
+                          }
                           fillAliasBox(w, list, name);
                           // The typed alias went from its box as after a success: the line
                           // says it was not taken.
@@ -64,6 +72,8 @@ void addAlias(MainWindowState& w, const FileContext& ctx, ListHistory* history) 
                               news = Outcome::about(Happened::AliasesFull);
                               news.detail = name;
                               news.count = full;
+                          } else if (added) {
+                              news = Outcome::done(ListStepKind::AddAlias);
                           }
                           return news;
                       });
@@ -74,9 +84,10 @@ void deleteAlias(MainWindowState& w, const FileContext& ctx, ListHistory* histor
                       [](ListData& list, MainWindowState& w) -> std::optional<Outcome> {
                           const std::string name = w.nameText();
                           const std::string alias = w.aliasText();
-                          if (!name.empty() && !alias.empty()) replaceAlias(list, name, alias, "");
+                          const bool deleted = !name.empty() && !alias.empty() &&
+                                               replaceAlias(list, name, alias, "");
                           fillAliasBox(w, list, name);
-                          return Outcome{};
+                          return deleted ? Outcome::done(ListStepKind::DeleteAlias) : Outcome{};
                       });
 }
 
@@ -91,7 +102,7 @@ RenameOutcome renameAlias(MainWindowState& w, const FileContext& ctx, const std:
             replaceAlias(list, name, w.aliasText(), newAlias);
             fillAliasBox(w, list, name);
             w.setAliasText(newAlias);
-            return Outcome{};
+            return Outcome::done(ListStepKind::RenameAlias);
         }));
 }
 

@@ -32,7 +32,7 @@ DialogEnd FieldsDialog::ok(const FileContext& ctx, MainWindowState& w, ListHisto
                               for (int i = 1; i <= 9; ++i)
                                   list.layout(i).fieldName = txtNewValues[i - 1];
                               applyListCaptions(w, list);
-                              return Outcome{};
+                              return Outcome::done(ListStepKind::Fields);
                           });
     return end == ListChangeEnd::Written ? DialogEnd::Close : DialogEnd::StayOpen;
 }

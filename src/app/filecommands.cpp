@@ -127,7 +127,7 @@ SaveOutcome saveCurrentList(MainWindowState& w, const FileContext& ctx, ListHist
                               // The window's look and the chosen name's fields.
                               takeAppearance(w, list);
                               takeFieldTexts(w, list);
-                              return Outcome{};
+                              return Outcome::done(ListStepKind::Save);
                           });
     if (end != ListChangeEnd::Written) return SaveOutcome::NotSaved;
     return fieldsStored ? SaveOutcome::Saved : SaveOutcome::FieldsNotStored;

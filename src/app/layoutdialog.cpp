@@ -100,7 +100,7 @@ DialogEnd LayoutDialog::ok(const FileContext& ctx, MainWindowState& w, ListHisto
                 w.field(i).labelWidth = *widthOf(list.layout(i).labelWidth);
             for (int i = 1; i <= 9; ++i)
                 w.field(i).textboxWidth = *widthOf(list.layout(i).textboxWidth);
-            return Outcome{};
+            return Outcome::done(ListStepKind::Layout);
         });
     return end == ListChangeEnd::Written ? DialogEnd::Close : DialogEnd::StayOpen;
 }

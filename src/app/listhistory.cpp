@@ -177,7 +177,7 @@ bool ListHistory::restore(MainWindowState& w, const FileContext& ctx, SavedField
     if (keepTyping)
         for (int k = 1; k <= kFieldCount; ++k)
             w.field(k).text = typed[static_cast<std::size_t>(k - 1)];
-    w.status = {};
+    w.status = Outcome::ofStep(Happened::Undone, step.kind, redoing, {});
     return true;
 }
 

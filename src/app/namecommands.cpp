@@ -41,6 +41,8 @@ void addName(MainWindowState& w, const FileContext& ctx, ListHistory* history) {
                           if (full) {
                               news = Outcome::about(Happened::ListFull);
                               news.count = kSlotCount;
+                          } else if (!name.empty()) {
+                              news = Outcome::done(ListStepKind::AddName);
                           }
                           return news;
                       });
@@ -50,12 +52,16 @@ void deleteName(MainWindowState& w, const FileContext& ctx, ListHistory* history
     changeCurrentList(w, ctx, history, ListStepKind::DeleteName,
                       [](ListData& list, MainWindowState& w) -> std::optional<Outcome> {
                           const std::string name = w.nameText();
+                          bool deleted = false;
                           if (!name.empty()) {
-                              for (int n = 1; n <= kSlotCount; ++n)
-                                  if (list.slot(n).name == name) list.slot(n).clear();
+                              for (int n = 1; n <= kSlotCount; ++n) {
+                                  if (list.slot(n).name != name) continue;
+                                  list.slot(n).clear();
+                                  deleted = true;
+                              }
                           }
                           refillBoxes(w, list);
-                          return Outcome{};
+                          return deleted ? Outcome::done(ListStepKind::DeleteName) : Outcome{};
                       });
 }
 
@@ -84,7 +90,7 @@ RenameOutcome renameName(MainWindowState& w, const FileContext& ctx, const std::
                                   if (list.slot(n).name == name) list.slot(n).name = newName;
                               fillNameBox(w, list);
                               w.setNameText(newName);
-                              return Outcome{};
+                              return Outcome::done(ListStepKind::RenameName);
                           }));
 }
 

@@ -46,8 +46,13 @@ enum class Happened {
     StepNotSaved,         // Undo or Redo of step: path could not be written: fault
     NotPasted,            // a paste held character, which a list cannot keep
     NotTyped,             // a key or an input method would type character, which a list cannot keep
-    NotANumber,           // a box of a window holds no number; detail is the window's own words
+    NotANumber,           // Layout's box of field count, column holds detail, which is no number
     NotAListFile,         // a file dropped on the window is no list (*.lst): path, not opened
+    // News of a command that went through, told briefly.
+    Done,               // step changed the list as asked
+    Undone,             // Undo (Redo when redo) of step went through
+    Found,              // a search found count
+    TypedFieldsDropped, // the fields typed for the name detail ("" for none) were not saved
 };
 
 struct Outcome {
@@ -59,8 +64,15 @@ struct Outcome {
     char32_t character = 0;                 // NotPasted, NotTyped
     std::string detail;                     // PrintFailed, AliasesFull, NotANumber
     int count = 0;                          // a line, or how many
+    int column = 0; // NotANumber: 1 the label's width, 2 the text box's width
 
     bool none() const { return what == Happened::Nothing; }
+    // Whether it tells of a command that went through: nothing went wrong.
+    bool success() const {
+        return what == Happened::Nothing || what == Happened::Done ||
+               what == Happened::Undone || what == Happened::Found ||
+               what == Happened::TypedFieldsDropped;
+    }
     // Whether it tells of a list that could not be read (a read that works takes it back).
     bool failedRead() const {
         return what == Happened::ReadFailed || what == Happened::NotSavedYet;
@@ -86,6 +98,16 @@ struct Outcome {
     // A write: no news when it went through.
     static Outcome of(const WriteResult& written) {
         return written.ok ? Outcome{} : saveFailed(written.path, written.fault);
+    }
+    static Outcome done(ListStepKind step) {
+        Outcome o = about(Happened::Done);
+        o.step = step;
+        return o;
+    }
+    static Outcome found(int count) {
+        Outcome o = about(Happened::Found);
+        o.count = count;
+        return o;
     }
     static Outcome ofStep(Happened what, ListStepKind step, bool redo, std::string path,
                           Fault fault = {}) {

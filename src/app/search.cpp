@@ -61,6 +61,7 @@ void search(SearchWindowState& s, MainWindowState& w, const FileContext& ctx,
     if (reportRead(w, ctx, current)) {
         surface.clear();
         s.hits = writeSearchHits(current.load.data, s.searchText, surface);
+        w.status = Outcome::found(s.hits);
     }
     s.searchText.clear();
     s.focusSearchText = true;

@@ -15,8 +15,9 @@ void FormatDialog::takeButtons(const Controls& made) {
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void FormatDialog::finish(DialogEnd end) {
-    main_.render();
+void FormatDialog::finish(const std::function<DialogEnd()>& ok) {
+    DialogEnd end = DialogEnd::StayOpen;
+    main_.command([&] { end = ok(); });
     if (end == DialogEnd::Close) accept();
 }
 

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <functional>
+
 namespace quorlyn::ui {
 
 class frmMain;
@@ -29,8 +31,9 @@ class FormatDialog : public Window<QDialog> {
     // The window's own table has made the three buttons; Cancel, Escape and the frame close
     // the dialog without any other effect.
     void takeButtons(const Controls& made);
-    // After OK: the main window shows what the step changed; the dialog closes when it says so.
-    void finish(DialogEnd end);
+    // OK: runs the dialog's step OK as a command of the main window, which shows and tells
+    // what it came to; the dialog closes when the step says so.
+    void finish(const std::function<DialogEnd()>& ok);
 
     frmMain& main_;
 };

@@ -205,7 +205,7 @@ void frmColors::render() {
 }
 
 void frmColors::onOK() {
-    finish(state_.ok(main_.context(), main_.state()));
+    finish([this] { return state_.ok(main_.context(), main_.state()); });
 }
 
 void frmColors::onDefaults() {

@@ -74,7 +74,7 @@ void frmFields::render() {
 }
 
 void frmFields::onOK() {
-    finish(state_.ok(main_.context(), main_.state(), &main_.history()));
+    finish([this] { return state_.ok(main_.context(), main_.state(), &main_.history()); });
 }
 
 void frmFields::onDefaults() {

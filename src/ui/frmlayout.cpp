@@ -89,22 +89,25 @@ void frmLayout::render() {
 }
 
 void frmLayout::onOK() {
-    const DialogEnd end = state_.ok(main_.context(), main_.state(), &main_.history());
-    render(); // the boxes show their corrections, also when OK stopped at a box
+    finish([this] {
+        const DialogEnd end = state_.ok(main_.context(), main_.state(), &main_.history());
+        render(); // the boxes show their corrections, also when OK stopped at a box
+        if (const auto box = state_.notANumber) {
+            // The row, the column, and the text, as the window shows them.
+            const int i = box->field - 1;
+            Outcome refused = Outcome::about(Happened::NotANumber);
+            refused.count = box->field;
+            refused.column = box->textbox ? 2 : 1;
+            refused.detail = (box->textbox ? txtTextboxSize[i] : txtLabelSize[i])->text().toStdString();
+            main_.state().status = refused;
+        }
+        return end;
+    });
     if (const auto box = state_.notANumber) {
-        // Named as the window shows it: the row, the column, and the text.
-        const int i = box->field - 1;
-        QLineEdit* edit = box->textbox ? txtTextboxSize[i] : txtLabelSize[i];
-        const QLabel* column = box->textbox ? lblCurrent : lblLabelSize;
-        main_.state().status = Outcome::about(Happened::NotANumber);
-        main_.state().status.detail = tr("%1 %2: '%3' is not a number")
-                                          .arg(lblField[i]->text(), column->text(), edit->text())
-                                          .toStdString();
-        main_.render();
+        QLineEdit* edit = box->textbox ? txtTextboxSize[box->field - 1] : txtLabelSize[box->field - 1];
         edit->setFocus();
         edit->selectAll();
     }
-    finish(end);
 }
 
 void frmLayout::onDefaults() {

@@ -60,7 +60,7 @@ frmListInfo::frmListInfo(frmMain& main) : Window(&main, kDesign, tr("List Info")
     // Load: the counts are taken now and never again while the window is open.
     state_ = loadListInfo(main.state(), main.context());
     render();
-    main.render(); // a list that could not be read is told on its status line
+    main.report(); // a list that could not be read is told on its status line
 }
 
 void frmListInfo::render() {

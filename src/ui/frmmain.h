@@ -23,6 +23,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <utility>
 
 class QMimeData;
@@ -52,6 +54,21 @@ class frmMain : public CentredWindow<QMainWindow> {
     // Shows the state: texts, items, captions, widths, colors, enabled flags, status line.
     void render();
 
+    // Every command, of a menu, a button, a dialog, Undo or Redo, runs as STEP here: the
+    // status line is cleared before it, and what it came to is reported after it.
+    template <typename Step> void command(Step&& step) {
+        beginCommand();
+        std::forward<Step>(step)();
+        report();
+    }
+    // The end of every command: the state's Outcome is worded (outcometext.h), shown on the
+    // status line and told to a screen reader as a notification that leaves the focus where
+    // it is, each time, even where it reads as the line before.
+    void report();
+    // The same for an outcome the window itself found (a box of a dialog that holds no
+    // number, a key a list cannot keep).
+    void report(const Outcome& outcome);
+
     // Shows the one open window of a kind, or creates it (running its Load step). A window
     // closed by its own buttons deletes itself, so the next showing starts afresh. The kind is
     // the one the window declares (its WindowDesign), with the arguments that choose it.
@@ -76,8 +93,9 @@ class frmMain : public CentredWindow<QMainWindow> {
     void tellStatus() { tellStatus_ = true; }
     // Where the commands that change the list (changeCurrentList) keep their steps.
     ListHistory& history() { return history_; }
-    // The field boxes show what the list file holds for the chosen name.
-    void fieldsAsSaved() { savedFields_.take(state_); }
+    // The field boxes show what the list file holds for the chosen name. Typing not saved
+    // that this threw away is told when the command ends.
+    void fieldsAsSaved();
     // The desktop session ends: unsaved fields are saved without asking. Only when that save
     // fails, and the session lets the program ask (MAYASK, called only then), is the user
     // asked; true when the answer was Cancel, and the session should not end.
@@ -192,6 +210,7 @@ class frmMain : public CentredWindow<QMainWindow> {
             return QByteArray(Window::kDesign.kind);
     }
 
+    void beginCommand();
     void buildControls();
     void buildMenus();
     void connectEvents();
@@ -224,6 +243,10 @@ class frmMain : public CentredWindow<QMainWindow> {
     bool tellStatus_ = false; // render tells the status line to a screen reader, changed or not
     // The list the history and the status line's telling belong to (the state's listSerial).
     std::uint64_t listSerial_ = 0;
+    int commands_ = 0;        // commands running: only the outermost one's end tells its outcome
+    // The command's start found field texts typed and not saved, for this name.
+    std::optional<std::string> typedFor_;
+    bool typingDropped_ = false; // and the command showed other fields over them
 };
 
 } // namespace quorlyn::ui

@@ -26,12 +26,14 @@ void frmOpen::chooseFile(int index) {
 }
 
 void frmOpen::onOpen() {
-    const std::uint64_t list = main_.state().listSerial;
-    const OpenOutcome outcome = state_.open(main_.state(), main_.context());
-    // An Open that switched lists shows the new one, also when it stopped at a record: its
-    // field boxes are empty, as no name of it is chosen.
-    if (main_.state().listSerial != list) main_.fieldsAsSaved();
-    main_.render();
+    OpenOutcome outcome{};
+    main_.command([&] {
+        const std::uint64_t list = main_.state().listSerial;
+        outcome = state_.open(main_.state(), main_.context());
+        // An Open that switched lists shows the new one, also when it stopped at a record: its
+        // field boxes are empty, as no name of it is chosen.
+        if (main_.state().listSerial != list) main_.fieldsAsSaved();
+    });
     if (outcome == OpenOutcome::Opened) accept();
 }
 

@@ -112,7 +112,7 @@ frmPrint::frmPrint(frmMain& main) : Window(nullptr, kDesign, tr("Print")), main_
     renderCaptions(); // the design captions, until the list gives its own
     loadPrintWindow(boxes_, main.context(), main.state());
     renderCaptions();
-    main.render(); // a list that could not be read is told on its status line
+    main.report(); // a list that could not be read is told on its status line
 }
 
 void frmPrint::readBoxes() {
@@ -158,8 +158,8 @@ void frmPrint::onPrint() {
         paper = std::make_unique<PrinterSurface>(*printer);
         if (job) paper->setHandOver([&job, &title] { return job->handOver(title); });
     }
-    printListing(boxes_, main_->context(), main_->state(), *preview, paper.get(), lack);
-    main_->render();
+    main_->command(
+        [&] { printListing(boxes_, main_->context(), main_->state(), *preview, paper.get(), lack); });
 }
 
 void frmPrint::onCancel() {

@@ -54,9 +54,8 @@ frmRename::frmRename(frmMain& main, RenameKind kind)
 
 void frmRename::onChange() {
     // The list, name and alias are the main window's at this moment.
-    main_.tellStatus();
-    renameChange(state_, main_.state(), main_.context(), &main_.history());
-    main_.render();
+    main_.command(
+        [this] { renameChange(state_, main_.state(), main_.context(), &main_.history()); });
     if (state_.open) return;
     // Back in the main window, the keyboard is in the box of what was renamed.
     (state_.kind == RenameKind::Name ? main_.cmbName : main_.cmbAlias)->setFocus();

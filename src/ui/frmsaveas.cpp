@@ -31,8 +31,8 @@ void frmSaveAs::chooseFile(int index) {
 }
 
 void frmSaveAs::onSave() {
-    const bool done = state_.save(main_.state(), main_.context());
-    main_.render();
+    bool done = false;
+    main_.command([&] { done = state_.save(main_.state(), main_.context()); });
     if (done) accept();
 }
 

@@ -51,9 +51,8 @@ frmSearch::frmSearch(frmMain& main) : Window(&main, kDesign, tr("Search")), main
 }
 
 void frmSearch::onSearch() {
-    search(state_, main_.state(), main_.context(), *surface);
+    main_.command([this] { search(state_, main_.state(), main_.context(), *surface); });
     render();
-    main_.render(); // a list that could not be read is told on its status line
 }
 
 void frmSearch::render() {

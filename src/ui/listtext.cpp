@@ -41,9 +41,9 @@ std::optional<char32_t> uncarriableIn(const QString& text) {
 void sayRefused(QLineEdit* edit, char32_t c, bool pasted) {
     frmMain* main = mainWindowOf(edit);
     if (!main) return;
-    main->state().status = Outcome::about(pasted ? Happened::NotPasted : Happened::NotTyped);
-    main->state().status.character = c;
-    main->render();
+    Outcome refused = Outcome::about(pasted ? Happened::NotPasted : Happened::NotTyped);
+    refused.character = c;
+    main->report(refused);
 }
 
 // Pastes as the box would, with the paste rule applied first. A text that still holds a
