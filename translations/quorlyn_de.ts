@@ -770,6 +770,74 @@ und ihrer Nummer.</translation>
         <source>Could not open %1: it is no list file (*.lst)</source>
         <translation>%1 konnte nicht geöffnet werden: keine Listendatei (*.lst)</translation>
     </message>
+    <message>
+        <source>Name added</source>
+        <translation>Name hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Name deleted</source>
+        <translation>Name gelöscht</translation>
+    </message>
+    <message>
+        <source>Name renamed</source>
+        <translation>Name umbenannt</translation>
+    </message>
+    <message>
+        <source>Alias added</source>
+        <translation>Alias hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Alias deleted</source>
+        <translation>Alias gelöscht</translation>
+    </message>
+    <message>
+        <source>Alias renamed</source>
+        <translation>Alias umbenannt</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>Field names saved</source>
+        <translation>Feldnamen gespeichert</translation>
+    </message>
+    <message>
+        <source>Layout saved</source>
+        <translation>Layout gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 %2: &apos;%3&apos; is not a number</source>
+        <translation>%1 %2: „%3“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Wiederholt: %1</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Rückgängig gemacht: %1</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 Treffer</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation>%1 Treffer</translation>
+    </message>
+    <message>
+        <source>Typed fields were not saved</source>
+        <translation>Die eingegebenen Felder wurden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Typed fields of %1 were not saved</source>
+        <translation>Die eingegebenen Felder von %1 wurden nicht gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>quorlyn::ui::FileDialog</name>
@@ -1177,10 +1245,6 @@ und ihrer Nummer.</translation>
     <message>
         <source>Layout</source>
         <translation>Layout</translation>
-    </message>
-    <message>
-        <source>%1 %2: &apos;%3&apos; is not a number</source>
-        <translation>%1 %2: „%3“ ist keine Zahl</translation>
     </message>
     <message>
         <source>layout units</source>

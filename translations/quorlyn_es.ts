@@ -766,6 +766,74 @@ termina con el nombre de la lista y su número.</translation>
         <source>Could not open %1: it is no list file (*.lst)</source>
         <translation>No se pudo abrir %1: no es un archivo de lista (*.lst)</translation>
     </message>
+    <message>
+        <source>Name added</source>
+        <translation>Nombre añadido</translation>
+    </message>
+    <message>
+        <source>Name deleted</source>
+        <translation>Nombre eliminado</translation>
+    </message>
+    <message>
+        <source>Name renamed</source>
+        <translation>Nombre cambiado</translation>
+    </message>
+    <message>
+        <source>Alias added</source>
+        <translation>Alias añadido</translation>
+    </message>
+    <message>
+        <source>Alias deleted</source>
+        <translation>Alias eliminado</translation>
+    </message>
+    <message>
+        <source>Alias renamed</source>
+        <translation>Alias cambiado</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>Field names saved</source>
+        <translation>Nombres de los campos guardados</translation>
+    </message>
+    <message>
+        <source>Layout saved</source>
+        <translation>Diseño guardado</translation>
+    </message>
+    <message>
+        <source>%1 %2: &apos;%3&apos; is not a number</source>
+        <translation>%1 %2: «%3» no es un número</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Rehecho: %1</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Deshecho: %1</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Ninguna coincidencia</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 coincidencia</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation>%1 coincidencias</translation>
+    </message>
+    <message>
+        <source>Typed fields were not saved</source>
+        <translation>Los campos escritos no se guardaron</translation>
+    </message>
+    <message>
+        <source>Typed fields of %1 were not saved</source>
+        <translation>Los campos escritos de %1 no se guardaron</translation>
+    </message>
 </context>
 <context>
     <name>quorlyn::ui::FileDialog</name>
@@ -1173,10 +1241,6 @@ termina con el nombre de la lista y su número.</translation>
     <message>
         <source>Layout</source>
         <translation>Diseño</translation>
-    </message>
-    <message>
-        <source>%1 %2: &apos;%3&apos; is not a number</source>
-        <translation>%1 %2: «%3» no es un número</translation>
     </message>
     <message>
         <source>layout units</source>

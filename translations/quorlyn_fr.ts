@@ -772,6 +772,74 @@ son numéro.</translation>
         <source>Could not open %1: it is no list file (*.lst)</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: ce n&apos;est pas un fichier de liste (*.lst)</translation>
     </message>
+    <message>
+        <source>Name added</source>
+        <translation>Nom ajouté</translation>
+    </message>
+    <message>
+        <source>Name deleted</source>
+        <translation>Nom supprimé</translation>
+    </message>
+    <message>
+        <source>Name renamed</source>
+        <translation>Nom renommé</translation>
+    </message>
+    <message>
+        <source>Alias added</source>
+        <translation>Alias ajouté</translation>
+    </message>
+    <message>
+        <source>Alias deleted</source>
+        <translation>Alias supprimé</translation>
+    </message>
+    <message>
+        <source>Alias renamed</source>
+        <translation>Alias renommé</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>Field names saved</source>
+        <translation>Noms des champs enregistrés</translation>
+    </message>
+    <message>
+        <source>Layout saved</source>
+        <translation>Disposition enregistrée</translation>
+    </message>
+    <message>
+        <source>%1 %2: &apos;%3&apos; is not a number</source>
+        <translation>%1 %2 : « %3 » n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Rétabli : %1</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Annulé : %1</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 résultat</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation>%1 résultats</translation>
+    </message>
+    <message>
+        <source>Typed fields were not saved</source>
+        <translation>Les champs saisis n&apos;ont pas été enregistrés</translation>
+    </message>
+    <message>
+        <source>Typed fields of %1 were not saved</source>
+        <translation>Les champs saisis de %1 n&apos;ont pas été enregistrés</translation>
+    </message>
 </context>
 <context>
     <name>quorlyn::ui::FileDialog</name>
@@ -1179,10 +1247,6 @@ son numéro.</translation>
     <message>
         <source>Layout</source>
         <translation>Disposition</translation>
-    </message>
-    <message>
-        <source>%1 %2: &apos;%3&apos; is not a number</source>
-        <translation>%1 %2 : « %3 » n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>layout units</source>

@@ -42,6 +42,7 @@ class SavedFields {
     }
     // The name chosen when the texts were last taken: the name the boxes' texts belong to.
     const std::string& name() const { return name_; }
+    const std::array<std::string, kFieldCount>& texts() const { return texts_; }
 
   private:
     std::array<std::string, kFieldCount> texts_{};

@@ -7,6 +7,7 @@
 #include "ui/qtext.h"
 
 #include <QFontMetrics>
+#include <QLocale>
 
 namespace quorlyn::ui {
 namespace {
@@ -58,18 +59,27 @@ frmListInfo::frmListInfo(frmMain& main) : Window(&main, kDesign, tr("List Info")
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
 
     // Load: the counts are taken now and never again while the window is open.
-    state_ = loadListInfo(main.state(), main.context());
+    // A list that could not be read is told on the main window's status line.
+    main.command([&] { state_ = loadListInfo(main.state(), main.context()); });
     render();
-    main.report(); // a list that could not be read is told on its status line
 }
+
+namespace {
+// A count as the user's locale writes it (11.010 in German); none before the list was read.
+QString figure(const std::string& count) {
+    bool ok = false;
+    const int n = qs(count).toInt(&ok);
+    return ok ? QLocale().toString(n) : qs(count);
+}
+} // namespace
 
 void frmListInfo::render() {
     const QString name = qs(state_.listName);
     const QString shown = elidedToFit(lblShow[0], name, lblShow[0]->width());
     lblShow[0]->setText(shown);
     lblShow[0]->setToolTip(shown == name ? QString() : name);
-    lblShow[1]->setText(qs(state_.names));
-    lblShow[2]->setText(qs(state_.aliases));
+    lblShow[1]->setText(figure(state_.names));
+    lblShow[2]->setText(figure(state_.aliases));
     // A screen reader hears each figure with what it counts in full words ("Number of names:
     // 4"), the name whole also where it shows cut. A reader tells a dialog's texts of three
     // words or more as the dialog opens, in every language: the captions alone may be

@@ -199,6 +199,17 @@ const Command kCommands[] = {
 };
 // clang-format on
 
+// The commands that only show a window: what they come to is a command of that window.
+bool showsWindow(void (frmMain::*handler)()) {
+    for (auto opener : {&frmMain::onOpen, &frmMain::onSaveAs, &frmMain::onRenameName,
+                        &frmMain::onRenameAlias, &frmMain::onColors, &frmMain::onFields,
+                        &frmMain::onLayout, &frmMain::onListInfo, &frmMain::onSearch,
+                        &frmMain::onPrint, &frmMain::onHelpBox, &frmMain::onNotes,
+                        &frmMain::onAbout})
+        if (handler == opener) return true;
+    return false;
+}
+
 // The menus as the rows of kCommands open them, left to right.
 QMenu* frmMain::*const kMenus[] = {&frmMain::menuFile, &frmMain::menuEdit, &frmMain::menuFormat,
                                    &frmMain::menuTools, &frmMain::menuHelp};
@@ -271,23 +282,6 @@ void pointAtShownItem(QComboBox* box, TextListModel* model, const std::string& t
         model->release(current);
 }
 
-// The status line: a long line never widens the window; its path gives way first
-// (elideStatusLine), and the tooltip shows it whole.
-class StatusLine : public QLabel {
-  public:
-    using QLabel::QLabel;
-    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
-    QSize sizeHint() const override { return {0, QLabel::sizeHint().height()}; }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        const QRect r = contentsRect();
-        p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter,
-                   elideStatusLine(text(), fontMetrics(), r.width()));
-    }
-};
 
 // A text box undoes and redoes its own typing first; when it has none left, the keys are the
 // list's Undo and Redo. A combo box hands its keys to its line edit without filters, so the
@@ -418,10 +412,18 @@ void frmMain::buildMenus() {
             }
             addAction(a);
             this->*c.item = a;
-            connect(a, &QAction::triggered, this, c.handler);
+            // A command with an outcome runs as one (command); one that only shows a window
+            // leaves the line to what runs in that window.
+            const auto run = [this, handler = c.handler] {
+                if (showsWindow(handler))
+                    (this->*handler)();
+                else
+                    command([&] { (this->*handler)(); });
+            };
+            connect(a, &QAction::triggered, this, run);
             if (c.follows) followers_.push_back({a, nullptr, *c.follows});
             if (c.button) {
-                connect(this->*c.button, &QPushButton::clicked, this, c.handler);
+                connect(this->*c.button, &QPushButton::clicked, this, run);
                 followers_.push_back({nullptr, this->*c.button, *c.buttonFollows});
             }
             break;
@@ -622,13 +624,48 @@ void frmMain::render() {
                                          : tr("R&edo"));
     menuRedo->setEnabled(history_.canRedo());
 
-    // A new message is told to a screen reader as it shows; the focus stays where it is.
+    // A new message is told to a screen reader as it shows; the focus stays where it is. A
+    // command tells its outcome at its end, every time.
     const QString status = outcomeText(state_.status);
-    if (status != statusLine->text() || tellStatus_) announce(this, status);
-    tellStatus_ = false;
-    statusLine->setText(status);
-    statusLine->setToolTip(statusLine->text());
+    if (commands_ == 0 && (status != statusLine->text() || tellStatus_)) {
+        announce(this, status);
+        tellStatus_ = false;
+    }
+    statusLine->setWords(outcomeWords(state_.status));
     showFieldsNotSaved();
+}
+
+void frmMain::beginCommand() {
+    if (commands_++ > 0) return;
+    // Each command's own outcome replaces the line.
+    state_.status = {};
+    typed_.reset();
+    if (savedFields_.typing(state_)) {
+        Typed t{{}, savedFields_.name()};
+        for (int k = 1; k <= 9; ++k)
+            t.texts[static_cast<std::size_t>(k - 1)] = state_.field(k).text;
+        typed_ = std::move(t);
+    }
+}
+
+void frmMain::endCommand() {
+    if (--commands_ > 0) {
+        render();
+        return;
+    }
+    // Typing the command threw away: neither in the boxes any more nor saved.
+    if (typed_ && state_.status.none() && typed_->texts != savedFields_.texts()) {
+        bool shown = true;
+        for (int k = 1; k <= 9; ++k)
+            shown = shown && typed_->texts[static_cast<std::size_t>(k - 1)] == state_.field(k).text;
+        if (!shown) {
+            state_.status = Outcome::about(Happened::TypedFieldsDropped);
+            state_.status.detail = typed_->name;
+        }
+    }
+    typed_.reset();
+    tellStatus_ = true;
+    render();
 }
 
 void frmMain::stepItem(QComboBox* box, int by) {
@@ -706,7 +743,6 @@ void frmMain::onClose() {
 }
 
 void frmMain::onSave() {
-    tellStatus();
     const SaveOutcome saved = saveCurrentList(state_, context_, &history_);
     if (saved == SaveOutcome::Saved) {
         fieldsAsSaved();

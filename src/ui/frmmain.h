@@ -7,6 +7,7 @@
 #include "app/mainwindowstate.h"
 #include "app/savedfields.h"
 #include "core/filecontext.h"
+#include "ui/statusline.h"
 #include "ui/textlistmodel.h"
 #include "ui/window.h"
 
@@ -56,18 +57,19 @@ class frmMain : public CentredWindow<QMainWindow> {
 
     // Every command, of a menu, a button, a dialog, Undo or Redo, runs as STEP here: the
     // status line is cleared before it, and what it came to is reported after it.
+    // Its end reports the state's Outcome: worded (outcometext.h), shown on the status line
+    // and told to a screen reader as a notification that leaves the focus where it is, each
+    // time, even where it reads as the line before. Field texts typed and not saved that the
+    // command threw away are told too.
     template <typename Step> void command(Step&& step) {
         beginCommand();
         std::forward<Step>(step)();
-        report();
+        endCommand();
     }
-    // The end of every command: the state's Outcome is worded (outcometext.h), shown on the
-    // status line and told to a screen reader as a notification that leaves the focus where
-    // it is, each time, even where it reads as the line before.
-    void report();
-    // The same for an outcome the window itself found (a box of a dialog that holds no
-    // number, a key a list cannot keep).
-    void report(const Outcome& outcome);
+    // An outcome the window itself came to (a key a list cannot keep), reported as a command's.
+    void report(const Outcome& outcome) {
+        command([&] { state_.status = outcome; });
+    }
 
     // Shows the one open window of a kind, or creates it (running its Load step). A window
     // closed by its own buttons deletes itself, so the next showing starts afresh. The kind is
@@ -88,14 +90,10 @@ class frmMain : public CentredWindow<QMainWindow> {
         w->activateWindow();
         return w;
     }
-    // The next render tells the status line to a screen reader even where it reads as before
-    // (a second Save that fails as the first did).
-    void tellStatus() { tellStatus_ = true; }
     // Where the commands that change the list (changeCurrentList) keep their steps.
     ListHistory& history() { return history_; }
-    // The field boxes show what the list file holds for the chosen name. Typing not saved
-    // that this threw away is told when the command ends.
-    void fieldsAsSaved();
+    // The field boxes show what the list file holds for the chosen name.
+    void fieldsAsSaved() { savedFields_.take(state_); }
     // The desktop session ends: unsaved fields are saved without asking. Only when that save
     // fails, and the session lets the program ask (MAYASK, called only then), is the user
     // asked; true when the answer was Cancel, and the session should not end.
@@ -122,7 +120,7 @@ class frmMain : public CentredWindow<QMainWindow> {
     QPushButton* cmdRenameAlias;
     std::array<QLabel*, 9> lblField{};
     std::array<QLineEdit*, 9> txtField{};
-    QLabel* statusLine;
+    StatusLine* statusLine;
     QLabel* lblFieldsNotSaved; // on the right of the status bar while the fields are not saved
 
     QMenu* menuFile;
@@ -211,6 +209,7 @@ class frmMain : public CentredWindow<QMainWindow> {
     }
 
     void beginCommand();
+    void endCommand();
     void buildControls();
     void buildMenus();
     void connectEvents();
@@ -244,9 +243,13 @@ class frmMain : public CentredWindow<QMainWindow> {
     // The list the history and the status line's telling belong to (the state's listSerial).
     std::uint64_t listSerial_ = 0;
     int commands_ = 0;        // commands running: only the outermost one's end tells its outcome
-    // The command's start found field texts typed and not saved, for this name.
-    std::optional<std::string> typedFor_;
-    bool typingDropped_ = false; // and the command showed other fields over them
+    // The field texts typed and not saved when the outermost command started, with the name
+    // they were typed for.
+    struct Typed {
+        std::array<std::string, 9> texts;
+        std::string name;
+    };
+    std::optional<Typed> typed_;
 };
 
 } // namespace quorlyn::ui

@@ -110,9 +110,9 @@ frmPrint::frmPrint(frmMain& main) : Window(nullptr, kDesign, tr("Print")), main_
     connect(&main, &QObject::destroyed, this, &QWidget::close);
 
     renderCaptions(); // the design captions, until the list gives its own
-    loadPrintWindow(boxes_, main.context(), main.state());
+    // A list that could not be read is told on the main window's status line.
+    main.command([&] { loadPrintWindow(boxes_, main.context(), main.state()); });
     renderCaptions();
-    main.report(); // a list that could not be read is told on its status line
 }
 
 void frmPrint::readBoxes() {

@@ -6,6 +6,7 @@
 #include "ui/qtext.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cstring>
 
@@ -17,13 +18,15 @@ struct StatusText {
     Q_DECLARE_TR_FUNCTIONS(StatusText)
 };
 
-// A whole number with a comma between each three digits: 11,010.
+// A count or a line number as the user's locale writes it: 11,010, 11.010, 11 010.
 QString grouped(int n) {
-    QString digits = QString::number(n);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, u',');
-    return digits;
+    return QLocale().toString(n);
 }
+
+// Where the words put a path, until the path itself goes in: characters no translation and
+// no reason holds (private use), so that the line knows where its paths are.
+constexpr char16_t kPathMark = 0xE000;  // the outcome's path
+constexpr char16_t kOtherMark = 0xE001; // a second list the line names
 
 // What a fault that carries another one says of that other one.
 Fault causeOf(const Fault& fault) {
@@ -78,6 +81,35 @@ QString faultText(const Fault& fault) {
     return {};
 }
 
+namespace {
+
+// A step that went through, briefly.
+QString doneText(ListStepKind step) {
+    switch (step) {
+    case ListStepKind::AddName:
+        return StatusText::tr("Name added");
+    case ListStepKind::DeleteName:
+        return StatusText::tr("Name deleted");
+    case ListStepKind::RenameName:
+        return StatusText::tr("Name renamed");
+    case ListStepKind::AddAlias:
+        return StatusText::tr("Alias added");
+    case ListStepKind::DeleteAlias:
+        return StatusText::tr("Alias deleted");
+    case ListStepKind::RenameAlias:
+        return StatusText::tr("Alias renamed");
+    case ListStepKind::Save:
+        return StatusText::tr("Saved");
+    case ListStepKind::Fields:
+        return StatusText::tr("Field names saved");
+    case ListStepKind::Layout:
+        return StatusText::tr("Layout saved");
+    }
+    return {};
+}
+
+} // namespace
+
 QString stepName(ListStepKind step) {
     switch (step) {
     case ListStepKind::AddName:
@@ -102,8 +134,11 @@ QString stepName(ListStepKind step) {
     return {};
 }
 
-QString outcomeText(const Outcome& o) {
-    const QString path = qs(o.path);
+namespace {
+
+// The line for O, with a mark where each path goes.
+QString markedText(const Outcome& o) {
+    const QString path(QChar{kPathMark});
     const QString why = faultText(o.fault);
     switch (o.what) {
     case Happened::Nothing:
@@ -134,12 +169,12 @@ QString outcomeText(const Outcome& o) {
             .arg(path, grouped(o.count));
     case Happened::SavedWhatWasRead:
         return StatusText::tr("Saved %1 with what could be read of %2: %3 names")
-            .arg(qs(fileNameOf(o.path)), qs(fileNameOf(o.detail)), grouped(o.count));
+            .arg(path, QString(QChar{kOtherMark}), grouped(o.count));
     case Happened::ListFull:
-        return StatusText::tr("The list is full: it holds %1 names").arg(o.count);
+        return StatusText::tr("The list is full: it holds %1 names").arg(grouped(o.count));
     case Happened::AliasesFull:
         return StatusText::tr("%1 has %2 aliases: no more can be added")
-            .arg(qs(o.detail), QString::number(o.count));
+            .arg(qs(o.detail), grouped(o.count));
     case Happened::FieldsNotStored:
         return StatusText::tr("Fields not saved: no name of the list is chosen");
     case Happened::TypedFieldsFirst:
@@ -158,7 +193,7 @@ QString outcomeText(const Outcome& o) {
     case Happened::StepChangedOutside:
         return (o.redo ? StatusText::tr("%1 was changed outside Quorlyn: not redone")
                        : StatusText::tr("%1 was changed outside Quorlyn: not undone"))
-            .arg(qs(fileNameOf(o.path)));
+            .arg(path);
     case Happened::StepNotSaved:
         return (o.redo ? StatusText::tr("Could not redo %1: could not save %2: %3")
                        : StatusText::tr("Could not undo %1: could not save %2: %3"))
@@ -174,9 +209,51 @@ QString outcomeText(const Outcome& o) {
             .arg(QString::fromUcs4(&c, 1), code);
     }
     case Happened::NotANumber:
-        return qs(o.detail);
+        // The row and the column as the Layout window names them.
+        return StatusText::tr("%1 %2: '%3' is not a number")
+            .arg(QCoreApplication::translate("quorlyn::ui::frmLayout", "Field #%1")
+                     .arg(grouped(o.count)),
+                 o.column == 2 ? QCoreApplication::translate("quorlyn::ui::frmLayout", "Textbox Size")
+                               : QCoreApplication::translate("quorlyn::ui::frmLayout", "Label Size"),
+                 qs(o.detail));
+    case Happened::Done:
+        return doneText(o.step);
+    case Happened::Undone:
+        return (o.redo ? StatusText::tr("Redone: %1") : StatusText::tr("Undone: %1"))
+            .arg(stepName(o.step));
+    case Happened::Found:
+        if (o.count == 0) return StatusText::tr("No matches");
+        if (o.count == 1) return StatusText::tr("1 match");
+        return StatusText::tr("%1 matches").arg(grouped(o.count));
+    case Happened::TypedFieldsDropped:
+        if (o.detail.empty()) return StatusText::tr("Typed fields were not saved");
+        return StatusText::tr("Typed fields of %1 were not saved").arg(qs(o.detail));
     }
     return {};
+}
+
+} // namespace
+
+StatusWords outcomeWords(const Outcome& o) {
+    StatusWords words;
+    words.text = markedText(o);
+    // Each mark becomes its path, in the order the language put them.
+    const bool nameOnly =
+        o.what == Happened::StepChangedOutside || o.what == Happened::SavedWhatWasRead;
+    const QString shown[] = {qs(nameOnly ? fileNameOf(o.path) : o.path), qs(fileNameOf(o.detail))};
+    for (qsizetype at = 0; at < words.text.size(); ++at) {
+        const char16_t c = words.text[at].unicode();
+        if (c != kPathMark && c != kOtherMark) continue;
+        const QString& path = shown[c == kPathMark ? 0 : 1];
+        words.text.replace(at, 1, path);
+        words.paths.push_back({at, path.size()});
+        at += path.size() - 1;
+    }
+    return words;
+}
+
+QString outcomeText(const Outcome& o) {
+    return outcomeWords(o).text;
 }
 
 } // namespace quorlyn::ui

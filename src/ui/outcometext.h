@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 namespace quorlyn::ui {
 
 // Why a file could not be read or written: the system's own words for its errno, or ours.
@@ -14,5 +17,13 @@ QString faultText(const Fault& fault);
 QString stepName(ListStepKind step);
 // The status line for OUTCOME; empty when it has no news.
 QString outcomeText(const Outcome& outcome);
+
+// The same line, with where each path in it is (its start and length in the text), so that a
+// line too long for its window shortens its paths, never the words around them.
+struct StatusWords {
+    QString text;
+    std::vector<std::pair<qsizetype, qsizetype>> paths;
+};
+StatusWords outcomeWords(const Outcome& outcome);
 
 } // namespace quorlyn::ui

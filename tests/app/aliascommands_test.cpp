@@ -209,7 +209,7 @@ TEST_F(AliasCommands, Cases) {
         EXPECT_EQ(t.w.nameText(), c.name);
         EXPECT_EQ(t.w.field(1).text, "typed, not saved");
         t.expectFlags(true, !c.aliasText.empty());
-        EXPECT_EQ(t.w.status, c.status);
+        EXPECT_EQ(failureOf(t.w.status), c.status);
     }
 }
 

@@ -121,7 +121,7 @@ TEST(CurrentList, AFailedWriteIsReportedAndTheNextSuccessClearsIt) {
     reportWrite(w, WriteResult{false, "/home/ann/List.lst", Fault::system(EACCES)});
     EXPECT_EQ(w.status, couldNotSave("/home/ann/List.lst", EACCES));
     reportWrite(w, WriteResult{true, "/home/ann/List.lst", {}});
-    EXPECT_TRUE(w.status.none());
+    EXPECT_TRUE(w.status.success());
 }
 
 } // namespace

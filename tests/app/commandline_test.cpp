@@ -241,7 +241,7 @@ TEST_F(ListAtStart, OpensTheListAsOpenDoesWithItsFolderInDirDat) {
         EXPECT_EQ(fresh.listName(), k.listName) << k.path;
         EXPECT_EQ(fresh.field(2).caption, "Years") << k.path;
         EXPECT_TRUE(fresh.enabled(Control::menuSave)) << k.path;
-        EXPECT_TRUE(fresh.status.none()) << k.path;
+        EXPECT_TRUE(fresh.status.success()) << k.path;
         EXPECT_EQ(dirDat(), "\"" + k.workDir + "\"\r\n") << k.path;
     }
 }

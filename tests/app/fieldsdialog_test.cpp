@@ -59,7 +59,7 @@ TEST_F(Fields, OkStoresTheNamesAsTypedAndEverythingElseAsRead) {
     EXPECT_EQ(captions(), kTyped);
     EXPECT_EQ(w.field(3).text, "typed on the window");
     EXPECT_EQ(w.colors.back, 0x00FF00);
-    EXPECT_TRUE(w.status.none());
+    EXPECT_TRUE(w.status.success());
 
     const std::vector<std::string> after = linesOf(readBytes(listPath()));
     ASSERT_EQ(after.size(), before.size());
@@ -137,7 +137,7 @@ TEST_F(Fields, AFailedWriteIsReportedAndKeepsTheDialogOpen) {
     // Once the file can be written again, the next OK goes through and clears the line.
     ASSERT_EQ(::chmod(listPath().c_str(), 0644), 0);
     EXPECT_EQ(d.ok(ctx, w), DialogEnd::Close);
-    EXPECT_TRUE(w.status.none());
+    EXPECT_TRUE(w.status.success());
 }
 
 } // namespace

@@ -106,7 +106,7 @@ TEST_F(FileCommands, NewThenSaveWritesAnEmptyListWithTheDefaultLook) {
         "854.379,3012.811,\"Chat Type\"", "-2147483633,-2147483630,16777215,16777215,-2147483630"};
     for (std::size_t i = 0; i < 10; ++i)
         EXPECT_EQ(lines[11000 + i], tail[i]);
-    EXPECT_TRUE(w.status.none());
+    EXPECT_TRUE(w.status.success());
 }
 
 TEST_F(FileCommands, NewTwiceAndCloseThenNewGiveTheSameWindow) {
@@ -400,7 +400,7 @@ TEST_F(FileCommands, SaveStoresTheWindowsLookAndTheSelectedNamesFields) {
     EXPECT_EQ(saved.colors.TextboxTextColor, StoredValue::real(5));
     // Save changes nothing in the window.
     EXPECT_EQ(w.field(1).text, "v1");
-    EXPECT_TRUE(w.status.none());
+    EXPECT_TRUE(w.status.success());
 }
 
 TEST_F(FileCommands, SaveOfANameNotAddedStoresNoFields) {
@@ -460,7 +460,7 @@ TEST_F(FileCommands, SaveWritesOnlyOverAListItReadWhole) {
     // A list name typed for a file not there yet is a list to be made: Save makes it.
     w.setListName("Fresh");
     EXPECT_EQ(saveCurrentList(w, ctx), SaveOutcome::FieldsNotStored);
-    EXPECT_TRUE(w.status.none());
+    EXPECT_TRUE(w.status.success());
     EXPECT_EQ(linesOf(readBytes(d + "Fresh.lst")).size(), 11010u);
 }
 
@@ -502,7 +502,7 @@ TEST_F(FileCommands, SaveTriesOnceMoreAfterAFailedWriteOfACompleteList) {
     saveCurrentList(w, failing);
     EXPECT_EQ(sys.opens, 1 + 2);
     EXPECT_EQ(read(d + "Friends.lst").slot(2).field(1), "kept");
-    EXPECT_TRUE(w.status.none()); // the second attempt succeeded
+    EXPECT_TRUE(w.status.success()); // the second attempt succeeded
 
     // Two failures: the second one is reported.
     sys.opens = 0;
@@ -535,7 +535,7 @@ TEST_F(FileCommands, AListInAReadOnlyFolderIsSavedInPlace) {
     ::chmod(folder.c_str(), 0555);
     saveCurrentList(w, ctx);
     ::chmod(folder.c_str(), 0755);
-    EXPECT_TRUE(w.status.none());
+    EXPECT_TRUE(w.status.success());
     EXPECT_EQ(read(d + "Friends.lst").slot(1).field(1), "changed");
     struct stat st {};
     ::stat((d + "Friends.lst").c_str(), &st);

@@ -236,7 +236,7 @@ TEST(HostileFiles, EachListFileFailsOrReadsWhatIsThere) {
                 Watchdog watchdog;
                 addName(w, ctx);
             }
-            EXPECT_TRUE(w.status.none());
+            EXPECT_TRUE(w.status.success());
             const LoadResult added = loadList(ctx, path);
             ASSERT_TRUE(added.complete());
             ASSERT_FALSE(w.nameItems().empty());
@@ -246,7 +246,7 @@ TEST(HostileFiles, EachListFileFailsOrReadsWhatIsThere) {
         w.setListName("other.lst");
         w.setNameText("Zed");
         addName(w, ctx);
-        EXPECT_TRUE(w.status.none());
+        EXPECT_TRUE(w.status.success());
         EXPECT_EQ(loadList(ctx, dir / "lists/other.lst").data.slot(3).name, "Zed");
     }
 }

@@ -167,6 +167,7 @@ TEST_F(Layout, OkStoresTheTypedTextsAppliesThemAndWritesTheList) {
         expected.field(i).textboxWidth = w.field(i).textboxWidth;
     }
     expected.listSeen = true; // it read the list whole
+    expected.status = Outcome::done(ListStepKind::Layout);
     EXPECT_EQ(w, expected);
 
     // In the file the widths are quoted texts, exactly as the boxes hold them; every other

@@ -97,7 +97,7 @@ TEST(ChangeCurrentList, EachCommandReadsDirDatAndTheListOnceAndKeepsItsStep) {
             const FileContext ctx(t.dir.str(), sys);
             ListHistory history;
             run(t.w, ctx, &history);
-            EXPECT_TRUE(t.w.status.none());
+            EXPECT_TRUE(t.w.status.success());
             EXPECT_EQ(sys.reads["dir.dat"], keptFolder ? 0 : 1);
             EXPECT_EQ(sys.reads["Friends.lst"], 1);
             ASSERT_NE(readBytes(t.file()), before);

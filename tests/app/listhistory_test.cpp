@@ -195,7 +195,7 @@ TEST(ListHistory, SequencesLeaveTheFilesOfTheirSteps) {
                 << "the file should be as after " << e.file << " commands";
             EXPECT_EQ(h.canUndo() ? Step(h.undoStep()) : kNone, e.undo);
             EXPECT_EQ(h.canRedo() ? Step(h.redoStep()) : kNone, e.redo);
-            EXPECT_TRUE(s.w.status.none());
+            EXPECT_TRUE(s.w.status.success());
         }
     }
 }
@@ -335,7 +335,7 @@ TEST(ListHistory, AFailedWriteDuringUndoChangesNothing) {
     ::chmod(s.file().c_str(), 0644);
     EXPECT_TRUE(untyped(h, s, &ListHistory::undo));
     EXPECT_TRUE(readBytes(s.file()) == encodeList(startList()));
-    EXPECT_TRUE(s.w.status.none());
+    EXPECT_TRUE(s.w.status.success());
 }
 
 // Reads of the list that come in short pieces, or fail, once armed.
@@ -426,7 +426,7 @@ TEST(ListHistory, ACreatedOrUnwrittenFileIsNoStep) {
 
     s.writeProtect();
     runRecorded(s, h, kDeleteBob);
-    EXPECT_FALSE(s.w.status.none());
+    EXPECT_FALSE(s.w.status.success());
     EXPECT_FALSE(h.canUndo());
 }
 

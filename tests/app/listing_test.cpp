@@ -625,7 +625,7 @@ TEST_F(PrintWindow, PrintSendsTheListingAndEmptiesThePreview) {
     page.pop_back();
     EXPECT_EQ(page, shown);
     EXPECT_TRUE(preview.runs().empty());
-    EXPECT_TRUE(w.status.none());
+    EXPECT_TRUE(w.status.success());
 
     // Other news on the status line is not a print's to take back.
     w.status = couldNotSave("/x.lst", EACCES);
@@ -662,7 +662,7 @@ TEST_F(PrintWindow, PrintOfAListThatCannotBeReadTouchesNothingButSaysWhy) {
     EXPECT_EQ(w.status, couldNotRead(listPath(), ENOENT));
     save(friends());
     ASSERT_TRUE(refreshprint(boxes, ctx, w, preview));
-    EXPECT_TRUE(w.status.none());
+    EXPECT_TRUE(w.status.success());
 }
 
 } // namespace

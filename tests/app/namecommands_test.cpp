@@ -230,7 +230,7 @@ TEST_F(NameCommands, Cases) {
         // Add Name empties the field boxes; Delete and Rename leave them.
         EXPECT_EQ(t.w.field(1).text, c.command == Command::Add ? "" : "typed, not saved");
         t.expectFlags(!c.nameText.empty(), false);
-        EXPECT_EQ(t.w.status, c.status);
+        EXPECT_EQ(failureOf(t.w.status), c.status);
     }
 }
 
@@ -347,7 +347,7 @@ TEST_F(NameCommands, AFailedWriteKeepsTheOldFileAndSaysWhy) {
     w.setNameText("Bob");
     deleteName(w, ctx);
     expectFile(listOf({"Ann", ""}));
-    EXPECT_TRUE(w.status.none());
+    EXPECT_TRUE(w.status.success());
 }
 
 // A rename whose write fails leaves the window as it was, but for the status line.

@@ -124,9 +124,9 @@ TEST(ReadFailures, TheNextCommandThatSucceedsTakesTheLineBack) {
 
     // Save creates it; from then on a missing file is one that has gone.
     saveCurrentList(w, ctx);
-    EXPECT_TRUE(w.status.none());
+    EXPECT_TRUE(w.status.success());
     addName(w, ctx);
-    EXPECT_TRUE(w.status.none());
+    EXPECT_TRUE(w.status.success());
     std::filesystem::remove(dir / "List.lst");
     w.setNameText("Bob");
     addName(w, ctx);
@@ -136,14 +136,14 @@ TEST(ReadFailures, TheNextCommandThatSucceedsTakesTheLineBack) {
     // Saved again (by another copy of the program, say): the next command goes through.
     ASSERT_TRUE(saveList(ctx, dir / "List.lst", listOf({"Ann"})));
     addName(w, ctx);
-    EXPECT_TRUE(w.status.none());
+    EXPECT_TRUE(w.status.success());
     EXPECT_EQ(loadList(ctx, dir / "List.lst").data.slot(2).name, "Bob");
 
     // Choosing a name reads without writing, and takes the line back too.
     w = told;
     w.chooseName("Ann");
     selectName(w, ctx);
-    EXPECT_TRUE(w.status.none());
+    EXPECT_TRUE(w.status.success());
 
     // A read that works leaves news of other kinds alone.
     CurrentList read = loadCurrentList(ctx, w);

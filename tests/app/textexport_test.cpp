@@ -149,7 +149,7 @@ TEST_F(SaveAsText, AFailedWriteIsReportedAndLeavesTheOldFile) {
 
     ::chmod(pathOf("Friends.txt").c_str(), 0644);
     exported();
-    EXPECT_TRUE(w.status.none()); // a later success clears the report
+    EXPECT_TRUE(w.status.success()); // a later success clears the report
 }
 
 } // namespace

@@ -128,7 +128,7 @@ const Command kCommands[] = {
     {"Save", [](const Scene& s) { return s.lists + "/Friends.lst"; },
      [](Scene& s) {
          saveCurrentList(s.w, s.ctx);
-         return s.w.status.none();
+         return s.w.status.success();
      },
      false},
     {"Save As", [](const Scene& s) { return s.copies + "/Copy.lst"; },
@@ -219,7 +219,7 @@ TEST_P(WriteFailure, OldFileWholeReasonShownNextCommandWorks) {
         undo();
         EXPECT_EQ(readBytes(target), old);
         EXPECT_TRUE(c.run(s));
-        EXPECT_TRUE(s.w.status.none());
+        EXPECT_TRUE(s.w.status.success());
         EXPECT_NE(readBytes(target), old);
         if (target.ends_with(".lst")) {
             EXPECT_TRUE(loadList(s.ctx, target).complete());
@@ -248,7 +248,7 @@ TEST(WriteFailure, InAWriteProtectedFolderEachCommandWritesInPlace) {
         ::chmod(folder.c_str(), 0555);
         EXPECT_TRUE(c.run(s));
         ::chmod(folder.c_str(), 0755);
-        EXPECT_TRUE(s.w.status.none());
+        EXPECT_TRUE(s.w.status.success());
         EXPECT_NE(readBytes(target), old);
         std::map<std::string, std::string> after = snapshot(s.root.path());
         EXPECT_EQ(after.size(), before.size()) << "a file is left beside it";

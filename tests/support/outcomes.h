@@ -19,4 +19,9 @@ inline Outcome couldNotSave(std::string path, int error) {
 inline Outcome couldNotSave(std::string path, FaultKind kind) {
     return Outcome::saveFailed(std::move(path), Fault::of(kind));
 }
+// What a status line says went wrong: none for a command that went through, whatever it
+// tells of that.
+inline Outcome failureOf(const Outcome& o) {
+    return o.success() ? Outcome{} : o;
+}
 } // namespace quorlyn

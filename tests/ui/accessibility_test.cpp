@@ -810,9 +810,11 @@ TEST_F(Accessibility, NewTextsAreAnnounced) {
     }
     std::filesystem::remove(dir / "Friends.lst");
     ASSERT_TRUE(saveList(ctx, dir / "Friends.lst", list).ok);
-    w.menuSave->trigger(); // it works again: nothing to tell
-    EXPECT_EQ(heard.take(&w).count, 0);
-    EXPECT_TRUE(w.statusLine->text().isEmpty()) << w.statusLine->text().toStdString();
+    w.menuSave->trigger(); // it works again, and says so
+    told = heard.take(&w);
+    EXPECT_EQ(told.count, 1);
+    EXPECT_EQ(told.last, tx("Saved"));
+    EXPECT_EQ(w.statusLine->text(), tx("Saved"));
 
     auto* search = static_cast<frmSearch*>(open("frmSearch"));
     ASSERT_NE(search, nullptr);

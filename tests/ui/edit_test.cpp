@@ -415,7 +415,7 @@ TEST_F(EditCommands, AChangeThatFailsKeepsTheWindowOpen) {
     settle();
     EXPECT_EQ(w.openWindow<frmRename>(RenameKind::Alias), nullptr);
     EXPECT_EQ(stored().slot(1).alias(1), "ann_l");
-    EXPECT_EQ(w.statusLine->text(), "");
+    EXPECT_EQ(w.statusLine->text(), tx("Alias renamed"));
 }
 
 TEST_F(EditCommands, TheRenameBoxRefusesWhatAListCannotCarry) {

@@ -156,7 +156,7 @@ TEST_F(FileWindows, OpenPickAnAddTypeAndSaveAsAUserWould) {
         expected.slot(n).setField(1, "Annie B.");
     // (Compared as a whole: the bytes are too many to print.)
     EXPECT_TRUE(readBytes(folder + "/Friends.lst") == encodeList(expected));
-    EXPECT_EQ(w.statusLine->text(), "");
+    EXPECT_EQ(w.statusLine->text(), tx("Saved"));
 }
 
 TEST_F(FileWindows, TypingANameIntoTheBoxIsNoChoice) {

@@ -352,7 +352,7 @@ TEST_F(FormatWindows, LayoutStopsAtABoxThatIsNoNumber) {
     click(f->cmdOK);
     settle();
     EXPECT_EQ(w.openWindow<frmLayout>(), nullptr);
-    EXPECT_EQ(w.statusLine->text(), "");
+    EXPECT_EQ(w.statusLine->text(), tx("Layout saved"));
     const LoadResult reread = loadList(ctx, listPath());
     EXPECT_EQ(reread.data.layout(4).textboxWidth, StoredValue::ofText("1214"));
     EXPECT_EQ(w.state().field(4).textboxWidth, 1214.0f);
@@ -400,7 +400,7 @@ TEST_F(FormatWindows, AFailedWriteShowsOnTheStatusLineAndKeepsTheDialogOpen) {
     click(f->cmdOK);
     settle();
     EXPECT_EQ(w.openWindow<frmFields>(), nullptr);
-    EXPECT_EQ(w.statusLine->text(), "");
+    EXPECT_EQ(w.statusLine->text(), tx("Field names saved"));
     EXPECT_EQ(loadList(ctx, listPath()).data.layout(1).fieldName, "Alias");
 }
 

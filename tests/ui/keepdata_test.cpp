@@ -176,7 +176,7 @@ TEST_F(KeepData, SaveWritesOnlyOverAListItReadWhole) {
         // Once the list is whole again, the same Save stores the typing and nothing is lost.
         c.mend();
         press(w.txtField[2], Qt::Key_S, Qt::ControlModifier);
-        EXPECT_EQ(status(), "");
+        EXPECT_EQ(status(), tx("Saved"));
         EXPECT_FALSE(w.lblFieldsNotSaved->isVisible());
         const ListData saved = stored();
         EXPECT_EQ(saved.slot(1).field(3), "42");
@@ -213,7 +213,7 @@ TEST_F(KeepData, AChoiceThatCannotReadLeavesTheWindowAsItWas) {
     // Put back: Save stores Name004's fields where they belong, and Down goes on from there.
     std::filesystem::rename(path + ".away", path);
     press(w.cmbName->lineEdit(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(status(), "");
+    EXPECT_EQ(status(), tx("Saved"));
     EXPECT_TRUE(readBytes(path) == bytes) << "the file changed";
     press(w.cmbName->lineEdit(), Qt::Key_Down);
     EXPECT_EQ(w.cmbName->currentText(), "Name005");
@@ -232,7 +232,7 @@ TEST_F(KeepData, UndoAndRedoKeepTheTypingOfTheNameShown) {
     // Undo and Redo of Add Alias and of Delete Name: the step is taken, the typing stays.
     const auto expectTyping = [&](const char* when) {
         SCOPED_TRACE(when);
-        EXPECT_EQ(status(), "");
+        EXPECT_TRUE(w.state().status.success()) << status().toStdString();
         EXPECT_EQ(w.txtField[2]->text(), "42");
         EXPECT_EQ(w.txtField[0]->text(), "first of Ann");
         EXPECT_TRUE(w.lblFieldsNotSaved->isVisible());
@@ -281,7 +281,7 @@ TEST_F(KeepData, UndoAndRedoKeepTheTypingOfTheNameShown) {
         EXPECT_TRUE(w.lblFieldsNotSaved->isVisible());
         retype(w.txtField[0], "");
         step->trigger();
-        EXPECT_EQ(status(), "");
+        EXPECT_TRUE(w.state().status.success()) << status().toStdString();
     }
     EXPECT_TRUE(readBytes(path) == withCy) << "not as after Add Name";
 }
@@ -300,10 +300,10 @@ TEST_F(KeepData, SaveWithNoNameOfTheListKeepsTheTypingNotSaved) {
         EXPECT_EQ(w.txtField[1]->text(), "typed");
         EXPECT_TRUE(readBytes(path) == bytes) << "the file changed";
     }
-    // Nothing typed: Save says nothing.
+    // Nothing typed: Save says only that it saved.
     retype(w.txtField[1], "");
     press(w.txtField[1], Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(status(), "");
+    EXPECT_EQ(status(), tx("Saved"));
     EXPECT_FALSE(w.lblFieldsNotSaved->isVisible());
 }
 
@@ -331,7 +331,7 @@ TEST_F(KeepData, AddOnAFullListOrAFullNameSaysWhyNothingWasTaken) {
     w.cmbAlias->setCurrentIndex(0);
     emit w.cmbAlias->activated(0);
     press(w.cmbAlias->lineEdit(), Qt::Key_F7);
-    EXPECT_EQ(status(), "");
+    EXPECT_EQ(status(), tx("Alias deleted"));
 }
 
 TEST_F(KeepData, OpenOfAListWithAForeignRecordSaysWhichLine) {

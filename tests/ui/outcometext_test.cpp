@@ -43,6 +43,12 @@ Outcome said(Happened what, std::string detail) {
     return o;
 }
 
+Outcome notANumber(int field, int column, std::string text) {
+    Outcome o = counted(said(Happened::NotANumber, std::move(text)), field);
+    o.column = column;
+    return o;
+}
+
 Outcome printFailed(std::string why) {
     return said(Happened::PrintFailed, std::move(why));
 }
@@ -114,8 +120,17 @@ TEST(OutcomeText, EachOutcomeInWords) {
          "Not pasted: a list cannot keep \u201C\u65e5\u201D (U+65E5)"},
         {refused(Happened::NotTyped, U'\u00a0'),
          "Not typed: a list cannot keep \u201C\u00a0\u201D (U+00A0)"},
-        {said(Happened::NotANumber, "Nickname Label Size: 'x' is not a number"),
-         "Nickname Label Size: 'x' is not a number"},
+        {notANumber(3, 2, "x"), "Field #3 Textbox Size: 'x' is not a number"},
+        {Outcome::done(ListStepKind::AddAlias), "Alias added"},
+        {Outcome::done(ListStepKind::Save), "Saved"},
+        {Outcome::done(ListStepKind::Fields), "Field names saved"},
+        {Outcome::ofStep(Happened::Undone, ListStepKind::AddName, false, ""), "Undone: Add Name"},
+        {Outcome::ofStep(Happened::Undone, ListStepKind::Layout, true, ""), "Redone: Layout"},
+        {Outcome::found(0), "No matches"},
+        {Outcome::found(1), "1 match"},
+        {Outcome::found(12345), "12,345 matches"},
+        {said(Happened::TypedFieldsDropped, "Ann"), "Typed fields of Ann were not saved"},
+        {said(Happened::TypedFieldsDropped, ""), "Typed fields were not saved"},
         // A path that holds what looks like a place for a word stays as it is.
         {couldNotSave("/l/100%1 %2.lst", ENOSPC), "Could not save /l/100%1 %2.lst: " + sys(ENOSPC)},
     };

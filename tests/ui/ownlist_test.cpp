@@ -154,7 +154,7 @@ TEST_F(OwnList, TwoWindowsEachWriteTheListTheyShow) {
     settle();
     typeInto(a->txtField[0], "Nan");
     press(*a, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_TRUE(a->statusLine->text().isEmpty()) << a->statusLine->text().toStdString();
+    EXPECT_EQ(a->statusLine->text(), tx("Saved"));
 
     const LoadResult mine = load(d1 + "/friends.lst");
     ASSERT_TRUE(mine.complete());
@@ -324,7 +324,7 @@ TEST_F(OwnList, NewThenSaveAfterAListOfTheSameNameElsewhere) {
     QTest::mouseClick(a->cmdNameAdd, Qt::LeftButton);
     settle();
     press(*a, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_TRUE(a->statusLine->text().isEmpty()) << a->statusLine->text().toStdString();
+    EXPECT_EQ(a->statusLine->text(), tx("Saved"));
     ASSERT_TRUE(load(dir / "List.lst").complete());
     typeInto(a->cmbName->lineEdit(), "Bob");
     QTest::mouseClick(a->cmdNameAdd, Qt::LeftButton);

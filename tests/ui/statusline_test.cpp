@@ -44,10 +44,10 @@ TEST(StatusLine, ACommandThatCannotReadTheListSaysWhy) {
 
     // Save creates it and takes the line back; the name still in its box goes in now.
     QTest::keyClick(w.cmbName->lineEdit(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(w.statusLine->text(), "");
+    EXPECT_EQ(w.statusLine->text(), tx("Saved"));
     EXPECT_EQ(w.cmbName->currentText(), "Ann");
     QTest::keyClick(w.cmbName->lineEdit(), Qt::Key_F2);
-    EXPECT_EQ(w.statusLine->text(), "");
+    EXPECT_EQ(w.statusLine->text(), tx("Name added"));
     EXPECT_EQ(loadList(FileContext(dir.str()), dir / "List.lst").data.slot(1).name, "Ann");
 
     // Deleted behind the program's back: Search finds nothing to search, and the main
@@ -63,9 +63,9 @@ TEST(StatusLine, ACommandThatCannotReadTheListSaysWhy) {
     delete search;
 }
 
-// At the designed width a long path gives way in its middle; the reason stays whole, and the
-// tooltip keeps the whole line.
-TEST(StatusLine, ALongPathGivesWayToTheReason) {
+// At the designed width a long path gives way in its middle; the words around it stay whole,
+// and the tooltip keeps the whole line.
+TEST(StatusLine, ALongPathGivesWayToTheWords) {
     quorlyn::testing::TempDir dir;
     const std::string folder = dir / std::string(120, 'f');
     std::filesystem::create_directory(folder);
@@ -83,60 +83,58 @@ TEST(StatusLine, ALongPathGivesWayToTheReason) {
     const QString line = w.statusLine->text();
     ASSERT_EQ(line,
               tx("Could not read %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(ENOENT))));
-    // What the line says before the path, and after it (the reason, as the language puts it).
+    EXPECT_EQ(w.statusLine->toolTip(), line);
     const QString before = line.left(line.indexOf(path));
     const QString after = line.mid(line.indexOf(path) + path.size());
-    EXPECT_EQ(w.statusLine->toolTip(), line);
 
     const QFontMetrics font = w.statusLine->fontMetrics();
-    // The window's own width, or, where the system's reason is long in the messages' language,
-    // what leaves the shortened path some room beside the whole reason.
-    const int width = std::max(
-        w.statusLine->contentsRect().width(),
-        font.horizontalAdvance(before + QStringLiteral("/tmp\u2026/Friends.lst") + after));
-    ASSERT_GT(font.horizontalAdvance(line), width) << "the line would fit whole";
-    const QString shown = elideStatusLine(line, font, width);
-    EXPECT_LE(font.horizontalAdvance(shown), width);
-    EXPECT_TRUE(shown.startsWith(before + u'/')) << shown.toStdString();
-    EXPECT_TRUE(shown.endsWith(QStringLiteral(".lst") + after)) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    const StatusWords words = w.statusLine->words();
+    const int width = font.horizontalAdvance(before + QStringLiteral("/tmp\u2026/Friends.lst") + after);
+    const QStringList shown = statusLines(words, font, width);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_LE(font.horizontalAdvance(shown[0]), width);
+    EXPECT_TRUE(shown[0].startsWith(before + u'/')) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].endsWith(QStringLiteral("/Friends.lst") + after)) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains(QChar(0x2026))) << shown[0].toStdString();
 
-    // Wider, the file's name stays whole while its folders give way.
-    const QString wider = elideStatusLine(line, font, width + 60);
-    EXPECT_TRUE(wider.endsWith(QStringLiteral("/Friends.lst") + after)) << wider.toStdString();
-    EXPECT_TRUE(wider.contains(QChar(0x2026))) << wider.toStdString();
+    // Narrower than the words alone, the line takes a second line: the words stay whole, the
+    // path shortened to a line. A line that fits stays as it is.
+    const int narrow = font.horizontalAdvance(before + after) * 2 / 3;
+    const QStringList two = statusLines(words, font, narrow);
+    EXPECT_GE(two.size(), 2);
+    for (const QString& l : two)
+        EXPECT_LE(font.horizontalAdvance(l), narrow) << l.toStdString();
+    QString rest = two.join(u' ');
+    for (const QString& word : (before + after).split(u' ', Qt::SkipEmptyParts))
+        EXPECT_TRUE(rest.contains(word)) << word.toStdString() << " in " << rest.toStdString();
+    const StatusWords fits{QStringLiteral("Could not print: no default printer is set"), {}};
+    EXPECT_EQ(statusLines(fits, font, font.horizontalAdvance(fits.text)), QStringList{fits.text});
+    // A single word wider than the line is the only thing ever cut.
+    const StatusWords oneWord{QString(200, u'y'), {}};
+    const QStringList cut = statusLines(oneWord, font, 100);
+    ASSERT_EQ(cut.size(), 1);
+    EXPECT_LE(font.horizontalAdvance(cut[0]), 100);
+    EXPECT_TRUE(cut[0].endsWith(QChar(0x2026)));
+}
 
-    // Narrower, with no room for the path, the words before it give way as well; a reason
-    // too long for the line keeps its end. Without a path the words before the first ": "
-    // give way, unless the rest is too long itself, which is then cut at its end. A line that
-    // fits stays as it is.
-    const QString saveLine =
-        QStringLiteral("Could not save /tmp/a/Friends.lst: the file ends early");
-    const QString reasonOnly = QStringLiteral(": the file ends early");
-    const QString narrow = elideStatusLine(
-        saveLine, font, font.horizontalAdvance(reasonOnly + QStringLiteral("Could n\u2026")));
-    EXPECT_TRUE(narrow.startsWith(u"Could")) << narrow.toStdString();
-    EXPECT_TRUE(narrow.endsWith(QChar(0x2026) + reasonOnly)) << narrow.toStdString();
-    const QString layout = QStringLiteral("Field #3 Textbox Size: 'abc' is not a number");
-    const QString layoutShown = elideStatusLine(
-        layout, font,
-        font.horizontalAdvance(QStringLiteral("Field #\u2026: 'abc' is not a number")));
-    EXPECT_TRUE(layoutShown.startsWith(u"Field #")) << layoutShown.toStdString();
-    EXPECT_TRUE(layoutShown.endsWith(QChar(0x2026) + QStringLiteral(": 'abc' is not a number")))
-        << layoutShown.toStdString();
-    const QString fits = QStringLiteral("Could not print: no default printer is set");
-    EXPECT_EQ(elideStatusLine(fits, font, font.horizontalAdvance(fits)), fits);
-    const QString longReason = QStringLiteral("Could not read /a/b.lst: ") + QString(200, u'y');
-    const QString end = elideStatusLine(longReason, font, 200);
-    EXPECT_LE(font.horizontalAdvance(end), 200);
-    EXPECT_TRUE(end.startsWith(QChar(0x2026)) && longReason.endsWith(end.mid(1)))
-        << end.toStdString();
-    const QString noPath =
-        QStringLiteral("Fields not saved: no name of the list is chosen ") + QString(200, u'x');
-    const QString cut = elideStatusLine(noPath, font, 200);
-    EXPECT_LE(font.horizontalAdvance(cut), 200);
-    EXPECT_TRUE(cut.endsWith(QChar(0x2026)) && noPath.startsWith(cut.chopped(1)))
-        << cut.toStdString();
+// The shown window grows by a line while its status line needs two, and goes back after.
+TEST(StatusLine, TheWindowMakesRoomForASecondLine) {
+    quorlyn::testing::TempDir dir;
+    frmMain w{FileContext(dir.str())};
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const int height = w.statusLine->height();
+    w.state().status = Outcome::about(Happened::TypedFieldsDropped);
+    w.state().status.detail = std::string(20, 'n') + " " + std::string(20, 'm') + " " +
+                              std::string(20, 'o') + " " + std::string(20, 'p');
+    w.render();
+    QTest::qWait(50);
+    EXPECT_GE(w.statusLine->shownLines().size(), 2);
+    EXPECT_GT(w.statusLine->height(), height) << w.statusLine->width();
+    w.state().status = {};
+    w.render();
+    QTest::qWait(50);
+    EXPECT_EQ(w.statusLine->height(), height);
 }
 
 } // namespace
