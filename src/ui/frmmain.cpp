@@ -302,6 +302,12 @@ class UndoKeys : public QObject {
         const bool undoKey = undo_->shortcuts().contains(pressed);
         if (!undoKey && !redo_->shortcuts().contains(pressed)) return false;
         const bool own = undoKey ? edit->isUndoAvailable() : edit->isRedoAvailable();
+        // A held key undoes or redoes the box's own typing only: a step of the list is taken
+        // by a press of its own, never by the key's repeat.
+        if (!own && static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+            event->accept();
+            return true;
+        }
         if (event->type() == QEvent::ShortcutOverride) {
             // Accepted, the key goes to the box; ignored, the shortcut triggers the action.
             event->setAccepted(own);
@@ -432,6 +438,9 @@ void frmMain::buildMenus() {
     }
     menuRedo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // Wherever the focus is, a held Ctrl+Z or Ctrl+Y takes one list step, not one per repeat.
+    menuUndo->setAutoRepeat(false);
+    menuRedo->setAutoRepeat(false);
 }
 
 void frmMain::connectEvents() {
@@ -449,7 +458,8 @@ void frmMain::connectEvents() {
         render();
     });
     // Click: an item chosen from the list.
-    connect(cmbName, qOverload<int>(&QComboBox::activated), this, &frmMain::onNameChosen);
+    connect(cmbName, qOverload<int>(&QComboBox::activated), this,
+            [this](int index) { command([&] { onNameChosen(index); }); });
     connect(cmbAlias, qOverload<int>(&QComboBox::activated), this, [this](int index) {
         if (index < 0 || index >= static_cast<int>(state_.aliasItems().size())) return;
         state_.chooseAlias(std::string(state_.aliasItems()[static_cast<std::size_t>(index)]));

@@ -16,7 +16,12 @@ void TextListModel::refresh() {
     beginResetModel();
     shownStamp_ = items_.stamp();
     rows_ = static_cast<int>(items_.size());
+    // A box told of new items makes its first enabled item current, for a moment, before the
+    // window puts back the text the state has; a screen reader would speak a name nobody
+    // chose. While the views hear of the change no item is enabled, so none becomes current.
+    refreshing_ = true;
     endResetModel();
+    refreshing_ = false;
 }
 
 void TextListModel::release(int row) {
@@ -45,7 +50,7 @@ QVariant TextListModel::data(const QModelIndex& index, int role) const {
 }
 
 Qt::ItemFlags TextListModel::flags(const QModelIndex& index) const {
-    if (!index.isValid()) return Qt::NoItemFlags;
+    if (!index.isValid() || refreshing_) return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 

@@ -37,6 +37,7 @@ class TextListModel : public QAbstractListModel {
     const TextList& items_;
     std::uint64_t shownStamp_;
     int rows_;
+    bool refreshing_ = false;
 };
 
 } // namespace quorlyn::ui
