@@ -148,13 +148,14 @@ void StatusLine::setWords(const StatusWords& words) {
 }
 
 int StatusLine::linesNow() const {
-    const int width = contentsRect().width();
-    if (width <= 0) return 1;
-    return static_cast<int>(statusLines(words_, fontMetrics(), width).size());
+    if (contentsRect().width() <= 0) return 1;
+    return static_cast<int>(shownLines().size());
 }
 
 QStringList StatusLine::shownLines() const {
-    return statusLines(words_, fontMetrics(), contentsRect().width());
+    // A text set as any label's has no paths to shorten.
+    const StatusWords words = text() == words_.text ? words_ : StatusWords{text(), {}};
+    return statusLines(words, fontMetrics(), contentsRect().width());
 }
 
 QSize StatusLine::minimumSizeHint() const {
