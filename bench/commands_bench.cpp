@@ -137,20 +137,20 @@ void BM_save(benchmark::State& state) {
 // measured Undo meets the file system just as the baseline does.
 void BM_undo(benchmark::State& state) {
     ListHistory history;
-    ListSnapshot before;
+    std::string path, before; // the list before the Save: one field not saved yet
     runCommand(
         state,
         [&](Scene& s) {
-            if (!before.bytes) {
+            if (before.empty()) {
                 ListData unsaved = s.list;
                 unsaved.slot(1).setField(9, "before Save");
-                before.path = s.ctx.resolve(s.dir / "big.lst");
-                before.bytes = encodeList(unsaved);
-                before.nameText = s.list.slot(1).name;
+                path = s.ctx.resolve(s.dir / "big.lst");
+                before = encodeList(unsaved);
             }
             history.clear();
             s.w.chooseName(s.list.slot(1).name);
-            history.record(s.ctx, ListStepKind::Save, before, s.w);
+            history.record(ListStepKind::Save, path, before, s.bytes, s.list.slot(1).name,
+                           s.list.slot(1).name);
         },
         [&](Scene& s) {
             SavedFields saved; // nothing typed
