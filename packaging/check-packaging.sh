@@ -19,7 +19,7 @@ export PATH
 src=$(cd "$(dirname "$0")/.." && pwd)
 mimetype_name=application/x-quorlyn-list
 
-for tool in desktop-file-validate appstreamcli dpkg-deb dpkg lintian readelf update-mime-database \
+for tool in desktop-file-validate appstreamcli appstream-util dpkg-deb dpkg lintian readelf update-mime-database \
             update-desktop-database xdg-mime gio man gzip "$cpack"; do
   command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
 done
@@ -84,6 +84,10 @@ desktop-file-validate "$desktop"
 echo "== appstreamcli validate --no-net"
 # A warning fails as an error does (appstreamcli's own exit status says so).
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli reports an error or a warning"
+echo "== appstream-util validate --nonet"
+# The other validator, which software centres built on it use: its style rules too (captions
+# of at most 50 characters, among others).
+appstream-util validate --nonet "$metainfo" || fail "appstream-util finds the metadata invalid"
 # The screenshots are the README's pictures, published by version under the home page.
 grep -o '<image[^>]*>[^<]*</image>' "$metainfo" > "$work/images"
 [ -s "$work/images" ] || fail "the metadata has no screenshots"

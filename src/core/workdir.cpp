@@ -115,8 +115,13 @@ WriteResult writeWorkingDirectory(const FileContext& ctx, std::string_view direc
         return r;
     }
     if (ctx.workDirFile() != kWorkDirFile) {
+        // A state folder that cannot be made fails the write of dir.dat, which the status
+        // line names, with the reason the folder gave.
         WriteResult made = makeFoldersFor(ctx, ctx.resolve(ctx.workDirFile()));
-        if (!made) return made;
+        if (!made) {
+            made.path = ctx.resolve(ctx.workDirFile());
+            return made;
+        }
     }
     std::string out;
     WriteRecord(out, {quotedItem(directory)});

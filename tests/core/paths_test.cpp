@@ -93,14 +93,15 @@ TEST(WorkDir, KeptInTheStateFolderMadeWhenFirstWritten) {
     std::sort(inHome.begin(), inHome.end());
     EXPECT_EQ(inHome, (std::vector<std::string>{".local", "lists"}));
 
-    // An existing folder is used as it is; one that cannot be made is named in the failure.
+    // An existing folder is used as it is; where one cannot be made, the failure names
+    // dir.dat, with the folder's reason.
     ASSERT_TRUE(writeWorkingDirectory(ctx, ""));
     EXPECT_EQ(readBytes(file), "\"\"\r\n");
     writeBytes(home / "blocked", "");
     ctx.keepWorkDirFileAt(home / "blocked/quorlyn/dir.dat");
     const WriteResult r = writeWorkingDirectory(ctx, "");
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.path, home / "blocked/quorlyn");
+    EXPECT_EQ(r.path, home / "blocked/quorlyn/dir.dat");
     EXPECT_EQ(r.fault, Fault::system(ENOTDIR));
 }
 
