@@ -56,7 +56,7 @@ Outcome unusableRecord(const FileContext& ctx, const std::string& path, const Lo
 }
 
 // Whether two paths name one file: the same path, or the same file through a link.
-bool sameFile(const FileContext& ctx, const std::string& a, const std::string& b) {
+bool namesOneFile(const FileContext& ctx, const std::string& a, const std::string& b) {
     const std::string ra = ctx.resolve(a);
     const std::string rb = ctx.resolve(b);
     if (ra == rb) return true;
@@ -234,7 +234,7 @@ bool saveListAs(MainWindowState& w, const FileContext& ctx, std::string_view dir
     // A list that ends early goes to another file as far as it was read; the damaged file
     // itself is never written over with less than it holds.
     const bool partial = cur.haveDirectory && cur.load.failure == LoadFailure::EndsEarly &&
-                         !sameFile(ctx, cur.path, target);
+                         !namesOneFile(ctx, cur.path, target);
     if (!partial && !writableAfter(w, cur)) {
         reportWrite(w, notReadWhole(ctx, cur));
         return false;
