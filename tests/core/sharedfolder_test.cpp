@@ -586,7 +586,9 @@ TEST(SharedFolder, LeftoverCopiesGoWithTheNextSave) {
     EXPECT_FALSE(testing::exists(whole));
     EXPECT_TRUE(testing::exists(gone));
     EXPECT_TRUE(testing::exists(needed));
-    EXPECT_EQ(testing::exists(theirs), root);
+    // Another user's copy stays; run by an ordinary user, it is that user's copy of a list
+    // that has no name here, which stays as well.
+    EXPECT_TRUE(testing::exists(theirs));
     // The read of the torn list, by a user who may write it, puts its copy back, and the copy
     // goes once the list is whole again.
     EXPECT_EQ(loadList(ctx, dir / "torn.lst").data, listNamed("Old"));
