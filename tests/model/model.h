@@ -92,6 +92,9 @@ enum class Status {
     StepUnreadable,
     StepChangedOutside,
     SavedWhatWasRead,
+    Done,               // the command changed the list as asked
+    Undone,             // Undo or Redo went through
+    TypedFieldsDropped, // the command threw away fields typed and not saved
     Unknown, // the model does not say (an open fault the rules have no outcome for yet)
 };
 const char* statusName(Status s);

@@ -29,9 +29,11 @@ std::vector<Regression> regressions() {
         {"the closing question's Save with no list current writes no file",
          {open("D2", "List.lst"), close(), editField(1, FieldEdit::HomeType), closeWindow('S')},
          Pending::SaveWithoutList},
+        {"Add Name says that it threw away the fields typed for the name before",
+         {open("D2", "List.lst"), pick(0), typeField(1, "x"), typeName("Zed"), addName()},
+         Pending::DroppedTypingTold},
         {"Colors OK replaces the status line of the command before",
-         {newList(), typeField(2, "x"), closeWindow('S'), colors(0, "6")},
-         Pending::StaleStatus},
+         {newList(), typeField(2, "x"), closeWindow('S'), colors(0, "6")}, std::nullopt},
     };
 }
 

@@ -23,9 +23,19 @@ const std::string& windowText(const Window& w, int field) {
     return w.fields[static_cast<std::size_t>(field - 1)];
 }
 
-// A command that drops field texts typed and not saved says so (the status line names it).
-void dropTyping(Model& m) {
-    if (m.unsavedTyping()) m.win.status = Status::Unknown;
+// A command that threw away field texts typed and not saved (they are neither in the boxes
+// nor saved) says so, unless it has other news.
+struct Typing {
+    bool was = false;
+    std::array<std::string, kFields> texts{};
+};
+Typing typingOf(const Model& m) {
+    return {m.unsavedTyping(), m.win.fields};
+}
+void tellDropped(Model& m, const Typing& t) {
+    if (!t.was || m.win.status != Status::Nothing) return;
+    if (t.texts == m.win.savedFields || t.texts == m.win.fields) return;
+    m.win.status = Status::TypedFieldsDropped;
 }
 
 // The current list read whole, or the status line says why not and the command ends.
@@ -138,10 +148,10 @@ const PendingFault kPendingFaults[] = {
     {Pending::LongTextEdit, "long-text-edit", "an edit of a text over 4 KB drops text", false},
     {Pending::NewThenSave, "new-then-save", "New then Save after a List.lst opened elsewhere", false},
     {Pending::OwnFolder, "own-folder", "the window follows dir.dat, not its own folder", false},
-    {Pending::DroppedTypingTold, "dropped-typing", "typed fields dropped without a word", true},
+    {Pending::DroppedTypingTold, "dropped-typing", "Add Name throws typed fields away telling only Done", true},
     {Pending::SaveAsDamaged, "save-as-damaged", "Save As of a list that ends early refuses", false},
     {Pending::UndoKeepsColors, "undo-keeps-colors", "Undo of Fields or Layout drops unsaved colors", false},
-    {Pending::StaleStatus, "stale-status", "a command that succeeds leaves an old status line", true},
+    {Pending::StaleStatus, "stale-status", "a command that succeeds leaves an old status line", false},
     {Pending::SaveWithoutList, "save-without-list", "the closing question's Save with no list writes \".lst\"", true},
 };
 // clang-format on
@@ -205,8 +215,7 @@ std::string typed(const std::string& text, bool& refused) {
 }
 
 void doNew(Model& m) {
-    dropTyping(m);
-    const Status told = m.win.status == Status::Unknown ? Status::Unknown : Status::Nothing;
+    const Typing t = typingOf(m);
     m.files["dir.dat"] = File{dirDatFor(std::nullopt), std::nullopt};
     emptyWindow(m.win);
     m.history.clear();
@@ -214,7 +223,8 @@ void doNew(Model& m) {
     m.win.folder = "";
     m.win.newUnsaved = true;
     m.win.seen = false;
-    m.win.status = told;
+    m.win.status = Status::Nothing;
+    tellDropped(m, t);
 }
 
 void doOpen(Model& m, const std::string& folder, const std::string& name) {
@@ -225,8 +235,7 @@ void doOpen(Model& m, const std::string& folder, const std::string& name) {
         m.win.statusPath = path;
         return;
     }
-    dropTyping(m);
-    const Status told = m.win.status == Status::Unknown ? Status::Unknown : Status::Nothing;
+    const Typing t = typingOf(m);
     const List& l = *m.files.at(path).list;
     m.files["dir.dat"] = File{dirDatFor(folder), std::nullopt};
     emptyWindow(m.win);
@@ -237,7 +246,8 @@ void doOpen(Model& m, const std::string& folder, const std::string& name) {
     m.win.folder = folder;
     m.win.newUnsaved = false;
     m.win.seen = m.win.everSeen = true;
-    m.win.status = told;
+    m.win.status = Status::Nothing;
+    tellDropped(m, t);
     m.history.clear();
 }
 
@@ -276,7 +286,7 @@ void doSave(Model& m) {
         m.win.savedFields = m.win.fields;
         m.win.savedName = m.win.nameText;
     }
-    m.win.status = !held && typing ? Status::FieldsNotStored : Status::Nothing;
+    m.win.status = !held && typing ? Status::FieldsNotStored : Status::Done;
 }
 
 void doSaveAs(Model& m, const std::string& folder, const std::string& name) {
@@ -322,14 +332,14 @@ void doSaveAs(Model& m, const std::string& folder, const std::string& name) {
 }
 
 void doClose(Model& m) {
-    dropTyping(m);
-    const Status told = m.win.status == Status::Unknown ? Status::Unknown : Status::Nothing;
+    const Typing t = typingOf(m);
     emptyWindow(m.win);
     m.history.clear();
     m.win.listName.clear();
     m.win.newUnsaved = false;
     m.win.seen = false;
-    m.win.status = told;
+    m.win.status = Status::Nothing;
+    tellDropped(m, t);
 }
 
 namespace {
@@ -403,9 +413,9 @@ void chooseName(Model& m, int index) {
             fields = s.fields;
             replaced = true;
         }
-    const bool drops = replaced && fields != m.win.fields && m.unsavedTyping();
+    (void)replaced;
+    const Typing t = typingOf(m);
     m.win.status = Status::Nothing;
-    if (drops) dropTyping(m);
     m.win.fields = fields;
     m.win.savedFields = fields;
     m.win.savedName = name;
@@ -414,6 +424,7 @@ void chooseName(Model& m, int index) {
     m.win.aliasItems = aliasesOf(*l, name);
     m.win.aliasText.clear();
     m.pointBoxes();
+    tellDropped(m, t);
 }
 
 void addName(Model& m) {
@@ -431,7 +442,10 @@ void addName(Model& m) {
             break;
         }
     if (!added) told = Status::ListFull;
-    if (m.unsavedTyping() && told == Status::Nothing) told = Status::Unknown;
+    else told = Status::Done;
+    // Typing it throws away (the boxes it empties) is told before its own news.
+    if (m.unsavedTyping() && added)
+        told = pending(Pending::DroppedTypingTold) ? Status::Unknown : Status::TypedFieldsDropped;
     m.win.nameItems = namesOf(l);
     m.win.nameText.clear();
     m.win.aliasItems = allAliases(l);
@@ -449,14 +463,18 @@ void deleteName(Model& m) {
     const List* read = readCurrent(m);
     if (!read) return;
     List l = *read;
+    bool deleted = false;
     for (Slot& s : l.slot)
-        if (s.name == m.win.nameText) s = Slot{};
+        if (s.name == m.win.nameText) {
+            s = Slot{};
+            deleted = true;
+        }
     m.win.nameItems = namesOf(l);
     m.win.nameText.clear();
     m.win.aliasItems = allAliases(l);
     m.win.aliasText.clear();
     store(m, l, StepKind::DeleteName, b);
-    m.win.status = Status::Nothing;
+    m.win.status = deleted ? Status::Done : Status::Nothing;
     m.pointBoxes();
 }
 
@@ -480,7 +498,7 @@ void addAlias(Model& m) {
     m.win.aliasItems = aliasesOf(l, m.win.nameText);
     m.win.aliasText.clear();
     store(m, l, StepKind::AddAlias, b);
-    m.win.status = held && !added ? Status::AliasesFull : Status::Nothing;
+    m.win.status = held && !added ? Status::AliasesFull : added ? Status::Done : Status::Nothing;
     m.pointBoxes();
 }
 
@@ -489,15 +507,19 @@ void deleteAlias(Model& m) {
     const List* read = readCurrent(m);
     if (!read) return;
     List l = *read;
+    bool deleted = false;
     for (Slot& s : l.slot) {
         if (s.name != m.win.nameText) continue;
         for (auto& a : s.aliases)
-            if (a == m.win.aliasText) a.clear();
+            if (a == m.win.aliasText) {
+                a.clear();
+                deleted = true;
+            }
     }
     m.win.aliasItems = aliasesOf(l, m.win.nameText);
     m.win.aliasText.clear();
     store(m, l, StepKind::DeleteAlias, b);
-    m.win.status = Status::Nothing;
+    m.win.status = deleted ? Status::Done : Status::Nothing;
     m.pointBoxes();
 }
 
@@ -511,7 +533,7 @@ void renameName(Model& m, const std::string& to) {
     m.win.nameItems = namesOf(l);
     m.win.nameText = to;
     store(m, l, StepKind::RenameName, b);
-    m.win.status = Status::Nothing;
+    m.win.status = Status::Done;
     m.pointBoxes();
 }
 
@@ -528,7 +550,7 @@ void renameAlias(Model& m, const std::string& to) {
     m.win.aliasItems = aliasesOf(l, m.win.nameText);
     m.win.aliasText = to;
     store(m, l, StepKind::RenameAlias, b);
-    m.win.status = Status::Nothing;
+    m.win.status = Status::Done;
     m.pointBoxes();
 }
 
@@ -556,7 +578,7 @@ void fieldsOk(Model& m, int field, const std::string& caption) {
     for (int i = 0; i < kFields; ++i)
         m.win.look.captions[static_cast<std::size_t>(i)] = l.layout[static_cast<std::size_t>(i)].caption;
     store(m, l, StepKind::Fields, b);
-    m.win.status = Status::Nothing;
+    m.win.status = Status::Done;
 }
 
 namespace {
@@ -603,7 +625,7 @@ void layoutOk(Model& m, int field, bool label, const std::string& size) {
         m.win.look.textboxWidth[static_cast<std::size_t>(i)] = widthOf(r.textboxWidth);
     }
     store(m, l, StepKind::Layout, b);
-    m.win.status = Status::Nothing;
+    m.win.status = Status::Done;
 }
 
 namespace {
@@ -625,13 +647,7 @@ void colorsOk(Model& m, int box, const std::string& number) {
         n = std::stoi(number);
     if (n >= 0 && n <= 48) file.colors[static_cast<std::size_t>(box)] = kPalette[static_cast<std::size_t>(n)];
     m.win.look.colors = file.colors;
-    // Its own outcome replaces the line; while that is open, a line that is no failed read
-    // may stay.
-    if (!(pending(Pending::StaleStatus) && m.win.status != Status::ReadFailed &&
-          m.win.status != Status::NotSavedYet))
-        m.win.status = Status::Nothing;
-    else if (m.win.status != Status::Nothing)
-        m.win.status = Status::Unknown;
+    m.win.status = Status::Nothing; // its own outcome replaces the line
 }
 
 namespace {
@@ -700,7 +716,7 @@ bool restore(Model& m, const HistoryStep& step, bool undoing) {
         m.win.savedName = m.win.nameText;
     }
     if (keep) m.win.fields = typed;
-    m.win.status = Status::Nothing;
+    m.win.status = Status::Undone;
     return true;
 }
 } // namespace

@@ -355,11 +355,10 @@ void Sut::check(const Model& m) {
     if (mw.status != Status::Unknown) {
         Status got = Status::Unknown;
         switch (st.status.what) {
-        // A command that went through, told as such ("Saved", "Undone: Add Name").
-        case Happened::Nothing:
-        case Happened::Done:
-        case Happened::Undone:
-        case Happened::Found: got = Status::Nothing; break;
+        case Happened::Nothing: got = Status::Nothing; break;
+        case Happened::Done: got = Status::Done; break;
+        case Happened::Undone: got = Status::Undone; break;
+        case Happened::TypedFieldsDropped: got = Status::TypedFieldsDropped; break;
         case Happened::ReadFailed: got = Status::ReadFailed; break;
         case Happened::NotSavedYet: got = Status::NotSavedYet; break;
         case Happened::SaveFailed: got = Status::SaveFailed; break;
