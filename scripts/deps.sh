@@ -7,10 +7,10 @@ set -euo pipefail
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools
        qt6-tools-dev qt6-translations-l10n fonts-dejavu-core libgl-dev libcups2-dev)
 testing=(libgtest-dev libgmock-dev librapidcheck-dev poppler-utils desktop-file-utils appstream appstream-util
-         lintian shared-mime-info xdg-utils libglib2.0-bin man-db locales acl)
+         lintian shared-mime-info xdg-utils libglib2.0-bin man-db locales acl python3-vobject abook)
 ci=(clang libclang-rt-14-dev libbenchmark-dev cups cups-client cups-bsd printer-driver-cups-pdf
     dbus at-spi2-core python3-pyatspi xvfb openbox xdotool orca speech-dispatcher dbus-x11
-    mmdebstrap)
+    mmdebstrap libreoffice-calc-nogui)
 
 case "${1:-run}" in
   run) wanted=("${build[@]}") ;;

@@ -72,6 +72,15 @@ int main(int argc, char* argv[]) {
     const quorlyn::CommandLine commandLine =
         quorlyn::parseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc),
                                   quorlyn::ui::toolkitOptions());
+    if (commandLine.exportAs) {
+        const quorlyn::ConsoleResult r =
+            quorlyn::exportFromCommandLine(quorlyn::FileContext::ofProcess(), *commandLine.exportAs,
+                                           commandLine.exportList, commandLine.exportOutput);
+        if (!r.out.empty() && std::fwrite(r.out.data(), 1, r.out.size(), stdout) != r.out.size())
+            return 1;
+        std::fputs(r.err.c_str(), stderr);
+        return std::fflush(stdout) == 0 ? r.exitCode : 1;
+    }
     if (!commandLine.run) {
         std::fputs(commandLine.out.c_str(), stdout);
         std::fputs(commandLine.err.c_str(), stderr);

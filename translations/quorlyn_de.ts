@@ -46,12 +46,6 @@ und das Programm startet ohne sie.
 </translation>
     </message>
     <message>
-        <source>Exit status is 0, or 2 if the command line could not be understood.
-</source>
-        <translation>Der Rückgabewert ist 0, oder 2, wenn die Befehlszeile nicht verstanden wurde.
-</translation>
-    </message>
-    <message>
         <source>Report bugs to: %1
 </source>
         <translation>Fehler melden an: %1
@@ -139,6 +133,84 @@ dir.dat: im aktuellen Ordner, mit --desktop in $XDG_STATE_HOME/quorlyn
 </source>
         <translation>%1: Keine Anzeige, auf der die Fenster erscheinen können (DISPLAY ist nicht gesetzt)
 </translation>
+    </message>
+    <message>
+        <source>Without windows, for scripts:
+  %1 --export=vcard|csv LIST [OUTPUT]
+                 write LIST as vCard 4.0 cards or as a CSV table (UTF-8) to
+                 OUTPUT, replacing it safely, or to standard output when
+                 OUTPUT is absent or -
+</source>
+        <translation>Ohne Fenster, für Skripte:
+  %1 --export=vcard|csv LISTE [AUSGABE]
+                 LISTE als vCard-4.0-Karten oder als CSV-Tabelle (UTF-8) nach
+                 AUSGABE schreiben, die sicher ersetzt wird, oder auf die
+                 Standardausgabe, wenn AUSGABE fehlt oder - ist
+</translation>
+    </message>
+    <message>
+        <source>Exit status is 0, 1 if a file could not be read or written, or 2 if the
+command line could not be understood.
+</source>
+        <translation>Der Rückgabewert ist 0, 1, wenn eine Datei nicht gelesen oder geschrieben
+werden konnte, oder 2, wenn die Befehlszeile nicht verstanden wurde.
+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no format to export to (vcard or csv)</source>
+        <translation>„%1“ ist kein Exportformat (vcard oder csv)</translation>
+    </message>
+    <message>
+        <source>no list to export given</source>
+        <translation>keine Liste zum Exportieren angegeben</translation>
+    </message>
+    <message>
+        <source>more than a list and an output given</source>
+        <translation>mehr als eine Liste und eine Ausgabe angegeben</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>another program keeps the file locked</source>
+        <translation>ein anderes Programm hält die Datei gesperrt</translation>
+    </message>
+    <message>
+        <source>a link another user made in a shared folder, not followed</source>
+        <translation>eine Verknüpfung eines anderen Benutzers in einem geteilten Ordner, ihr wird nicht gefolgt</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file in a shared folder, not written</source>
+        <translation>die Datei eines anderen Benutzers in einem geteilten Ordner, nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>the file changes under every read of it</source>
+        <translation>die Datei ändert sich bei jedem Lesen</translation>
+    </message>
+    <message>
+        <source>could not be written</source>
+        <translation>konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>no such list file</source>
+        <translation>keine solche Listendatei</translation>
+    </message>
+    <message>
+        <source>the file ends before the list does (cut short, or no list)</source>
+        <translation>die Datei endet vor der Liste (abgeschnitten, oder keine Liste)</translation>
+    </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>could not be written: %1</source>
+        <translation>konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>is the list itself; the export is not written over it</source>
+        <translation>ist die Liste selbst; der Export wird nicht darüber geschrieben</translation>
     </message>
 </context>
 <context>

@@ -45,12 +45,6 @@ puede leer se nombra en la barra de estado, y el programa empieza sin ella.
 </translation>
     </message>
     <message>
-        <source>Exit status is 0, or 2 if the command line could not be understood.
-</source>
-        <translation>El estado de salida es 0, o 2 si no se entendió la línea de órdenes.
-</translation>
-    </message>
-    <message>
         <source>Report bugs to: %1
 </source>
         <translation>Informe de los errores a: %1
@@ -138,6 +132,84 @@ en la carpeta actual o, con --desktop, en $XDG_STATE_HOME/quorlyn
 </source>
         <translation>%1: no hay pantalla en la que mostrar las ventanas (DISPLAY no está definida)
 </translation>
+    </message>
+    <message>
+        <source>Without windows, for scripts:
+  %1 --export=vcard|csv LIST [OUTPUT]
+                 write LIST as vCard 4.0 cards or as a CSV table (UTF-8) to
+                 OUTPUT, replacing it safely, or to standard output when
+                 OUTPUT is absent or -
+</source>
+        <translation>Sin ventanas, para scripts:
+  %1 --export=vcard|csv LISTA [SALIDA]
+                 escribir LISTA como tarjetas vCard 4.0 o como tabla CSV
+                 (UTF-8) en SALIDA, que se sustituye de forma segura, o en la
+                 salida estándar si falta SALIDA o es -
+</translation>
+    </message>
+    <message>
+        <source>Exit status is 0, 1 if a file could not be read or written, or 2 if the
+command line could not be understood.
+</source>
+        <translation>El estado de salida es 0, 1 si no se pudo leer o escribir un archivo, o 2
+si no se entendió la línea de órdenes.
+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no format to export to (vcard or csv)</source>
+        <translation>«%1» no es un formato de exportación (vcard o csv)</translation>
+    </message>
+    <message>
+        <source>no list to export given</source>
+        <translation>no se ha indicado ninguna lista que exportar</translation>
+    </message>
+    <message>
+        <source>more than a list and an output given</source>
+        <translation>se ha indicado más que una lista y una salida</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>another program keeps the file locked</source>
+        <translation>otro programa mantiene el archivo bloqueado</translation>
+    </message>
+    <message>
+        <source>a link another user made in a shared folder, not followed</source>
+        <translation>un enlace que otro usuario creó en una carpeta compartida, no se sigue</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file in a shared folder, not written</source>
+        <translation>el archivo de otro usuario en una carpeta compartida, no se escribe</translation>
+    </message>
+    <message>
+        <source>the file changes under every read of it</source>
+        <translation>el archivo cambia cada vez que se lee</translation>
+    </message>
+    <message>
+        <source>could not be written</source>
+        <translation>no se pudo escribir</translation>
+    </message>
+    <message>
+        <source>no such list file</source>
+        <translation>no existe ese archivo de lista</translation>
+    </message>
+    <message>
+        <source>the file ends before the list does (cut short, or no list)</source>
+        <translation>el archivo termina antes que la lista (cortado, o no es una lista)</translation>
+    </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>no se pudo leer: %1</translation>
+    </message>
+    <message>
+        <source>could not be written: %1</source>
+        <translation>no se pudo escribir: %1</translation>
+    </message>
+    <message>
+        <source>is the list itself; the export is not written over it</source>
+        <translation>es la propia lista; la exportación no se escribe encima</translation>
     </message>
 </context>
 <context>

@@ -46,12 +46,6 @@ sans elle.
 </translation>
     </message>
     <message>
-        <source>Exit status is 0, or 2 if the command line could not be understood.
-</source>
-        <translation>Le code de sortie est 0, ou 2 si la ligne de commande n&apos;a pas été comprise.
-</translation>
-    </message>
-    <message>
         <source>Report bugs to: %1
 </source>
         <translation>Signaler les anomalies à : %1
@@ -127,19 +121,97 @@ pas défini).
     </message>
     <message>
         <source>&apos;%1&apos; is no file of this computer</source>
-        <translation>« %1 » n&apos;est pas un fichier de cet ordinateur</translation>
+        <translation>«&#x202f;%1&#x202f;» n&apos;est pas un fichier de cet ordinateur</translation>
     </message>
     <message>
         <source>%1: could not open the display to show the windows on
 </source>
-        <translation>%1 : impossible d&apos;ouvrir l&apos;affichage où montrer les fenêtres
+        <translation>%1&#xa0;: impossible d&apos;ouvrir l&apos;affichage où montrer les fenêtres
 </translation>
     </message>
     <message>
         <source>%1: no display to show the windows on (DISPLAY is not set)
 </source>
-        <translation>%1 : aucun affichage où montrer les fenêtres (DISPLAY n&apos;est pas défini)
+        <translation>%1&#xa0;: aucun affichage où montrer les fenêtres (DISPLAY n&apos;est pas défini)
 </translation>
+    </message>
+    <message>
+        <source>Without windows, for scripts:
+  %1 --export=vcard|csv LIST [OUTPUT]
+                 write LIST as vCard 4.0 cards or as a CSV table (UTF-8) to
+                 OUTPUT, replacing it safely, or to standard output when
+                 OUTPUT is absent or -
+</source>
+        <translation>Sans fenêtre, pour les scripts :
+  %1 --export=vcard|csv LISTE [SORTIE]
+                 écrire LISTE en fiches vCard 4.0 ou en tableau CSV (UTF-8)
+                 dans SORTIE, remplacée sans risque, ou sur la sortie
+                 standard si SORTIE est absente ou vaut -
+</translation>
+    </message>
+    <message>
+        <source>Exit status is 0, 1 if a file could not be read or written, or 2 if the
+command line could not be understood.
+</source>
+        <translation>Le code de sortie est 0, 1 si un fichier n’a pu être lu ou écrit, ou 2 si
+la ligne de commande n’a pas été comprise.
+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no format to export to (vcard or csv)</source>
+        <translation>« %1 » n’est pas un format d’export (vcard ou csv)</translation>
+    </message>
+    <message>
+        <source>no list to export given</source>
+        <translation>aucune liste à exporter</translation>
+    </message>
+    <message>
+        <source>more than a list and an output given</source>
+        <translation>plus qu’une liste et une sortie</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>another program keeps the file locked</source>
+        <translation>un autre programme garde le fichier verrouillé</translation>
+    </message>
+    <message>
+        <source>a link another user made in a shared folder, not followed</source>
+        <translation>un lien créé par un autre utilisateur dans un dossier partagé, non suivi</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file in a shared folder, not written</source>
+        <translation>le fichier d’un autre utilisateur dans un dossier partagé, non écrit</translation>
+    </message>
+    <message>
+        <source>the file changes under every read of it</source>
+        <translation>le fichier change à chaque lecture</translation>
+    </message>
+    <message>
+        <source>could not be written</source>
+        <translation>n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>no such list file</source>
+        <translation>pas de fichier de liste de ce nom</translation>
+    </message>
+    <message>
+        <source>the file ends before the list does (cut short, or no list)</source>
+        <translation>le fichier se termine avant la liste (tronqué, ou pas une liste)</translation>
+    </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>n’a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>could not be written: %1</source>
+        <translation>n’a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>is the list itself; the export is not written over it</source>
+        <translation>est la liste elle-même ; l’export n’est pas écrit par-dessus</translation>
     </message>
 </context>
 <context>

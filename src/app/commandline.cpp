@@ -16,7 +16,7 @@
 namespace quorlyn {
 namespace {
 
-constexpr std::string_view kOptions[] = {"--help", "--version", "--desktop"};
+constexpr std::string_view kOptions[] = {"--help", "--version", "--desktop", "--export"};
 
 // The toolkit's options for --help, in lines of fewer than 80 columns.
 std::string toolkitLines(std::span<const ToolkitOption> toolkit) {
@@ -53,6 +53,15 @@ std::string helpText(std::span<const ToolkitOption> toolkit) {
                    "      --help     display this help and exit\n"
                    "      --version  output version information and exit\n");
     t += "\n";
+    t += replaceArg(
+        translate("CommandLine",
+                  "Without windows, for scripts:\n"
+                  "  %1 --export=vcard|csv LIST [OUTPUT]\n"
+                  "                 write LIST as vCard 4.0 cards or as a CSV table (UTF-8) to\n"
+                  "                 OUTPUT, replacing it safely, or to standard output when\n"
+                  "                 OUTPUT is absent or -\n"),
+        kProgramName);
+    t += "\n";
     t += toolkitLines(toolkit);
     t += translate("CommandLine",
                    "The folder of the list opened or saved last is kept in the file dir.dat: in\n"
@@ -60,7 +69,8 @@ std::string helpText(std::span<const ToolkitOption> toolkit) {
                    "(~/.local/state/quorlyn when XDG_STATE_HOME is not set).\n");
     t += "\n";
     t += translate("CommandLine",
-                   "Exit status is 0, or 2 if the command line could not be understood.\n");
+                   "Exit status is 0, 1 if a file could not be read or written, or 2 if the\n"
+                   "command line could not be understood.\n");
     t += "\n";
     t += replaceArg(translate("CommandLine", "Report bugs to: %1\n"), kBugAddress);
     t += replaceArg(translate("CommandLine", "Quorlyn home page: <%1>\n"), kHomePage);
@@ -163,6 +173,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args,
     std::vector<std::string> toolkitArgs;
     bool desktop = false;
     bool optionsEnded = false;
+    std::optional<ExportFormat> exportAs;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         // A lone "-" is a name, as in other programs that take files.
@@ -200,6 +211,22 @@ CommandLine parseCommandLine(const std::vector<std::string>& args,
         const std::vector<std::string_view> found = optionsStartingWith(name);
         if (found.size() != 1)
             return usageError(replaceArg(translate("CommandLine", "unrecognized option '%1'"), a));
+        if (found[0] == "--export") {
+            std::string value;
+            if (eq != std::string::npos)
+                value = a.substr(eq + 1);
+            else if (i + 1 < args.size())
+                value = args[++i];
+            else
+                return usageError(replaceArg(
+                    translate("CommandLine", "option '%1' requires an argument"), found[0]));
+            exportAs = exportFormatNamed(value);
+            if (!exportAs)
+                return usageError(replaceArg(
+                    translate("CommandLine", "'%1' is no format to export to (vcard or csv)"),
+                    value));
+            continue;
+        }
         if (eq != std::string::npos)
             return usageError(replaceArg(
                 translate("CommandLine", "option '%1' doesn't allow an argument"), found[0]));
@@ -208,6 +235,25 @@ CommandLine parseCommandLine(const std::vector<std::string>& args,
             continue;
         }
         return answer(found[0] == "--help" ? helpText(toolkit) : versionText());
+    }
+    if (exportAs) {
+        if (lists.empty()) return usageError(translate("CommandLine", "no list to export given"));
+        if (lists.size() > 2)
+            return usageError(translate("CommandLine", "more than a list and an output given"));
+        CommandLine c;
+        c.run = false;
+        c.exportAs = exportAs;
+        for (std::size_t k = 0; k < lists.size(); ++k) {
+            const std::optional<std::string> path = localPath(lists[k]);
+            if (!path)
+                return usageError(replaceArg(
+                    translate("CommandLine", "'%1' is no file of this computer"), lists[k]));
+            if (k == 0)
+                c.exportList = *path;
+            else
+                c.exportOutput = *path;
+        }
+        return c;
     }
     if (lists.size() > 1) return usageError(translate("CommandLine", "more than one list given"));
     CommandLine c;

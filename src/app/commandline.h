@@ -3,6 +3,7 @@
 // What the program makes of its command line: `quorlyn [LIST]`, with --help and --version as
 // GNU programs have them, --desktop, the toolkit's own options, and opening the list it was
 // given.
+#include "app/listexport.h"
 #include "app/mainwindowstate.h"
 #include "core/filecontext.h"
 
@@ -28,6 +29,10 @@ struct CommandLine {
     // run: the toolkit's options in the order given, each as "-name" and then its value, for
     // the toolkit to read after the program's name.
     std::vector<std::string> toolkitArgs;
+    // --export=FORMAT LIST [OUTPUT]: no window, the list exported (run is false then too).
+    std::optional<ExportFormat> exportAs;
+    std::string exportList;
+    std::optional<std::string> exportOutput; // absent: standard output
     std::string out; // for standard output
     std::string err; // for standard error
     int exitCode = 0;
@@ -39,7 +44,8 @@ struct CommandLine {
 // or two, is handed on with its value (the next argument, or after "=" in the same one); the
 // toolkit's names are matched whole. An unknown option, an option given a value it does not
 // take or missing one it needs, more than one list, and a file: URL of another computer are a
-// one-line usage message on standard error and exit status 2. A list given as a file: URL
+// one-line usage message on standard error and exit status 2. --export=FORMAT (or --export
+// FORMAT) takes LIST and an optional OUTPUT instead of the one list, and shows no window. A list given as a file: URL
 // (file:///path or file://localhost/path, as file managers and launchers hand files over) is
 // its path, with its %-escapes decoded.
 CommandLine parseCommandLine(const std::vector<std::string>& args,
