@@ -5,7 +5,7 @@
     <name>About</name>
     <message>
         <source>About...</source>
-        <translation>Über...</translation>
+        <translation>Über Quorlyn...</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -376,8 +376,9 @@ a command made to the list file; Redo (Ctrl+Y) makes it
 again. In a text box Ctrl+Z first undoes what you typed.</source>
         <translation>Rückgängig im Menü Bearbeiten (Strg+Z) nimmt die letzte
 Änderung eines Befehls an der Listendatei zurück;
-Wiederholen (Strg+Y) führt sie erneut aus. In einem
-Textfeld macht Strg+Z zuerst Ihre Eingabe rückgängig.</translation>
+Wiederherstellen (Strg+Y) führt sie erneut aus. In
+einem Textfeld macht Strg+Z zuerst Ihre Eingabe
+rückgängig.</translation>
     </message>
     <message>
         <source>List Formatting</source>
@@ -399,7 +400,7 @@ all the default colors, and OK saves the changes.</source>
         <translation>Wählen Sie Farben im Menü Format und geben Sie die Farben
 in die Textfelder ein; die Farbtafel rechts zeigt die
 Nummer jeder Farbe. Die Schaltfläche Standard wählt alle
-Standardfarben, OK speichert die Änderungen.</translation>
+Standardfarben, OK übernimmt die Änderungen.</translation>
     </message>
     <message>
         <source>You must save the file yourself to keep your color changes.</source>
@@ -420,7 +421,7 @@ speichert sie.</translation>
     </message>
     <message>
         <source>Any field changes made automatically save.</source>
-        <translation>Änderungen an den Feldern werden sofort gespeichert.</translation>
+        <translation>Änderungen an den Feldnamen werden sofort gespeichert.</translation>
     </message>
     <message>
         <source>Changing the Layout:</source>
@@ -431,7 +432,7 @@ speichert sie.</translation>
 the main window&apos;s labels and text boxes. The default
 button restores the default sizes, and OK saves them.</source>
         <translation>Wählen Sie Layout im Menü Format und geben Sie die Breiten
-der Beschriftungen und Textfelder des Hauptfensters ein.
+der Feldnamen und Textfelder des Hauptfensters ein.
 Die Schaltfläche Standard stellt die Standardbreiten
 wieder her, OK speichert sie.</translation>
     </message>
@@ -513,7 +514,7 @@ zeigt und in dem man mit dem Programm arbeitet.</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation>Beschriftung:</translation>
+        <translation>Feldname:</translation>
     </message>
     <message>
         <source>A name for a field or another object.</source>
@@ -622,7 +623,7 @@ und ihrer Nummer.</translation>
     </message>
     <message>
         <source>- There are now limits to the sizes of labels and textboxes.</source>
-        <translation>- Beschriftungen und Textfelder haben jetzt Größengrenzen.</translation>
+        <translation>- Für Feldnamen und Textfelder gelten jetzt Größengrenzen.</translation>
     </message>
     <message>
         <source>- The print form now updates after any new changes.</source>
@@ -808,7 +809,7 @@ und ihrer Nummer.</translation>
     </message>
     <message>
         <source>Could not redo %1: could not read %2: %3</source>
-        <translation>„%1“ konnte nicht wiederholt werden: %2 konnte nicht gelesen werden: %3</translation>
+        <translation>„%1“ konnte nicht wiederhergestellt werden: %2 konnte nicht gelesen werden: %3</translation>
     </message>
     <message>
         <source>Could not undo %1: could not read %2: %3</source>
@@ -816,7 +817,7 @@ und ihrer Nummer.</translation>
     </message>
     <message>
         <source>%1 was changed outside Quorlyn: not redone</source>
-        <translation>%1 wurde außerhalb von Quorlyn geändert: nicht wiederholt</translation>
+        <translation>%1 wurde außerhalb von Quorlyn geändert: nicht wiederhergestellt</translation>
     </message>
     <message>
         <source>%1 was changed outside Quorlyn: not undone</source>
@@ -824,7 +825,7 @@ und ihrer Nummer.</translation>
     </message>
     <message>
         <source>Could not redo %1: could not save %2: %3</source>
-        <translation>„%1“ konnte nicht wiederholt werden: %2 konnte nicht gespeichert werden: %3</translation>
+        <translation>„%1“ konnte nicht wiederhergestellt werden: %2 konnte nicht gespeichert werden: %3</translation>
     </message>
     <message>
         <source>Could not undo %1: could not save %2: %3</source>
@@ -884,7 +885,7 @@ und ihrer Nummer.</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <translation>Wiederholt: %1</translation>
+        <translation>Wiederhergestellt: %1</translation>
     </message>
     <message>
         <source>Undone: %1</source>
@@ -1292,11 +1293,11 @@ und ihrer Nummer.</translation>
     </message>
     <message>
         <source>Label Size</source>
-        <translation>Feldname</translation>
+        <translation>Namenbreite</translation>
     </message>
     <message>
         <source>Textbox Size</source>
-        <translation>Textfeld</translation>
+        <translation>Feldbreite</translation>
     </message>
     <message>
         <source>Field #%1</source>
@@ -1502,7 +1503,7 @@ und ihrer Nummer.</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>Ü&amp;ber</translation>
+        <translation>Ü&amp;ber Quorlyn</translation>
     </message>
     <message>
         <source>Quorlyn %1</source>
@@ -1526,11 +1527,11 @@ und ihrer Nummer.</translation>
     </message>
     <message>
         <source>R&amp;edo</source>
-        <translation>&amp;Wiederholen</translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>R&amp;edo %1</source>
-        <translation>&amp;Wiederholen: %1</translation>
+        <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
         <source>Add the name in the Name box to the list</source>

@@ -5,7 +5,7 @@
     <name>About</name>
     <message>
         <source>About...</source>
-        <translation>Acerca de...</translation>
+        <translation>Acerca de Quorlyn...</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -230,7 +230,7 @@ si no se entendió la línea de órdenes.
         <source>Choose New from the File menu. It clears the window and
 gives the new list the default name List.lst.</source>
         <translation>Elija Nuevo en el menú Archivo. La ventana se vacía y la
-lista nueva recibe el nombre predeterminado List.lst.</translation>
+lista nueva recibe el nombre por defecto List.lst.</translation>
     </message>
     <message>
         <source>The file won&apos;t technically exist until you save it.</source>
@@ -348,7 +348,7 @@ or choose Rename Name from the Edit menu. Type the new
 name in the window that opens and press its Change
 button.</source>
         <translation>Con un nombre elegido, pulse el botón Renombrar, pulse F4
-o elija Cambiar nombre en el menú Editar. Escriba el
+o elija Renombrar nombre en el menú Editar. Escriba el
 nombre nuevo en la ventana que se abre y pulse su botón
 Cambiar.</translation>
     </message>
@@ -395,7 +395,7 @@ all the default colors, and OK saves the changes.</source>
         <translation>Elija Colores en el menú Formato y escriba los colores en
 los cuadros de texto; la guía de colores de la derecha
 muestra el número de cada color. El botón Restaurar elige
-todos los colores predeterminados y Aceptar guarda los
+todos los colores por defecto y Aceptar aplica los
 cambios.</translation>
     </message>
     <message>
@@ -411,12 +411,12 @@ cambios.</translation>
 each of the nine fields. The default button restores the
 default names, and OK saves them.</source>
         <translation>Elija Campos en el menú Formato y escriba un nombre para
-cada uno de los nueve campos. El botón Por defecto
-restaura los nombres predeterminados y Aceptar los guarda.</translation>
+cada uno de los nueve campos. El botón Restaurar
+vuelve a los nombres por defecto y Aceptar los guarda.</translation>
     </message>
     <message>
         <source>Any field changes made automatically save.</source>
-        <translation>Los cambios de los campos se guardan al momento.</translation>
+        <translation>Los nombres de campo cambiados se guardan al momento.</translation>
     </message>
     <message>
         <source>Changing the Layout:</source>
@@ -428,7 +428,7 @@ the main window&apos;s labels and text boxes. The default
 button restores the default sizes, and OK saves them.</source>
         <translation>Elija Diseño en el menú Formato y escriba los tamaños de
 las etiquetas y cuadros de texto de la ventana principal.
-El botón Por defecto restaura los tamaños predeterminados
+El botón Restaurar vuelve a los tamaños por defecto
 y Aceptar los guarda.</translation>
     </message>
     <message>
@@ -708,7 +708,7 @@ termina con el nombre de la lista y su número.</translation>
     </message>
     <message>
         <source>Rename Name</source>
-        <translation>Cambiar nombre</translation>
+        <translation>Renombrar nombre</translation>
     </message>
     <message>
         <source>Add Alias</source>
@@ -720,7 +720,7 @@ termina con el nombre de la lista y su número.</translation>
     </message>
     <message>
         <source>Rename Alias</source>
-        <translation>Cambiar alias</translation>
+        <translation>Renombrar alias</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1246,7 +1246,7 @@ termina con el nombre de la lista y su número.</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation>Por defecto</translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>New Values</source>
@@ -1288,11 +1288,11 @@ termina con el nombre de la lista y su número.</translation>
     </message>
     <message>
         <source>Label Size</source>
-        <translation>Etiqueta</translation>
+        <translation>Ancho etiq.</translation>
     </message>
     <message>
         <source>Textbox Size</source>
-        <translation>Cuadro</translation>
+        <translation>Ancho cuadro</translation>
     </message>
     <message>
         <source>Field #%1</source>
@@ -1304,7 +1304,7 @@ termina con el nombre de la lista y su número.</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation>Por defecto</translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1442,7 +1442,7 @@ termina con el nombre de la lista y su número.</translation>
     </message>
     <message>
         <source>&amp;Rename Name</source>
-        <translation>Cambiar &amp;nombre</translation>
+        <translation>Renombrar &amp;nombre</translation>
     </message>
     <message>
         <source>A&amp;dd Alias</source>
@@ -1498,7 +1498,7 @@ termina con el nombre de la lista y su número.</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>Acerca &amp;de</translation>
+        <translation>Acerca &amp;de Quorlyn</translation>
     </message>
     <message>
         <source>Quorlyn %1</source>
@@ -1610,11 +1610,11 @@ termina con el nombre de la lista y su número.</translation>
     </message>
     <message>
         <source>Rename Name</source>
-        <translation>Cambiar nombre</translation>
+        <translation>Renombrar nombre</translation>
     </message>
     <message>
         <source>Rename Alias</source>
-        <translation>Cambiar alias</translation>
+        <translation>Renombrar alias</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>About</name>
     <message>
         <source>About...</source>
-        <translation>À propos...</translation>
+        <translation>À propos de Quorlyn...</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -25,7 +25,7 @@ version 3 ou ultérieure</translation>
     <message>
         <source>Usage: %1 [OPTION]... [LIST]
 </source>
-        <translation>Utilisation : %1 [OPTION]... [LISTE]
+        <translation>Utilisation : %1 [OPTION]... [LISTE]
 </translation>
     </message>
     <message>
@@ -40,7 +40,7 @@ a relative LIST is taken from the current directory.  A list that cannot be
 read is named on the status line, and the program starts without it.
 </source>
         <translation>Avec LISTE, démarrer avec ce fichier de liste ouvert, comme Fichier, Ouvrir
-l&apos;ouvrirait ; une LISTE relative part du dossier en cours. Une liste qui ne
+l&apos;ouvrirait ; une LISTE relative part du dossier en cours. Une liste qui ne
 peut pas être lue est nommée dans la barre d&apos;état, et le programme démarre
 sans elle.
 </translation>
@@ -48,13 +48,13 @@ sans elle.
     <message>
         <source>Report bugs to: %1
 </source>
-        <translation>Signaler les anomalies à : %1
+        <translation>Signaler les anomalies à : %1
 </translation>
     </message>
     <message>
         <source>Quorlyn home page: &lt;%1&gt;
 </source>
-        <translation>Page d&apos;accueil de Quorlyn : &lt;%1&gt;
+        <translation>Page d&apos;accueil de Quorlyn : &lt;%1&gt;
 </translation>
     </message>
     <message>
@@ -62,23 +62,23 @@ sans elle.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
-        <translation>Licence GPLv3+ : GNU GPL version 3 ou ultérieure
+        <translation>Licence GPLv3+ : GNU GPL version 3 ou ultérieure
 &lt;https://gnu.org/licenses/gpl.html&gt;.
-Ceci est un logiciel libre : vous pouvez le modifier et le redistribuer.
+Ceci est un logiciel libre : vous pouvez le modifier et le redistribuer.
 Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
 </translation>
     </message>
     <message>
         <source>invalid option -- &apos;%1&apos;</source>
-        <translation>option invalide -- « %1 »</translation>
+        <translation>option invalide -- « %1 »</translation>
     </message>
     <message>
         <source>unrecognized option &apos;%1&apos;</source>
-        <translation>option non reconnue « %1 »</translation>
+        <translation>option non reconnue « %1 »</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; doesn&apos;t allow an argument</source>
-        <translation>l&apos;option « %1 » n&apos;accepte pas d&apos;argument</translation>
+        <translation>l&apos;option « %1 » n&apos;accepte pas d&apos;argument</translation>
     </message>
     <message>
         <source>more than one list given</source>
@@ -86,7 +86,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Qt&apos;s own options are passed on to it:</source>
-        <translation>Les options propres à Qt lui sont transmises :</translation>
+        <translation>Les options propres à Qt lui sont transmises :</translation>
     </message>
     <message>
         <source>      --desktop  keep dir.dat in the program&apos;s state folder, as the desktop
@@ -106,18 +106,18 @@ the current directory, or with --desktop in $XDG_STATE_HOME/quorlyn
 (~/.local/state/quorlyn when XDG_STATE_HOME is not set).
 </source>
         <translation>Le dossier de la dernière liste ouverte ou enregistrée est gardé dans le
-fichier dir.dat : dans le dossier en cours, ou avec --desktop dans
+fichier dir.dat : dans le dossier en cours, ou avec --desktop dans
 $XDG_STATE_HOME/quorlyn (~/.local/state/quorlyn si XDG_STATE_HOME n&apos;est
 pas défini).
 </translation>
     </message>
     <message>
         <source>usage: %1 [--help] [--version] [--desktop] [LIST]</source>
-        <translation>utilisation : %1 [--help] [--version] [--desktop] [LISTE]</translation>
+        <translation>utilisation : %1 [--help] [--version] [--desktop] [LISTE]</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; requires an argument</source>
-        <translation>l&apos;option « %1 » demande un argument</translation>
+        <translation>l&apos;option « %1 » demande un argument</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no file of this computer</source>
@@ -222,11 +222,11 @@ la ligne de commande n’a pas été comprise.
     </message>
     <message>
         <source>LIST FILE USAGE:</source>
-        <translation>FICHIERS DE LISTE :</translation>
+        <translation>FICHIERS DE LISTE :</translation>
     </message>
     <message>
         <source>Creating a New File:</source>
-        <translation>Créer un nouveau fichier :</translation>
+        <translation>Créer un nouveau fichier :</translation>
     </message>
     <message>
         <source>Choose New from the File menu. It clears the window and
@@ -240,7 +240,7 @@ vidée et la nouvelle liste reçoit le nom List.lst.</translation>
     </message>
     <message>
         <source>Opening a File:</source>
-        <translation>Ouvrir un fichier :</translation>
+        <translation>Ouvrir un fichier :</translation>
     </message>
     <message>
         <source>Choose Open from the File menu. Pick the drive and the
@@ -255,7 +255,7 @@ peuvent pas être chargées.</translation>
     </message>
     <message>
         <source>Clearing the list form:</source>
-        <translation>Vider la fenêtre de liste :</translation>
+        <translation>Vider la fenêtre de liste :</translation>
     </message>
     <message>
         <source>Choose Close from the File menu. It closes the current
@@ -265,7 +265,7 @@ est fermée et la fenêtre reste vide.</translation>
     </message>
     <message>
         <source>Saving a File:</source>
-        <translation>Enregistrer un fichier :</translation>
+        <translation>Enregistrer un fichier :</translation>
     </message>
     <message>
         <source>Choose Save from the File menu. The list is saved in the
@@ -284,7 +284,7 @@ des données dans les champs.</translation>
     </message>
     <message>
         <source>Saving a File as Text:</source>
-        <translation>Enregistrer un fichier en texte :</translation>
+        <translation>Enregistrer un fichier en texte :</translation>
     </message>
     <message>
         <source>Choose Save as Text from the File menu. The current list
@@ -294,7 +294,7 @@ liste en cours est enregistrée comme fichier texte.</translation>
     </message>
     <message>
         <source>Printing a File:</source>
-        <translation>Imprimer un fichier :</translation>
+        <translation>Imprimer un fichier :</translation>
     </message>
     <message>
         <source>Editing List Data</source>
@@ -302,11 +302,11 @@ liste en cours est enregistrée comme fichier texte.</translation>
     </message>
     <message>
         <source>EDITING LIST DATA:</source>
-        <translation>MODIFIER LES DONNÉES :</translation>
+        <translation>MODIFIER LES DONNÉES :</translation>
     </message>
     <message>
         <source>Modifing Field Data:</source>
-        <translation>Modifier les champs :</translation>
+        <translation>Modifier les champs :</translation>
     </message>
     <message>
         <source>Select the person&apos;s name and type into the nine fields,
@@ -317,7 +317,7 @@ le menu Fichier.</translation>
     </message>
     <message>
         <source>Adding a Name:</source>
-        <translation>Ajouter un nom :</translation>
+        <translation>Ajouter un nom :</translation>
     </message>
     <message>
         <source>Type the name into the name box, then press the Add
@@ -333,7 +333,7 @@ un nom dans le menu Édition.</translation>
     </message>
     <message>
         <source>Deleting a Name:</source>
-        <translation>Supprimer un nom :</translation>
+        <translation>Supprimer un nom :</translation>
     </message>
     <message>
         <source>Select the name from the list of the name box or type
@@ -346,7 +346,7 @@ nom, sur F3, ou choisissez Supprimer le nom dans le menu
     </message>
     <message>
         <source>Renaming a Name:</source>
-        <translation>Renommer un nom :</translation>
+        <translation>Renommer un nom :</translation>
     </message>
     <message>
         <source>With a name selected, press the Rename button, press F4
@@ -360,7 +360,7 @@ appuyez sur son bouton Modifier.</translation>
     </message>
     <message>
         <source>Changing Alias&apos;:</source>
-        <translation>Modifier les alias :</translation>
+        <translation>Modifier les alias :</translation>
     </message>
     <message>
         <source>With a name selected, use the Add, Delete and Rename
@@ -370,14 +370,14 @@ Supprimer et Renommer sous la zone des alias.</translation>
     </message>
     <message>
         <source>Undoing a Change:</source>
-        <translation>Annuler une modification :</translation>
+        <translation>Annuler une modification :</translation>
     </message>
     <message>
         <source>Undo in the Edit menu (Ctrl+Z) takes back the last change
 a command made to the list file; Redo (Ctrl+Y) makes it
 again. In a text box Ctrl+Z first undoes what you typed.</source>
         <translation>Annuler dans le menu Édition (Ctrl+Z) reprend la dernière
-modification qu&apos;une commande a faite au fichier de liste ;
+modification qu&apos;une commande a faite au fichier de liste ;
 Rétablir (Ctrl+Y) la refait. Dans une zone de texte,
 Ctrl+Z annule d&apos;abord ce que vous avez tapé.</translation>
     </message>
@@ -387,11 +387,11 @@ Ctrl+Z annule d&apos;abord ce que vous avez tapé.</translation>
     </message>
     <message>
         <source>LIST FORMATTING:</source>
-        <translation>MISE EN FORME :</translation>
+        <translation>MISE EN FORME :</translation>
     </message>
     <message>
         <source>Changing Colors:</source>
-        <translation>Changer les couleurs :</translation>
+        <translation>Changer les couleurs :</translation>
     </message>
     <message>
         <source>Choose Colors from the Format menu and enter the colors
@@ -399,9 +399,9 @@ into the text boxes; the color guide on the right shows
 the number of each color. The default button selects
 all the default colors, and OK saves the changes.</source>
         <translation>Choisissez Couleurs dans le menu Format et tapez les
-couleurs dans les zones de texte ; le nuancier à droite
+couleurs dans les zones de texte ; le nuancier à droite
 donne le numéro de chaque couleur. Le bouton Par défaut
-choisit toutes les couleurs par défaut, OK enregistre.</translation>
+choisit toutes les couleurs par défaut, OK les applique.</translation>
     </message>
     <message>
         <source>You must save the file yourself to keep your color changes.</source>
@@ -409,7 +409,7 @@ choisit toutes les couleurs par défaut, OK enregistre.</translation>
     </message>
     <message>
         <source>Changing Field Names:</source>
-        <translation>Changer les noms des champs :</translation>
+        <translation>Changer les noms des champs :</translation>
     </message>
     <message>
         <source>Choose Fields from the Format menu and type a name for
@@ -421,11 +421,11 @@ les noms par défaut, OK les enregistre.</translation>
     </message>
     <message>
         <source>Any field changes made automatically save.</source>
-        <translation>Les changements des champs sont enregistrés aussitôt.</translation>
+        <translation>Les noms de champs changés sont enregistrés aussitôt.</translation>
     </message>
     <message>
         <source>Changing the Layout:</source>
-        <translation>Changer la disposition :</translation>
+        <translation>Changer la disposition :</translation>
     </message>
     <message>
         <source>Choose Layout from the Format menu and type the sizes of
@@ -446,11 +446,11 @@ tailles par défaut, OK les enregistre.</translation>
     </message>
     <message>
         <source>USING THE TOOLS:</source>
-        <translation>LES OUTILS :</translation>
+        <translation>LES OUTILS :</translation>
     </message>
     <message>
         <source>List Information:</source>
-        <translation>Infos sur la liste :</translation>
+        <translation>Infos sur la liste :</translation>
     </message>
     <message>
         <source>Choose List Info from the Tools menu. A small window
@@ -462,14 +462,14 @@ liste en cours.</translation>
     </message>
     <message>
         <source>The Search Feature:</source>
-        <translation>La recherche :</translation>
+        <translation>La recherche :</translation>
     </message>
     <message>
         <source>Choose Search from the Tools menu, type a word or phrase
 into the field of the search window and press Search.
 All values of the list file are compared and the matches
 are shown. The search is case sensitive.</source>
-        <translation>Choisissez Rechercher dans le menu Outils, tapez un mot
+        <translation>Choisissez Chercher dans le menu Outils, tapez un mot
 ou une expression dans la zone de la fenêtre de recherche
 et appuyez sur Chercher. Toutes les valeurs du fichier
 sont comparées et les résultats affichés. La recherche
@@ -481,11 +481,11 @@ respecte les majuscules et les minuscules.</translation>
     </message>
     <message>
         <source>TERMS:</source>
-        <translation>TERMES :</translation>
+        <translation>TERMES :</translation>
     </message>
     <message>
         <source>Alias:</source>
-        <translation>Alias :</translation>
+        <translation>Alias :</translation>
     </message>
     <message>
         <source>The screen name a person uses in a chat room or an
@@ -495,17 +495,17 @@ discussion ou une messagerie instantanée.</translation>
     </message>
     <message>
         <source>Field:</source>
-        <translation>Champ :</translation>
+        <translation>Champ :</translation>
     </message>
     <message>
         <source>A certain type of data; Name on the main window is an
 example.</source>
-        <translation>Un certain type de données ; Nom dans la fenêtre
+        <translation>Un certain type de données ; Nom dans la fenêtre
 principale en est un exemple.</translation>
     </message>
     <message>
         <source>Form:</source>
-        <translation>Fenêtre :</translation>
+        <translation>Fenêtre :</translation>
     </message>
     <message>
         <source>The rectangular window on the screen that shows
@@ -515,7 +515,7 @@ et dans lequel on travaille avec le programme.</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation>Étiquette :</translation>
+        <translation>Étiquette :</translation>
     </message>
     <message>
         <source>A name for a field or another object.</source>
@@ -523,7 +523,7 @@ et dans lequel on travaille avec le programme.</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>The Name field, where the names of everyone the user
@@ -533,7 +533,7 @@ personnes de la liste.</translation>
     </message>
     <message>
         <source>Textbox:</source>
-        <translation>Zone de texte :</translation>
+        <translation>Zone de texte :</translation>
     </message>
     <message>
         <source>A white box on a window in which the user types
@@ -555,7 +555,7 @@ and its number.</source>
         <translation>Choisissez Imprimer dans le menu Fichier pour ouvrir la
 fenêtre d&apos;impression. Cochez à droite les champs à
 imprimer, puis cliquez sur Imprimer. La liste va sur le
-papier de l&apos;imprimante ; une ligne trop large continue
+papier de l&apos;imprimante ; une ligne trop large continue
 en dessous, un peu en retrait, pour que rien ne soit
 coupé. Chaque page se termine par le nom de la liste et
 son numéro.</translation>
@@ -632,7 +632,7 @@ son numéro.</translation>
     </message>
     <message>
         <source>- There is now a Save As option and a crude Save As Text</source>
-        <translation>- Nouveaux : Enregistrer sous et un simple Enregistrer en</translation>
+        <translation>- Nouveaux : Enregistrer sous et un simple Enregistrer en</translation>
     </message>
     <message>
         <source>  option so files can be saved anywhere or as a text file.</source>
@@ -682,23 +682,23 @@ son numéro.</translation>
     </message>
     <message>
         <source>The list has another name in another folder, which a save cut off here could leave damaged; Save As saves it under a name of its own</source>
-        <translation>La liste a un autre nom dans un autre dossier, qu&apos;un enregistrement interrompu ici pourrait endommager ; Enregistrer sous l&apos;enregistre sous un nom à elle</translation>
+        <translation>La liste a un autre nom dans un autre dossier, qu&apos;un enregistrement interrompu ici pourrait endommager ; Enregistrer sous l&apos;enregistre sous un nom à elle</translation>
     </message>
     <message>
         <source>another program holds it locked; try again when it is done</source>
-        <translation>un autre programme le tient verrouillé ; réessayez quand il aura fini</translation>
+        <translation>un autre programme le tient verrouillé ; réessayez quand il aura fini</translation>
     </message>
     <message>
         <source>it is a link another user made in a folder others can write, which is not followed</source>
-        <translation>c&apos;est un lien créé par un autre utilisateur dans un dossier où d&apos;autres peuvent écrire ; il n&apos;est pas suivi</translation>
+        <translation>c&apos;est un lien créé par un autre utilisateur dans un dossier où d&apos;autres peuvent écrire ; il n&apos;est pas suivi</translation>
     </message>
     <message>
         <source>another user made this file in a shared folder, so it is not written; Save As saves the list under another name</source>
-        <translation>un autre utilisateur a créé ce fichier dans un dossier partagé, il n&apos;est donc pas écrit ; Enregistrer sous enregistre la liste sous un autre nom</translation>
+        <translation>un autre utilisateur a créé ce fichier dans un dossier partagé, il n&apos;est donc pas écrit ; Enregistrer sous enregistre la liste sous un autre nom</translation>
     </message>
     <message>
         <source>%1 belongs to another user, so it is not used; the next Save makes one of your own</source>
-        <translation>%1 appartient à un autre utilisateur, il n&apos;est donc pas utilisé ; le prochain enregistrement en crée un à vous</translation>
+        <translation>%1 appartient à un autre utilisateur, il n&apos;est donc pas utilisé ; le prochain enregistrement en crée un à vous</translation>
     </message>
     <message>
         <source>another program kept changing it while it was read</source>
@@ -742,51 +742,51 @@ son numéro.</translation>
     </message>
     <message>
         <source>Could not read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
         <source>%1 is not saved yet: File, Save creates it</source>
-        <translation>%1 n&apos;est pas encore enregistré : Fichier, Enregistrer le crée</translation>
+        <translation>%1 n&apos;est pas encore enregistré : Fichier, Enregistrer le crée</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
-        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
+        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
     </message>
     <message>
         <source>Could not open: no list is named in the List box</source>
-        <translation>Impossible d&apos;ouvrir : aucune liste n&apos;est nommée dans la zone Liste</translation>
+        <translation>Impossible d&apos;ouvrir : aucune liste n&apos;est nommée dans la zone Liste</translation>
     </message>
     <message>
         <source>Could not open %1: line %2 is not a layout record</source>
-        <translation>Impossible d&apos;ouvrir %1 : la ligne %2 n&apos;est pas une disposition</translation>
+        <translation>Impossible d&apos;ouvrir %1 : la ligne %2 n&apos;est pas une disposition</translation>
     </message>
     <message>
         <source>Could not open %1: line %2 is not a color record</source>
-        <translation>Impossible d&apos;ouvrir %1 : la ligne %2 n&apos;est pas une couleur</translation>
+        <translation>Impossible d&apos;ouvrir %1 : la ligne %2 n&apos;est pas une couleur</translation>
     </message>
     <message>
         <source>Could not save %1: line %2 is not a layout record; Save As keeps the list under another name</source>
-        <translation>Impossible d&apos;enregistrer %1 : la ligne %2 n&apos;est pas un enregistrement de disposition ; Enregistrer sous conserve la liste sous un autre nom</translation>
+        <translation>Impossible d&apos;enregistrer %1 : la ligne %2 n&apos;est pas un enregistrement de disposition ; Enregistrer sous conserve la liste sous un autre nom</translation>
     </message>
     <message>
         <source>Could not save %1: line %2 is not a color record; Save As keeps the list under another name</source>
-        <translation>Impossible d&apos;enregistrer %1 : la ligne %2 n&apos;est pas un enregistrement de couleurs ; Enregistrer sous conserve la liste sous un autre nom</translation>
+        <translation>Impossible d&apos;enregistrer %1 : la ligne %2 n&apos;est pas un enregistrement de couleurs ; Enregistrer sous conserve la liste sous un autre nom</translation>
     </message>
     <message>
         <source>Saved %1 with what could be read of %2: %3 names</source>
-        <translation>%1 enregistré avec ce qui a pu être lu de %2 : %3 noms</translation>
+        <translation>%1 enregistré avec ce qui a pu être lu de %2 : %3 noms</translation>
     </message>
     <message>
         <source>The list is full: it holds %1 names</source>
-        <translation>La liste est pleine : elle contient %1 noms</translation>
+        <translation>La liste est pleine : elle contient %1 noms</translation>
     </message>
     <message>
         <source>%1 has %2 aliases: no more can be added</source>
-        <translation>%1 a %2 alias : impossible d&apos;en ajouter d&apos;autres</translation>
+        <translation>%1 a %2 alias : impossible d&apos;en ajouter d&apos;autres</translation>
     </message>
     <message>
         <source>Fields not saved: no name of the list is chosen</source>
-        <translation>Champs non enregistrés : aucun nom de la liste n&apos;est choisi</translation>
+        <translation>Champs non enregistrés : aucun nom de la liste n&apos;est choisi</translation>
     </message>
     <message>
         <source>Save or clear the typed fields first</source>
@@ -794,15 +794,15 @@ son numéro.</translation>
     </message>
     <message>
         <source>Could not print: no printer is set up</source>
-        <translation>Impossible d&apos;imprimer : aucune imprimante n&apos;est configurée</translation>
+        <translation>Impossible d&apos;imprimer : aucune imprimante n&apos;est configurée</translation>
     </message>
     <message>
         <source>Could not print: no default printer is set</source>
-        <translation>Impossible d&apos;imprimer : aucune imprimante par défaut</translation>
+        <translation>Impossible d&apos;imprimer : aucune imprimante par défaut</translation>
     </message>
     <message>
         <source>Could not print: %1</source>
-        <translation>Impossible d&apos;imprimer : %1</translation>
+        <translation>Impossible d&apos;imprimer : %1</translation>
     </message>
     <message>
         <source>the printer failed</source>
@@ -810,35 +810,35 @@ son numéro.</translation>
     </message>
     <message>
         <source>Could not redo %1: could not read %2: %3</source>
-        <translation>Impossible de rétablir (%1) : impossible de lire %2 : %3</translation>
+        <translation>Impossible de rétablir (%1) : impossible de lire %2 : %3</translation>
     </message>
     <message>
         <source>Could not undo %1: could not read %2: %3</source>
-        <translation>Impossible d&apos;annuler (%1) : impossible de lire %2 : %3</translation>
+        <translation>Impossible d&apos;annuler (%1) : impossible de lire %2 : %3</translation>
     </message>
     <message>
         <source>%1 was changed outside Quorlyn: not redone</source>
-        <translation>%1 a été modifié hors de Quorlyn : non rétabli</translation>
+        <translation>%1 a été modifié hors de Quorlyn : non rétabli</translation>
     </message>
     <message>
         <source>%1 was changed outside Quorlyn: not undone</source>
-        <translation>%1 a été modifié hors de Quorlyn : non annulé</translation>
+        <translation>%1 a été modifié hors de Quorlyn : non annulé</translation>
     </message>
     <message>
         <source>Could not redo %1: could not save %2: %3</source>
-        <translation>Impossible de rétablir (%1) : impossible d&apos;enregistrer %2 : %3</translation>
+        <translation>Impossible de rétablir (%1) : impossible d&apos;enregistrer %2 : %3</translation>
     </message>
     <message>
         <source>Could not undo %1: could not save %2: %3</source>
-        <translation>Impossible d&apos;annuler (%1) : impossible d&apos;enregistrer %2 : %3</translation>
+        <translation>Impossible d&apos;annuler (%1) : impossible d&apos;enregistrer %2 : %3</translation>
     </message>
     <message>
         <source>Not pasted: a list cannot keep “%1” (U+%2)</source>
-        <translation>Non collé : une liste ne peut pas garder « %1 » (U+%2)</translation>
+        <translation>Non collé : une liste ne peut pas garder « %1 » (U+%2)</translation>
     </message>
     <message>
         <source>Not typed: a list cannot keep “%1” (U+%2)</source>
-        <translation>Non saisi : une liste ne peut pas garder « %1 » (U+%2)</translation>
+        <translation>Non saisi : une liste ne peut pas garder « %1 » (U+%2)</translation>
     </message>
     <message>
         <source>Could not open %1: it is no list file (*.lst)</source>
@@ -882,15 +882,15 @@ son numéro.</translation>
     </message>
     <message>
         <source>%1 %2: &apos;%3&apos; is not a number</source>
-        <translation>%1 %2 : « %3 » n&apos;est pas un nombre</translation>
+        <translation>%1 %2 : « %3 » n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <translation>Rétabli : %1</translation>
+        <translation>Rétabli : %1</translation>
     </message>
     <message>
         <source>Undone: %1</source>
-        <translation>Annulé : %1</translation>
+        <translation>Annulé : %1</translation>
     </message>
     <message>
         <source>No matches</source>
@@ -937,7 +937,7 @@ son numéro.</translation>
     </message>
     <message>
         <source>Current folder: %1</source>
-        <translation>Dossier actuel : %1</translation>
+        <translation>Dossier actuel : %1</translation>
     </message>
 </context>
 <context>
@@ -1294,11 +1294,11 @@ son numéro.</translation>
     </message>
     <message>
         <source>Label Size</source>
-        <translation>Étiquette</translation>
+        <translation>Largeur étiq.</translation>
     </message>
     <message>
         <source>Textbox Size</source>
-        <translation>Zone texte</translation>
+        <translation>Largeur zone</translation>
     </message>
     <message>
         <source>Field #%1</source>
@@ -1357,15 +1357,15 @@ son numéro.</translation>
     </message>
     <message>
         <source>List name: %1</source>
-        <translation>Nom de la liste : %1</translation>
+        <translation>Nom de la liste : %1</translation>
     </message>
     <message>
         <source>Number of names: %1</source>
-        <translation>Nombre de noms : %1</translation>
+        <translation>Nombre de noms : %1</translation>
     </message>
     <message>
         <source>Number of aliases: %1</source>
-        <translation>Nombre d&apos;alias : %1</translation>
+        <translation>Nombre d&apos;alias : %1</translation>
     </message>
 </context>
 <context>
@@ -1488,7 +1488,7 @@ son numéro.</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation>&amp;Rechercher</translation>
+        <translation>&amp;Chercher</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1504,7 +1504,7 @@ son numéro.</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>À &amp;propos</translation>
+        <translation>À &amp;propos de Quorlyn</translation>
     </message>
     <message>
         <source>Quorlyn %1</source>
@@ -1516,7 +1516,7 @@ son numéro.</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation>&amp;Annuler : %1</translation>
+        <translation>&amp;Annuler : %1</translation>
     </message>
     <message>
         <source>The fields are not saved.</source>
@@ -1524,7 +1524,7 @@ son numéro.</translation>
     </message>
     <message>
         <source>Save them before closing?</source>
-        <translation>Les enregistrer avant de fermer ?</translation>
+        <translation>Les enregistrer avant de fermer ?</translation>
     </message>
     <message>
         <source>R&amp;edo</source>
@@ -1532,7 +1532,7 @@ son numéro.</translation>
     </message>
     <message>
         <source>R&amp;edo %1</source>
-        <translation>&amp;Rétablir : %1</translation>
+        <translation>&amp;Rétablir : %1</translation>
     </message>
     <message>
         <source>Add the name in the Name box to the list</source>
