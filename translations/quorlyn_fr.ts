@@ -121,7 +121,7 @@ pas défini).
     </message>
     <message>
         <source>&apos;%1&apos; is no file of this computer</source>
-        <translation>«&#x202f;%1&#x202f;» n&apos;est pas un fichier de cet ordinateur</translation>
+        <translation>« &#x202f;%1&#x202f; » n&apos;est pas un fichier de cet ordinateur</translation>
     </message>
     <message>
         <source>%1: could not open the display to show the windows on
@@ -142,7 +142,7 @@ pas défini).
                  OUTPUT, replacing it safely, or to standard output when
                  OUTPUT is absent or -
 </source>
-        <translation>Sans fenêtre, pour les scripts :
+        <translation>Sans fenêtre, pour les scripts :
   %1 --export=vcard|csv LISTE [SORTIE]
                  écrire LISTE en fiches vCard 4.0 ou en tableau CSV (UTF-8)
                  dans SORTIE, remplacée sans risque, ou sur la sortie
@@ -159,7 +159,7 @@ la ligne de commande n’a pas été comprise.
     </message>
     <message>
         <source>&apos;%1&apos; is no format to export to (vcard or csv)</source>
-        <translation>« %1 » n’est pas un format d’export (vcard ou csv)</translation>
+        <translation>« %1 » n’est pas un format d’export (vcard ou csv)</translation>
     </message>
     <message>
         <source>no list to export given</source>
@@ -203,15 +203,15 @@ la ligne de commande n’a pas été comprise.
     </message>
     <message>
         <source>could not be read: %1</source>
-        <translation>n’a pas pu être lu : %1</translation>
+        <translation>n’a pas pu être lu : %1</translation>
     </message>
     <message>
         <source>could not be written: %1</source>
-        <translation>n’a pas pu être écrit : %1</translation>
+        <translation>n’a pas pu être écrit : %1</translation>
     </message>
     <message>
         <source>is the list itself; the export is not written over it</source>
-        <translation>est la liste elle-même ; l’export n’est pas écrit par-dessus</translation>
+        <translation>est la liste elle-même ; l’export n’est pas écrit par-dessus</translation>
     </message>
 </context>
 <context>

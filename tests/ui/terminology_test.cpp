@@ -69,10 +69,11 @@ TEST(Terminology, EachLanguageSaysOneThingWithOneWord) {
         ASSERT_FALSE(texts.empty());
         for (const Avoided& a : avoidedIn(l))
             for (const Translated& t : texts)
-                if (!a.except.contains(t.context))
+                if (!a.except.contains(t.context)) {
                     EXPECT_FALSE(t.translation.contains(a.word))
                         << language << ": \"" << a.word.toStdString() << "\" in "
                         << t.context.toStdString() << ": " << t.translation.toStdString();
+                }
     }
 }
 
@@ -85,14 +86,15 @@ TEST(Terminology, FrenchPunctuationHasItsNoBreakSpaces) {
             const QChar before = i > 0 ? s[i - 1] : QChar();
             const QChar after = i + 1 < s.size() ? s[i + 1] : QChar();
             const std::string where = t.context.toStdString() + ": " + s.toStdString();
-            if (c == u':' && after != u'/') // not in an address such as https://
+            if (c == u':' && after != u'/') { // not in an address such as https://
                 EXPECT_EQ(before, noBreak) << "before a colon, " << where;
-            else if (c == u';' || c == u'?' || c == u'!')
+            } else if (c == u';' || c == u'?' || c == u'!') {
                 EXPECT_EQ(before, narrow) << "before " << c.toLatin1() << ", " << where;
-            else if (c == QChar(0x00AB))
+            } else if (c == QChar(0x00AB)) {
                 EXPECT_EQ(after, narrow) << "after \u00AB, " << where;
-            else if (c == QChar(0x00BB))
+            } else if (c == QChar(0x00BB)) {
                 EXPECT_EQ(before, narrow) << "before \u00BB, " << where;
+            }
         }
     }
 }
