@@ -7,9 +7,9 @@
 
 namespace quorlyn {
 
-std::array<std::string, 9> FieldsDialog::defaultNames() {
-    std::array<std::string, 9> names;
-    for (int i = 0; i < 9; ++i)
+std::array<std::string, kFieldCount> FieldsDialog::defaultNames() {
+    std::array<std::string, kFieldCount> names;
+    for (int i = 0; i < kFieldCount; ++i)
         names[i] = kDefaultCaptions[i];
     return names;
 }
@@ -17,7 +17,7 @@ std::array<std::string, 9> FieldsDialog::defaultNames() {
 void FieldsDialog::load(const FileContext& ctx, const MainWindowState& w) {
     const CurrentList current = loadCurrentList(ctx, w);
     if (!current.complete()) return;
-    for (int i = 1; i <= 9; ++i)
+    for (int i = 1; i <= kFieldCount; ++i)
         txtNewValues[i - 1] = current.load.data.layout(i).fieldName;
 }
 
@@ -29,7 +29,7 @@ DialogEnd FieldsDialog::ok(const FileContext& ctx, MainWindowState& w, ListHisto
     const ListChangeEnd end =
         changeCurrentList(w, ctx, history, ListStepKind::Fields,
                           [this](ListData& list, MainWindowState& w) -> std::optional<Outcome> {
-                              for (int i = 1; i <= 9; ++i)
+                              for (int i = 1; i <= kFieldCount; ++i)
                                   list.layout(i).fieldName = txtNewValues[i - 1];
                               applyListCaptions(w, list);
                               return Outcome::done(ListStepKind::Fields);

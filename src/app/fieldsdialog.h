@@ -14,9 +14,9 @@ namespace quorlyn {
 
 struct FieldsDialog {
     // txtNewValues(0) .. txtNewValues(8) for fields 1 to 9; a fresh dialog shows the defaults.
-    std::array<std::string, 9> txtNewValues = defaultNames();
+    std::array<std::string, kFieldCount> txtNewValues = defaultNames();
 
-    static std::array<std::string, 9> defaultNames();
+    static std::array<std::string, kFieldCount> defaultNames();
 
     // Fills the boxes from the names stored in the list file. When dir.dat or the list cannot
     // be read the boxes keep what they hold.

@@ -55,16 +55,6 @@ Outcome unusableRecord(const FileContext& ctx, const std::string& path, const Lo
     return o;
 }
 
-// Whether two paths name one file: the same path, or the same file through a link.
-bool namesOneFile(const FileContext& ctx, const std::string& a, const std::string& b) {
-    const std::string ra = ctx.resolve(a);
-    const std::string rb = ctx.resolve(b);
-    if (ra == rb) return true;
-    struct stat sa {}, sb {};
-    return ctx.sys().stat(ra.c_str(), &sa) == 0 && ctx.sys().stat(rb.c_str(), &sb) == 0 &&
-           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
 int namesIn(const ListData& list) {
     int names = 0;
     for (int n = 1; n <= kSlotCount; ++n)

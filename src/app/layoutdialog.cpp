@@ -21,23 +21,15 @@ std::optional<std::string> wholePartText(const StoredValue& stored) {
     return std::to_string(static_cast<long long>(whole));
 }
 
-std::array<std::string, 9> textsOf(const std::array<const char*, 9>& a) {
-    std::array<std::string, 9> t;
-    for (int i = 0; i < 9; ++i)
-        t[i] = a[i];
-    return t;
+// A default width as its box shows it: the whole-number part.
+std::string wholeText(float width) {
+    return std::to_string(static_cast<long long>(std::floor(width)));
 }
 
 } // namespace
 
-const std::array<const char*, 9> kDefaultLabelSizes = {"854", "854", "854", "854", "854",
-                                                       "854", "854", "854", "854"};
-const std::array<const char*, 9> kDefaultTextboxSizes = {"3012", "614",  "614",  "1214", "3012",
-                                                         "3012", "3012", "3012", "3012"};
-
 std::string defaultSizesCaption(int field) {
-    return std::string(kDefaultLabelSizes.at(field - 1)) + "    " +
-           kDefaultTextboxSizes.at(field - 1);
+    return wholeText(kDefaultLabelWidth) + "    " + wholeText(kDefaultTextboxWidths.at(field - 1));
 }
 
 bool clampSizeText(std::string& box, double smallest, double largest) {
@@ -50,17 +42,22 @@ bool clampSizeText(std::string& box, double smallest, double largest) {
     return true;
 }
 
-std::array<std::string, 9> LayoutDialog::defaultLabelSizes() {
-    return textsOf(kDefaultLabelSizes);
+std::array<std::string, kFieldCount> LayoutDialog::defaultLabelSizes() {
+    std::array<std::string, kFieldCount> t;
+    t.fill(wholeText(kDefaultLabelWidth));
+    return t;
 }
-std::array<std::string, 9> LayoutDialog::defaultTextboxSizes() {
-    return textsOf(kDefaultTextboxSizes);
+std::array<std::string, kFieldCount> LayoutDialog::defaultTextboxSizes() {
+    std::array<std::string, kFieldCount> t;
+    for (int i = 0; i < kFieldCount; ++i)
+        t[i] = wholeText(kDefaultTextboxWidths[i]);
+    return t;
 }
 
 void LayoutDialog::load(const FileContext& ctx, const MainWindowState& w) {
     const CurrentList current = loadCurrentList(ctx, w);
     if (!current.complete()) return;
-    for (int i = 1; i <= 9; ++i) {
+    for (int i = 1; i <= kFieldCount; ++i) {
         const FieldLayout& f = current.load.data.layout(i);
         const auto label = wholePartText(f.labelWidth);
         if (!label) return;
@@ -81,7 +78,7 @@ DialogEnd LayoutDialog::ok(const FileContext& ctx, MainWindowState& w, ListHisto
     const ListChangeEnd end = changeCurrentList(
         w, ctx, history, ListStepKind::Layout,
         [this](ListData& list, MainWindowState& w) -> std::optional<Outcome> {
-            for (int i = 0; i < 9; ++i) {
+            for (int i = 0; i < kFieldCount; ++i) {
                 if (!clampSizeText(txtLabelSize[i], kLabelSizeSmallest, kLabelSizeLargest)) {
                     notANumber = Box{i + 1, false};
                     return std::nullopt;
@@ -91,14 +88,14 @@ DialogEnd LayoutDialog::ok(const FileContext& ctx, MainWindowState& w, ListHisto
                     return std::nullopt;
                 }
             }
-            for (int i = 1; i <= 9; ++i) {
+            for (int i = 1; i <= kFieldCount; ++i) {
                 list.layout(i).labelWidth = StoredValue::ofText(txtLabelSize[i - 1]);
                 list.layout(i).textboxWidth = StoredValue::ofText(txtTextboxSize[i - 1]);
             }
             // Every box holds a number within its limits now, so each converts.
-            for (int i = 1; i <= 9; ++i)
+            for (int i = 1; i <= kFieldCount; ++i)
                 w.field(i).labelWidth = *widthOf(list.layout(i).labelWidth);
-            for (int i = 1; i <= 9; ++i)
+            for (int i = 1; i <= kFieldCount; ++i)
                 w.field(i).textboxWidth = *widthOf(list.layout(i).textboxWidth);
             return Outcome::done(ListStepKind::Layout);
         });

@@ -19,9 +19,6 @@ constexpr double kLabelSizeLargest = 1050; // a caption then still ends left of 
 constexpr double kTextboxSizeSmallest = 250;
 constexpr double kTextboxSizeLargest = 7000;
 
-// What Defaults puts into the boxes, field 1 to 9: the whole-number parts of the default widths.
-extern const std::array<const char*, 9> kDefaultLabelSizes;
-extern const std::array<const char*, 9> kDefaultTextboxSizes;
 // The caption beside each row: both default sizes with four blanks between them.
 std::string defaultSizesCaption(int field);
 
@@ -34,11 +31,12 @@ bool clampSizeText(std::string& box, double smallest, double largest);
 struct LayoutDialog {
     // txtLabelSize(0..8) and txtTextboxSize(0..8) for fields 1 to 9; a fresh dialog shows the
     // default sizes.
-    std::array<std::string, 9> txtLabelSize = defaultLabelSizes();
-    std::array<std::string, 9> txtTextboxSize = defaultTextboxSizes();
+    std::array<std::string, kFieldCount> txtLabelSize = defaultLabelSizes();
+    std::array<std::string, kFieldCount> txtTextboxSize = defaultTextboxSizes();
 
-    static std::array<std::string, 9> defaultLabelSizes();
-    static std::array<std::string, 9> defaultTextboxSizes();
+    // What Defaults puts into the boxes: the whole-number parts of the default widths.
+    static std::array<std::string, kFieldCount> defaultLabelSizes();
+    static std::array<std::string, kFieldCount> defaultTextboxSizes();
 
     // Fills the boxes with the whole-number parts of the widths stored in the list file (a
     // width stored as a text is read as the number it spells). When dir.dat or the list

@@ -46,17 +46,6 @@ std::string exportBytes(const ListData& list, ExportFormat format) {
     return format == ExportFormat::Vcard ? encodeVcards(list) : encodeCsv(list);
 }
 
-bool sameFile(const FileContext& ctx, std::string_view path, std::string_view other) {
-    struct stat a{};
-    struct stat b{};
-    const std::string pa = ctx.resolve(path);
-    const std::string pb = ctx.resolve(other);
-    if (ctx.sys().fstatat(AT_FDCWD, pa.c_str(), &a, 0) != 0 ||
-        ctx.sys().fstatat(AT_FDCWD, pb.c_str(), &b, 0) != 0)
-        return pa == pb;
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 std::string readFailureText(const FileContext& ctx, std::string_view path,
                             const LoadResult& load) {
     const std::string shown = ctx.resolve(path);
@@ -94,7 +83,7 @@ ConsoleResult exportFromCommandLine(const FileContext& ctx, ExportFormat format,
         return r;
     }
     // An export written over its own list would lose the list.
-    if (sameFile(ctx, list, *output)) {
+    if (namesOneFile(ctx, list, *output)) {
         r.exitCode = 1;
         r.err = line(ctx.resolve(*output),
                      translate("CommandLine", "is the list itself; the export is not written "

@@ -19,9 +19,6 @@ std::optional<ExportFormat> exportFormatNamed(std::string_view name);
 
 std::string exportBytes(const ListData& list, ExportFormat format);
 
-// Whether PATH and OTHER name one file (through links, or another spelling of the path).
-bool sameFile(const FileContext& ctx, std::string_view path, std::string_view other);
-
 // What the program prints and its exit status, for a run without windows.
 struct ConsoleResult {
     int exitCode = 0;

@@ -72,7 +72,7 @@ void MainWindowState::buttonenable() {
 }
 
 void applyDefaultLayout(MainWindowState& w) {
-    for (int i = 1; i <= 9; ++i) {
+    for (int i = 1; i <= kFieldCount; ++i) {
         FieldRow& f = w.field(i);
         f.caption = kDefaultCaptions[i - 1];
         f.labelWidth = kDefaultLabelWidth;

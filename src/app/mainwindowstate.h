@@ -169,7 +169,7 @@ class MainWindowState {
     std::string aliasText_;
     TextList nameItems_;
     TextList aliasItems_;
-    std::array<FieldRow, 9> fields_{};
+    std::array<FieldRow, kFieldCount> fields_{};
     std::array<bool, kControlCount> enabled_{};
 };
 

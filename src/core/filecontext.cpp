@@ -139,6 +139,15 @@ std::string FileContext::resolve(std::string_view path) const {
     return cwd_ + "/" + std::string(path);
 }
 
+bool namesOneFile(const FileContext& ctx, std::string_view a, std::string_view b) {
+    const std::string ra = ctx.resolve(a);
+    const std::string rb = ctx.resolve(b);
+    if (ra == rb) return true;
+    struct stat sa {}, sb {};
+    return ctx.sys().stat(ra.c_str(), &sa) == 0 && ctx.sys().stat(rb.c_str(), &sb) == 0 &&
+           save::sameFile(sa, sb);
+}
+
 ReadResult readFile(const FileContext& ctx, std::string_view path, std::size_t maxBytes) {
     bool unlocked = false;
     return readWhole(ctx, path, maxBytes, false, unlocked);

@@ -35,6 +35,9 @@ class FileContext {
     std::string workDirFile_ = "dir.dat";
 };
 
+// Whether two paths name one file: the same path, or the same file through a link.
+bool namesOneFile(const FileContext& ctx, std::string_view a, std::string_view b);
+
 // Why a file could not be read or written. The windows word it; nothing here is a sentence.
 enum class FaultKind {
     None,

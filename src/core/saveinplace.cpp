@@ -21,10 +21,6 @@ namespace quorlyn {
 namespace save {
 namespace {
 
-bool sameFile(const struct stat& a, const struct stat& b) {
-    return a.st_ino == b.st_ino && a.st_dev == b.st_dev;
-}
-
 // How many names in the folder are the file ST.
 nlink_t namesInFolder(SystemCalls& sys, int dirfd, const struct stat& st) {
     const int scan = sys.openat(dirfd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);

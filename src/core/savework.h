@@ -30,6 +30,11 @@ struct Target {
     struct stat st {};
 };
 
+// Whether two fstat results are one file.
+inline bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_ino == b.st_ino && a.st_dev == b.st_dev;
+}
+
 // Whether others than its owner may write the folder (stat ST): its group or everyone (an
 // ACL's entries show in the group's bits).
 bool othersMayWrite(const struct stat& st);

@@ -39,10 +39,6 @@ std::string randomName() {
     return name;
 }
 
-bool sameFile(const struct stat& a, const struct stat& b) {
-    return a.st_ino == b.st_ino && a.st_dev == b.st_dev;
-}
-
 // Whether TEXT is digits only, spelling a number that fits, and VALUE that number.
 bool wholeNumber(std::string_view text, unsigned long long& value) {
     const char* end = text.data() + text.size();

@@ -7,8 +7,6 @@
 namespace quorlyn::ui {
 namespace {
 
-constexpr std::int32_t kRowYellow = 0x00C0FFFF;
-
 // clang-format off
 constexpr ControlDesign kControls[] = {
     {.name = "lblFieldCol", .kind = ControlKind::Label,
@@ -23,13 +21,13 @@ constexpr ControlDesign kControls[] = {
     // Nine rows: the field's number names the box of its new name; the default name between.
     {.name = "lblField", .kind = ControlKind::Label,
      .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmFields", "Field #%1"), .left = 120, .top = 480,
-     .width = 735, .height = 255, .back = kRowYellow, .buddy = "txtNewValues", .count = 9,
+     .width = 735, .height = 255, .back = kRowYellow, .buddy = "txtNewValues", .count = kFieldCount,
      .step = 360},
     {.name = "lblDefs", .kind = ControlKind::Label, .left = 960, .top = 480, .width = 1215,
-     .height = 255, .back = kRowYellow, .count = 9, .step = 360},
+     .height = 255, .back = kRowYellow, .count = kFieldCount, .step = 360},
     // The names go into the list file.
     {.name = "txtNewValues", .kind = ControlKind::ListEdit, .left = 2280, .top = 480, .width = 2295,
-     .height = 285, .count = 9, .step = 360},
+     .height = 285, .count = kFieldCount, .step = 360},
     {.name = "cmdOK", .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmFields", "OK"), .left = 1440, .top = 3720,
      .width = 975, .height = 375, .press = Press::Default},
@@ -50,7 +48,7 @@ frmFields::frmFields(frmMain& main) : FormatDialog(main, kDesign, tr("Fields")) 
     lblDefaults = c.get<QLabel>("lblDefaults");
     lblCurrent = c.get<QLabel>("lblCurrent");
     const auto defaults = FieldsDialog::defaultNames();
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < kFieldCount; ++i) {
         lblField[i] = c.get<QLabel>("lblField", i);
         lblDefs[i] = c.get<QLabel>("lblDefs", i);
         txtNewValues[i] = c.get<QLineEdit>("txtNewValues", i);
@@ -69,7 +67,7 @@ frmFields::frmFields(frmMain& main) : FormatDialog(main, kDesign, tr("Fields")) 
 }
 
 void frmFields::render() {
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < kFieldCount; ++i)
         showText(txtNewValues[i], state_.txtNewValues[i]);
 }
 

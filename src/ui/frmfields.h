@@ -21,9 +21,9 @@ class frmFields : public FormatDialog {
     QLabel* lblFieldCol;
     QLabel* lblDefaults;
     QLabel* lblCurrent;
-    std::array<QLabel*, 9> lblField{}; // "Field #1" .. "Field #9"
-    std::array<QLabel*, 9> lblDefs{};  // the default names
-    std::array<QLineEdit*, 9> txtNewValues{};
+    std::array<QLabel*, kFieldCount> lblField{}; // "Field #1" .. "Field #9"
+    std::array<QLabel*, kFieldCount> lblDefs{};  // the default names
+    std::array<QLineEdit*, kFieldCount> txtNewValues{};
 
   public slots:
     void onOK();

@@ -7,8 +7,6 @@
 namespace quorlyn::ui {
 namespace {
 
-constexpr std::int32_t kRowYellow = 0x00C0FFFF;
-
 // clang-format off
 constexpr ControlDesign kControls[] = {
     {.name = "lblFieldCol", .kind = ControlKind::Label,
@@ -27,13 +25,13 @@ constexpr ControlDesign kControls[] = {
     // texts typed.
     {.name = "lblField", .kind = ControlKind::Label,
      .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmLayout", "Field #%1"), .left = 120, .top = 480,
-     .width = 735, .height = 255, .back = kRowYellow, .count = 9, .step = 360},
+     .width = 735, .height = 255, .back = kRowYellow, .count = kFieldCount, .step = 360},
     {.name = "lblDefs", .kind = ControlKind::Label, .left = 960, .top = 480, .width = 975,
-     .height = 255, .back = kRowYellow, .count = 9, .step = 360},
+     .height = 255, .back = kRowYellow, .count = kFieldCount, .step = 360},
     {.name = "txtLabelSize", .kind = ControlKind::ListEdit, .left = 2040, .top = 480, .width = 1095,
-     .height = 285, .count = 9, .step = 360},
+     .height = 285, .count = kFieldCount, .step = 360},
     {.name = "txtTextboxSize", .kind = ControlKind::ListEdit, .left = 3240, .top = 480,
-     .width = 1095, .height = 285, .count = 9, .step = 360},
+     .width = 1095, .height = 285, .count = kFieldCount, .step = 360},
     {.name = "cmdOK", .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmLayout", "OK"), .left = 1200, .top = 3720,
      .width = 975, .height = 375, .press = Press::Default},
@@ -54,7 +52,7 @@ frmLayout::frmLayout(frmMain& main) : FormatDialog(main, kDesign, tr("Layout")) 
     lblDefaults = c.get<QLabel>("lblDefaults");
     lblLabelSize = c.get<QLabel>("lblLabelSize");
     lblCurrent = c.get<QLabel>("lblCurrent");
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < kFieldCount; ++i) {
         lblField[i] = c.get<QLabel>("lblField", i);
         lblDefs[i] = c.get<QLabel>("lblDefs", i);
         txtLabelSize[i] = c.get<QLineEdit>("txtLabelSize", i);
@@ -82,7 +80,7 @@ frmLayout::frmLayout(frmMain& main) : FormatDialog(main, kDesign, tr("Layout")) 
 }
 
 void frmLayout::render() {
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < kFieldCount; ++i) {
         showText(txtLabelSize[i], state_.txtLabelSize[i]);
         showText(txtTextboxSize[i], state_.txtTextboxSize[i]);
     }

@@ -22,10 +22,10 @@ class frmLayout : public FormatDialog {
     QLabel* lblDefaults;
     QLabel* lblLabelSize;
     QLabel* lblCurrent;
-    std::array<QLabel*, 9> lblField{}; // "Field #1" .. "Field #9"
-    std::array<QLabel*, 9> lblDefs{};  // the default sizes, "854    3012" and kin
-    std::array<QLineEdit*, 9> txtLabelSize{};
-    std::array<QLineEdit*, 9> txtTextboxSize{};
+    std::array<QLabel*, kFieldCount> lblField{}; // "Field #1" .. "Field #9"
+    std::array<QLabel*, kFieldCount> lblDefs{};  // the default sizes, "854    3012" and kin
+    std::array<QLineEdit*, kFieldCount> txtLabelSize{};
+    std::array<QLineEdit*, kFieldCount> txtTextboxSize{};
 
   public slots:
     void onOK();

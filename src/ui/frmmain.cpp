@@ -101,9 +101,9 @@ constexpr ControlDesign kControls[] = {
                                      "Rename the alias in the Alias' box")},
     // The nine field rows; a box is named by the list's caption for it.
     {.name = "lblField", .kind = ControlKind::Label, .left = 120, .top = 2040, .width = 855,
-     .height = 255, .buddy = "txtField", .count = 9, .step = 360, .first = 1},
+     .height = 255, .buddy = "txtField", .count = kFieldCount, .step = 360, .first = 1},
     {.name = "txtField", .kind = ControlKind::ListEdit, .left = 1200, .top = 2040, .width = 3015,
-     .height = 285, .count = 9, .step = 360, .first = 1},
+     .height = 285, .count = kFieldCount, .step = 360, .first = 1},
 };
 // clang-format on
 
@@ -364,7 +364,7 @@ void frmMain::buildControls() {
     cmbAlias->setModel(aliasModel_);
     for (const Command& command : kCommands)
         if (command.button) this->*command.button = c.get<QPushButton>(command.buttonName);
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < kFieldCount; ++i) {
         lblField[i] = c.get<QLabel>("lblField", i + 1);
         txtField[i] = c.get<QLineEdit>("txtField", i + 1);
     }
@@ -466,7 +466,7 @@ void frmMain::connectEvents() {
         render();
     });
     // What is typed into a field stays in the window until Save; the status bar says so.
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < kFieldCount; ++i) {
         connect(txtField[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
             state_.field(i + 1).text = t.toStdString();
             showFieldsNotSaved();
@@ -598,7 +598,7 @@ void frmMain::render() {
     pointAtShownItem(cmbName, nameModel_, state_.nameText());
     pointAtShownItem(cmbAlias, aliasModel_, state_.aliasText());
 
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < kFieldCount; ++i) {
         const FieldRow& f = state_.field(i + 1);
         setText(txtField[i], f.text, shownFields_[i]);
         setText(lblField[i], f.caption, shownCaptions_[i]);
@@ -652,7 +652,7 @@ void frmMain::beginCommand() {
     typed_.reset();
     if (savedFields_.typing(state_)) {
         Typed t{{}, savedFields_.name()};
-        for (int k = 1; k <= 9; ++k)
+        for (int k = 1; k <= kFieldCount; ++k)
             t.texts[static_cast<std::size_t>(k - 1)] = state_.field(k).text;
         typed_ = std::move(t);
     }
@@ -666,7 +666,7 @@ void frmMain::endCommand() {
     // Typing the command threw away: neither in the boxes any more nor saved.
     if (typed_ && state_.status.none() && typed_->texts != savedFields_.texts()) {
         bool shown = true;
-        for (int k = 1; k <= 9; ++k)
+        for (int k = 1; k <= kFieldCount; ++k)
             shown = shown && typed_->texts[static_cast<std::size_t>(k - 1)] == state_.field(k).text;
         if (!shown) {
             state_.status = Outcome::about(Happened::TypedFieldsDropped);

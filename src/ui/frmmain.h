@@ -118,8 +118,8 @@ class frmMain : public CentredWindow<QMainWindow> {
     QPushButton* cmdAddAlias;
     QPushButton* cmdDeleteAlias;
     QPushButton* cmdRenameAlias;
-    std::array<QLabel*, 9> lblField{};
-    std::array<QLineEdit*, 9> txtField{};
+    std::array<QLabel*, kFieldCount> lblField{};
+    std::array<QLineEdit*, kFieldCount> txtField{};
     StatusLine* statusLine;
     QLabel* lblFieldsNotSaved; // on the right of the status bar while the fields are not saved
 
@@ -230,7 +230,7 @@ class frmMain : public CentredWindow<QMainWindow> {
     TextListModel* nameModel_ = nullptr;
     TextListModel* aliasModel_ = nullptr;
     ShownText shownListName_, shownNameText_, shownAliasText_;
-    std::array<ShownText, 9> shownFields_, shownCaptions_;
+    std::array<ShownText, kFieldCount> shownFields_, shownCaptions_;
     QMap<QByteArray, QPointer<QWidget>> windows_;
     // The menu items and buttons that buttonenable enables, each with its flag.
     struct Follower {
@@ -246,7 +246,7 @@ class frmMain : public CentredWindow<QMainWindow> {
     // The field texts typed and not saved when the outermost command started, with the name
     // they were typed for.
     struct Typed {
-        std::array<std::string, 9> texts;
+        std::array<std::string, kFieldCount> texts;
         std::string name;
     };
     std::optional<Typed> typed_;

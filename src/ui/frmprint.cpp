@@ -41,7 +41,7 @@ constexpr ControlDesign kControls[] = {
      .caption = QT_TRANSLATE_NOOP("quorlyn::ui::frmPrint", "Alias'"), .left = 8280, .top = 1440,
      .width = 1575, .height = 255, .back = kCaptionGrey},
     {.name = "ckbField", .kind = ControlKind::CheckBox, .left = 8280, .top = 1800, .width = 1575,
-     .height = 255, .back = kCaptionGrey, .count = 9, .step = 360, .first = 1},
+     .height = 255, .back = kCaptionGrey, .count = kFieldCount, .step = 360, .first = 1},
 };
 // clang-format on
 
@@ -82,7 +82,7 @@ frmPrint::frmPrint(frmMain& main) : Window(nullptr, kDesign, tr("Print")), main_
         l->setAttribute(Qt::WA_NoMousePropagation);
     }
     ckbAlias = c.get<QCheckBox>("ckbAlias");
-    for (int k = 1; k <= 9; ++k)
+    for (int k = 1; k <= kFieldCount; ++k)
         ckbField[k - 1] = c.get<QCheckBox>("ckbField", k);
     // The boxes first, then Print and Cancel, then the preview's text: the window opens on
     // the choice of what goes on paper, so that Enter or Space at once prints no listing
@@ -117,12 +117,12 @@ frmPrint::frmPrint(frmMain& main) : Window(nullptr, kDesign, tr("Print")), main_
 
 void frmPrint::readBoxes() {
     boxes_.alias = ckbAlias->checkState() == Qt::Checked;
-    for (int k = 1; k <= 9; ++k)
+    for (int k = 1; k <= kFieldCount; ++k)
         boxes_.field(k) = ckbField[k - 1]->checkState() == Qt::Checked;
 }
 
 void frmPrint::renderCaptions() {
-    for (int k = 1; k <= 9; ++k)
+    for (int k = 1; k <= kFieldCount; ++k)
         showText(ckbField[k - 1], asCaption(boxes_.caption(k)));
 }
 

@@ -51,7 +51,7 @@ class frmPrint : public Window<QWidget> {
     QLabel* ckbList;
     QLabel* ckbName;
     QCheckBox* ckbAlias;
-    std::array<QCheckBox*, 9> ckbField{};
+    std::array<QCheckBox*, kFieldCount> ckbField{};
     QFrame* Line1;
     QFrame* Line2;
     QFrame* Line3;

@@ -28,6 +28,8 @@ namespace quorlyn::ui {
 
 // The grey behind the captions of the tool and Format windows.
 constexpr std::int32_t kCaptionGrey = 0x00E0E0E0;
+// The rows of the Fields and Layout windows: the field's number and its defaults.
+constexpr std::int32_t kRowYellow = 0x00C0FFFF;
 
 // The frame a window has.
 struct WindowFrame {
