@@ -1244,6 +1244,37 @@ und ihrer Nummer.</translation>
     </message>
 </context>
 <context>
+    <name>quorlyn::ui::frmExport</name>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>vCard 4.0, for address books (*.vcf)</source>
+        <translation>vCard 4.0, für Adressbücher (*.vcf)</translation>
+    </message>
+    <message>
+        <source>CSV, UTF-8, for spreadsheets (*.csv)</source>
+        <translation>CSV, UTF-8, für Tabellenkalkulationen (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 is there already.</source>
+        <translation>%1 gibt es schon.</translation>
+    </message>
+    <message>
+        <source>Replace it with the export?</source>
+        <translation>Durch den Export ersetzen?</translation>
+    </message>
+</context>
+<context>
     <name>quorlyn::ui::frmFields</name>
     <message>
         <source>Fields</source>
@@ -1556,6 +1587,10 @@ und ihrer Nummer.</translation>
     <message>
         <source>Rename the alias in the Alias&apos; box</source>
         <translation>Den Alias im Feld Aliase umbenennen</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t...</source>
+        <translation>&amp;Exportieren...</translation>
     </message>
 </context>
 <context>

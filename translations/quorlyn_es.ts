@@ -1239,6 +1239,37 @@ termina con el nombre de la lista y su número.</translation>
     </message>
 </context>
 <context>
+    <name>quorlyn::ui::frmExport</name>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>vCard 4.0, for address books (*.vcf)</source>
+        <translation>vCard 4.0, para libretas de direcciones (*.vcf)</translation>
+    </message>
+    <message>
+        <source>CSV, UTF-8, for spreadsheets (*.csv)</source>
+        <translation>CSV, UTF-8, para hojas de cálculo (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 is there already.</source>
+        <translation>%1 ya existe.</translation>
+    </message>
+    <message>
+        <source>Replace it with the export?</source>
+        <translation>¿Sustituirlo por la exportación?</translation>
+    </message>
+</context>
+<context>
     <name>quorlyn::ui::frmFields</name>
     <message>
         <source>Fields</source>
@@ -1551,6 +1582,10 @@ termina con el nombre de la lista y su número.</translation>
     <message>
         <source>Rename the alias in the Alias&apos; box</source>
         <translation>Renombrar el alias del cuadro Alias</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t...</source>
+        <translation>&amp;Exportar...</translation>
     </message>
 </context>
 <context>

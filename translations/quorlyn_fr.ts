@@ -1245,6 +1245,37 @@ son numéro.</translation>
     </message>
 </context>
 <context>
+    <name>quorlyn::ui::frmExport</name>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>vCard 4.0, for address books (*.vcf)</source>
+        <translation>vCard 4.0, pour les carnets d’adresses (*.vcf)</translation>
+    </message>
+    <message>
+        <source>CSV, UTF-8, for spreadsheets (*.csv)</source>
+        <translation>CSV, UTF-8, pour les tableurs (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 is there already.</source>
+        <translation>%1 existe déjà.</translation>
+    </message>
+    <message>
+        <source>Replace it with the export?</source>
+        <translation>Le remplacer par l’export ?</translation>
+    </message>
+</context>
+<context>
     <name>quorlyn::ui::frmFields</name>
     <message>
         <source>Fields</source>
@@ -1557,6 +1588,10 @@ son numéro.</translation>
     <message>
         <source>Rename the alias in the Alias&apos; box</source>
         <translation>Renommer l&apos;alias de la zone Alias</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t...</source>
+        <translation>E&amp;xporter...</translation>
     </message>
 </context>
 <context>

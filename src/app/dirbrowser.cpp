@@ -132,7 +132,8 @@ std::string normalDirectory(const FileContext& ctx, std::string_view path) {
     return lexicallyNormal(ctx.resolve(path));
 }
 
-DirListing readDirectory(const FileContext& ctx, const std::string& path) {
+DirListing readDirectory(const FileContext& ctx, const std::string& path,
+                         std::string_view suffix) {
     DirListing listing;
     const std::string dir = ctx.resolve(path);
     SystemCalls& sys = ctx.sys();
@@ -150,7 +151,7 @@ DirListing readDirectory(const FileContext& ctx, const std::string& path) {
         if (sys.stat(joinPath(dir, name).c_str(), &st) != 0) continue; // a dangling link
         if (S_ISDIR(st.st_mode))
             listing.directories.push_back(name);
-        else if (S_ISREG(st.st_mode) && hasListSuffix(name))
+        else if (S_ISREG(st.st_mode) && name.ends_with(suffix))
             listing.listFiles.push_back(name);
     }
     std::sort(listing.directories.begin(), listing.directories.end(), nameOrder);
@@ -173,7 +174,7 @@ DirBrowser::DirBrowser(FileContext ctx, std::string_view start, std::vector<std:
 
 bool DirBrowser::setPath(std::string_view directory) {
     const std::string path = normalDirectory(ctx_, directory);
-    DirListing listing = readDirectory(ctx_, path);
+    DirListing listing = readDirectory(ctx_, path, suffix_);
     if (!listing.ok) return false;
     path_ = path;
     files_ = std::move(listing.listFiles);
@@ -210,6 +211,12 @@ void DirBrowser::chooseDrive(int index) {
     }
     drive_ = "/";
     setPath("/");
+}
+
+void DirBrowser::showFilesEnding(std::string suffix) {
+    suffix_ = std::move(suffix);
+    const DirListing listing = readDirectory(ctx_, path_, suffix_);
+    files_ = listing.ok ? listing.listFiles : std::vector<std::string>{};
 }
 
 } // namespace quorlyn

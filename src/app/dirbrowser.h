@@ -43,9 +43,10 @@ struct DirListing {
     bool ok = false;
     int error = 0;                        // why the directory could not be read (errno)
     std::vector<std::string> directories; // subdirectory names, sorted, hidden ones left out
-    std::vector<std::string> listFiles;   // plain file names matching "*.lst", sorted
+    std::vector<std::string> listFiles;   // plain file names matching "*" + suffix, sorted
 };
-DirListing readDirectory(const FileContext& ctx, const std::string& path);
+DirListing readDirectory(const FileContext& ctx, const std::string& path,
+                         std::string_view suffix = ".lst");
 
 class DirBrowser {
   public:
@@ -72,6 +73,8 @@ class DirBrowser {
     // drvDrive Change: the directory list moves to the drive's root; a drive that cannot be
     // read sets the drive list back to "/", and the directory list with it.
     void chooseDrive(int index);
+    // The file list shows the files whose names end in SUFFIX (".lst" until told otherwise).
+    void showFilesEnding(std::string suffix);
 
   private:
     FileContext ctx_;
@@ -81,6 +84,7 @@ class DirBrowser {
     std::vector<DirEntry> entries_;
     int current_ = 0;
     std::vector<std::string> files_;
+    std::string suffix_ = ".lst";
 };
 
 } // namespace quorlyn

@@ -21,6 +21,7 @@
 #include "ui/frmopen.h"
 #include "ui/frmprint.h"
 #include "ui/frmrename.h"
+#include "ui/frmexport.h"
 #include "ui/frmsaveas.h"
 #include "ui/frmsearch.h"
 #include "ui/listtext.h"
@@ -140,6 +141,9 @@ const Command kCommands[] = {
      Qt::CTRL | Qt::Key_A, &frmMain::menuSaveAs, &frmMain::onSaveAs, Control::menuSaveAs},
     {Row::Item, "menuSaveAsText", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Save as T&ext"),
      Qt::Key(0), &frmMain::menuSaveAsText, &frmMain::onSaveAsText, Control::menuSaveAsText},
+    // Enabled as Save as Text is: both read the list as stored.
+    {Row::Item, "menuExport", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "Expor&t..."),
+     Qt::Key(0), &frmMain::menuExport, &frmMain::onExport, Control::menuSaveAsText},
     {Row::Line, "z2"},
     {Row::Item, "menuPrint", QT_TRANSLATE_NOOP("quorlyn::ui::frmMain", "&Print"),
      Qt::CTRL | Qt::Key_P, &frmMain::menuPrint, &frmMain::onPrint, Control::menuPrint},
@@ -201,7 +205,8 @@ const Command kCommands[] = {
 
 // The commands that only show a window: what they come to is a command of that window.
 bool showsWindow(void (frmMain::*handler)()) {
-    for (auto opener : {&frmMain::onOpen, &frmMain::onSaveAs, &frmMain::onRenameName,
+    for (auto opener : {&frmMain::onOpen, &frmMain::onSaveAs, &frmMain::onExport,
+                        &frmMain::onRenameName,
                         &frmMain::onRenameAlias, &frmMain::onColors, &frmMain::onFields,
                         &frmMain::onLayout, &frmMain::onListInfo, &frmMain::onSearch,
                         &frmMain::onPrint, &frmMain::onHelpBox, &frmMain::onNotes,
@@ -844,6 +849,10 @@ void frmMain::onListInfo() {
 
 void frmMain::onSearch() {
     showWindow<frmSearch>();
+}
+
+void frmMain::onExport() {
+    showWindow<frmExport>();
 }
 
 void frmMain::onSaveAsText() {

@@ -130,6 +130,7 @@ class frmMain : public CentredWindow<QMainWindow> {
     QAction* menuSave;
     QAction* menuSaveAs;
     QAction* menuSaveAsText;
+    QAction* menuExport;
     QAction* menuPrint;
     QAction* menuExit;
     QMenu* menuEdit;
@@ -180,6 +181,7 @@ class frmMain : public CentredWindow<QMainWindow> {
     void onListInfo();
     void onSearch();
     void onSaveAsText();
+    void onExport();
     // Print
     void onPrint();
     // Help menu
