@@ -1272,7 +1272,7 @@ son numéro.</translation>
     </message>
     <message>
         <source>Replace it with the export?</source>
-        <translation>Le remplacer par l’export ?</translation>
+        <translation>Le remplacer par l’export ?</translation>
     </message>
 </context>
 <context>
