@@ -756,6 +756,10 @@ und ihrer Nummer.</translation>
         <translation>Öffnen nicht möglich: im Feld Liste steht keine Liste</translation>
     </message>
     <message>
+        <source>Could not save: no list is open</source>
+        <translation>Speichern nicht möglich: keine Liste ist geöffnet</translation>
+    </message>
+    <message>
         <source>Could not open %1: line %2 is not a layout record</source>
         <translation>%1 konnte nicht geöffnet werden: Zeile %2 ist kein Layouteintrag</translation>
     </message>

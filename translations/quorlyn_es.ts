@@ -751,6 +751,10 @@ termina con el nombre de la lista y su número.</translation>
         <translation>No se pudo abrir: el cuadro Lista no nombra ninguna lista</translation>
     </message>
     <message>
+        <source>Could not save: no list is open</source>
+        <translation>No se pudo guardar: no hay ninguna lista abierta</translation>
+    </message>
+    <message>
         <source>Could not open %1: line %2 is not a layout record</source>
         <translation>No se pudo abrir %1: la línea %2 no es un diseño</translation>
     </message>

@@ -757,6 +757,10 @@ son numéro.</translation>
         <translation>Impossible d&apos;ouvrir : aucune liste n&apos;est nommée dans la zone Liste</translation>
     </message>
     <message>
+        <source>Could not save: no list is open</source>
+        <translation>Impossible d&apos;enregistrer : aucune liste n&apos;est ouverte</translation>
+    </message>
+    <message>
         <source>Could not open %1: line %2 is not a layout record</source>
         <translation>Impossible d&apos;ouvrir %1 : la ligne %2 n&apos;est pas une disposition</translation>
     </message>

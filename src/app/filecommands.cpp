@@ -109,6 +109,12 @@ void typeListName(MainWindowState& w, const FileContext& ctx, std::string text) 
 }
 
 SaveOutcome saveCurrentList(MainWindowState& w, const FileContext& ctx, ListHistory* history) {
+    // No list open (the fields typed after Close, saved as the window closes): there is no
+    // file for them, and a list named "" would be a file ".lst" in dir.dat's folder.
+    if (w.listName().empty()) {
+        w.status = Outcome::about(Happened::NoListToSave);
+        return SaveOutcome::NotSaved;
+    }
     bool fieldsStored = false;
     const ListChangeEnd end =
         changeCurrentList(w, ctx, history, ListStepKind::Save,

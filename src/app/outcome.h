@@ -28,6 +28,7 @@ enum class Happened {
     NotSavedYet,          // path is the list New started, not written yet
     SaveFailed,           // path could not be written: fault
     NoListToOpen,         // Open with nothing in the List box
+    NoListToSave,         // Save with no list open (the closing question's): nothing written
     UnusableLayoutRecord, // Open of path stopped at line count: a width there is no number
     UnusableColorRecord,  // Open of path stopped at line count: a color there is no number
     LayoutRecordNotSaved, // Save of path refused: Open stopped at line count, a layout record

@@ -151,6 +151,8 @@ QString markedText(const Outcome& o) {
         return StatusText::tr("Could not save %1: %2").arg(path, why);
     case Happened::NoListToOpen:
         return StatusText::tr("Could not open: no list is named in the List box");
+    case Happened::NoListToSave:
+        return StatusText::tr("Could not save: no list is open");
     case Happened::NotAListFile:
         return StatusText::tr("Could not open %1: it is no list file (*.lst)").arg(path);
     case Happened::UnusableLayoutRecord:

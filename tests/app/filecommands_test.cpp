@@ -414,6 +414,17 @@ TEST_F(FileCommands, SaveOfANameNotAddedStoresNoFields) {
     EXPECT_EQ(readBytes(d + "Friends.lst"), before);
 }
 
+// The closing question's Save after Close: no file is made for the fields typed.
+TEST_F(FileCommands, SaveWithNoListOpenWritesNothing) {
+    put(withDefaultLook());
+    const auto before = testing::snapshot(dir.path());
+    w.setListName(""); // closed
+    w.field(1).text = "typed after Close";
+    EXPECT_EQ(saveCurrentList(w, ctx), SaveOutcome::NotSaved);
+    EXPECT_EQ(w.status, Outcome::about(Happened::NoListToSave));
+    EXPECT_EQ(testing::snapshot(dir.path()), before);
+}
+
 TEST_F(FileCommands, SaveWritesOnlyOverAListItReadWhole) {
     ListData list = withDefaultLook();
     list.slot(1).name = "Ann";

@@ -168,6 +168,7 @@ const char* statusName(Status s) {
     case Status::StepUnreadable: return "the step's list cannot be read";
     case Status::StepChangedOutside: return "the step's list was changed by another program";
     case Status::SavedWhatWasRead: return "saved what could be read";
+    case Status::NoListToSave: return "no list to save";
     case Status::Done: return "done";
     case Status::Undone: return "undone";
     case Status::TypedFieldsDropped: return "typed fields not saved";

@@ -92,6 +92,7 @@ enum class Status {
     StepUnreadable,
     StepChangedOutside,
     SavedWhatWasRead,
+    NoListToSave,
     Done,               // the command changed the list as asked
     Undone,             // Undo or Redo went through
     TypedFieldsDropped, // the command threw away fields typed and not saved

@@ -152,7 +152,7 @@ const PendingFault kPendingFaults[] = {
     {Pending::SaveAsDamaged, "save-as-damaged", "Save As of a list that ends early refuses", false},
     {Pending::UndoKeepsColors, "undo-keeps-colors", "Undo of Fields or Layout drops unsaved colors", false},
     {Pending::StaleStatus, "stale-status", "a command that succeeds leaves an old status line", false},
-    {Pending::SaveWithoutList, "save-without-list", "the closing question's Save with no list writes \".lst\"", true},
+    {Pending::SaveWithoutList, "save-without-list", "the closing question's Save with no list writes \".lst\"", false},
 };
 // clang-format on
 const PendingFault& entryOf(Pending p) {
@@ -254,8 +254,7 @@ void doOpen(Model& m, const std::string& folder, const std::string& name) {
 void doSave(Model& m) {
     if (m.win.listName.empty()) {
         // No list is current (the closing question's Save): nothing to write into.
-        m.win.status = Status::SaveFailed;
-        m.win.statusPath.clear();
+        m.win.status = Status::NoListToSave;
         return;
     }
     const Before b = before(m);

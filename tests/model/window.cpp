@@ -356,6 +356,7 @@ void Sut::check(const Model& m) {
         Status got = Status::Unknown;
         switch (st.status.what) {
         case Happened::Nothing: got = Status::Nothing; break;
+        case Happened::NoListToSave: got = Status::NoListToSave; break;
         case Happened::Done: got = Status::Done; break;
         case Happened::Undone: got = Status::Undone; break;
         case Happened::TypedFieldsDropped: got = Status::TypedFieldsDropped; break;

@@ -91,6 +91,7 @@ TEST(OutcomeText, EachOutcomeInWords) {
          "which dir.dat cannot hold"},
         {Outcome::about(Happened::NoListToOpen),
          "Could not open: no list is named in the List box"},
+        {Outcome::about(Happened::NoListToSave), "Could not save: no list is open"},
         {counted(Outcome::about(Happened::UnusableLayoutRecord, "/l/Wide.lst"), 11002),
          "Could not open /l/Wide.lst: line 11,002 is not a layout record"},
         {counted(Outcome::about(Happened::UnusableColorRecord, "/l/Odd.lst"), 11010),
