@@ -67,7 +67,7 @@ ExportStep ExportDialog::exportList(MainWindowState& w, const FileContext& ctx,
     const CurrentList list = loadCurrentList(ctx, w);
     if (!reportRead(w, ctx, list)) return ExportStep::StayOpen;
     WriteResult write;
-    if (sameFile(ctx, list.path, target)) {
+    if (namesOneFile(ctx, list.path, target)) {
         // Exported over its own list, the list would be lost.
         write.path = ctx.resolve(target);
         write.fault = Fault::system(EEXIST);
