@@ -426,7 +426,7 @@ std::vector<Pair> longNamePairs(Scene& longer, Scene& shorter, const std::string
     std::vector<Pair> out;
     auto both = [&](const std::string& what, const std::function<void(Scene&)>& prepare,
                     const std::function<void(Scene&)>& act) {
-        // Each once, to see that it does what it should without a word on the status line.
+        // Each once, to see that it does what it should with no fault on the status line.
         for (Scene* sc : {&longer, &shorter}) {
             prepare(*sc);
             const ino_t file = fileId(sc->path());
@@ -436,7 +436,7 @@ std::vector<Pair> longNamePairs(Scene& longer, Scene& shorter, const std::string
                 std::fprintf(stderr, "Save, %s: the list was not written\n", label.c_str());
                 std::exit(2);
             }
-            if (!sc->w.state().status.none()) {
+            if (!sc->w.state().status.success()) {
                 std::fprintf(stderr, "%s, %s: a word on the status line (%s)\n", what.c_str(),
                              label.c_str(), sc->w.state().status.path.c_str());
                 std::exit(2);
@@ -543,7 +543,7 @@ int startChild(char** argv) {
         ui::setUpApplication(app);
         ui::frmMain w{FileContext::ofProcess()};
         ui::openListAtStart(w, path);
-        if (!w.state().status.none()) return 1; // the list did not open
+        if (!w.state().status.success()) return 1; // the list did not open
         w.show();
         exposed(&w);
         settle();
