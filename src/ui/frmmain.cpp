@@ -668,8 +668,9 @@ void frmMain::endCommand() {
         render();
         return;
     }
-    // Typing the command threw away: neither in the boxes any more nor saved.
-    if (typed_ && state_.status.none() && typed_->texts != savedFields_.texts()) {
+    // Typing the command threw away: neither in the boxes any more nor saved. It is told
+    // before the command's own news (Add Name empties the boxes and is done).
+    if (typed_ && state_.status.success() && typed_->texts != savedFields_.texts()) {
         bool shown = true;
         for (int k = 1; k <= kFieldCount; ++k)
             shown = shown && typed_->texts[static_cast<std::size_t>(k - 1)] == state_.field(k).text;

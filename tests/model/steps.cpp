@@ -148,7 +148,7 @@ const PendingFault kPendingFaults[] = {
     {Pending::LongTextEdit, "long-text-edit", "an edit of a text over 4 KB drops text", false},
     {Pending::NewThenSave, "new-then-save", "New then Save after a List.lst opened elsewhere", false},
     {Pending::OwnFolder, "own-folder", "the window follows dir.dat, not its own folder", false},
-    {Pending::DroppedTypingTold, "dropped-typing", "Add Name throws typed fields away telling only Done", true},
+    {Pending::DroppedTypingTold, "dropped-typing", "Add Name throws typed fields away telling only Done", false},
     {Pending::SaveAsDamaged, "save-as-damaged", "Save As of a list that ends early refuses", false},
     {Pending::UndoKeepsColors, "undo-keeps-colors", "Undo of Fields or Layout drops unsaved colors", false},
     {Pending::StaleStatus, "stale-status", "a command that succeeds leaves an old status line", false},
