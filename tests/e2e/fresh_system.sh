@@ -38,10 +38,14 @@ mmdebstrap --quiet --variant=minbase --include=sudo \
 chroot "$root" useradd --create-home --shell /bin/bash newcomer
 echo 'newcomer ALL=(ALL) NOPASSWD: ALL' > "$root/etc/sudoers.d/newcomer"
 chmod 0440 "$root/etc/sudoers.d/newcomer"
-# The tree as a checkout has it: no build folders, no repository.
+# The tree as a checkout has it: its files (from the repository's list where there is one,
+# so nothing left untracked comes along), no build folders, no repository.
 mkdir "$root/home/newcomer/quorlyn"
-tar -C "$src" --exclude=./.git --exclude='./build' --exclude='./build-*' -cf - . |
-  tar -C "$root/home/newcomer/quorlyn" -xf -
+if git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git -C "$src" ls-files -z | tar -C "$src" --null -T - -cf -
+else
+  tar -C "$src" --exclude=./.git --exclude='./build' --exclude='./build-*' -cf - .
+fi | tar -C "$root/home/newcomer/quorlyn" -xf -
 chroot "$root" chown -R newcomer:newcomer /home/newcomer/quorlyn
 echo "made $(elapsed)"
 
@@ -110,7 +114,12 @@ unshare --mount --propagation private bash -euo pipefail -c '
   status=0
   as_newcomer bash -c "cd ~/quorlyn && exec ./test.sh" </dev/null >"$work/test.log" 2>&1 || status=$?
   grep -v "^ *[0-9]*/[0-9]* Test *#" "$work/test.log" | tail -n 40
-  [ "$status" -eq 0 ] || { echo "FAIL: ./test.sh ended with exit status $status" >&2; exit 1; }
+  if [ "$status" -ne 0 ]; then
+    # What the failed tests said, from the whole log.
+    grep -B 3 -A 12 -E "Failure|FAILED|Error" "$work/test.log" | head -n 200
+    echo "FAIL: ./test.sh ended with exit status $status" >&2
+    exit 1
+  fi
   grep -q "tests passed" "$work/test.log" || { echo "FAIL: ./test.sh ran no tests" >&2; exit 1; }
   echo "./test.sh passed after $((SECONDS - started)) s"
 '
