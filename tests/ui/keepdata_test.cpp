@@ -13,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QLocale>
 #include <QTest>
 
 #include <cerrno>
@@ -344,12 +345,12 @@ TEST_F(KeepData, OpenOfAListWithAForeignRecordSaysWhichLine) {
     const struct {
         std::string bytes;
         const char* status;
-        const char* line;
+        int line;
     } cases[] = {
         {full.substr(0, colors) + "\"abc\",0,0,0,0\r\n",
-         "Could not open %1: line %2 is not a color record", "11,010"},
+         "Could not open %1: line %2 is not a color record", 11010},
         {full.substr(0, layout3) + "854.379,\"wide\",\"Height\"" + full.substr(layout3End),
-         "Could not open %1: line %2 is not a layout record", "11,003"},
+         "Could not open %1: line %2 is not a layout record", 11003},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
@@ -357,7 +358,7 @@ TEST_F(KeepData, OpenOfAListWithAForeignRecordSaysWhichLine) {
         open("f.lst");
         EXPECT_NE(w.openWindow<frmOpen>(), nullptr) << "the Open window stays open";
         EXPECT_EQ(status(), tx(c.status).arg(QString::fromStdString(dir / "f.lst"),
-                                             QString::fromLatin1(c.line)));
+                                             QLocale().toString(c.line)));
     }
 }
 

@@ -4,6 +4,8 @@
 #include "ui/outcometext.h"
 #include "uitest.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -58,6 +60,14 @@ Outcome aliasesFull(std::string name, int count) {
 }
 
 TEST(OutcomeText, EachOutcomeInWords) {
+    // The words are English here; counts are grouped as the user's locale groups them, so
+    // the English texts below are read with English numbers, whatever the desktop's language.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    struct Restore {
+        QLocale locale;
+        ~Restore() { QLocale::setDefault(locale); }
+    } restore{before};
     // The English words (the translations have tests of their own).
     const quorlyn::testing::InEnglish english;
     // The system's reasons come in the language of the messages' locale, as a user sees them.

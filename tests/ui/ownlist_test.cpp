@@ -13,6 +13,7 @@
 #include "uitest.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QListWidget>
 #include <QTest>
 
@@ -189,7 +190,7 @@ TEST_F(OwnList, SaveRefusesAListOpenStoppedAt) {
     ASSERT_NE(stays, nullptr) << "Open stopped: its window stays";
     EXPECT_EQ(a->statusLine->text(),
               tx("StatusText", "Could not open %1: line %2 is not a layout record")
-                  .arg(QString::fromStdString(lists + "/List.lst"), QStringLiteral("11,005")));
+                  .arg(QString::fromStdString(lists + "/List.lst"), QLocale().toString(11005)));
     EXPECT_EQ(a->cmbName->count(), 2);
     QTest::keyClick(stays->txtList, Qt::Key_Escape);
     settle();
@@ -201,7 +202,7 @@ TEST_F(OwnList, SaveRefusesAListOpenStoppedAt) {
     EXPECT_EQ(a->statusLine->text(),
               tx("StatusText", "Could not save %1: line %2 is not a layout record; Save As "
                                "keeps the list under another name")
-                  .arg(QString::fromStdString(lists + "/List.lst"), QStringLiteral("11,005")));
+                  .arg(QString::fromStdString(lists + "/List.lst"), QLocale().toString(11005)));
 
     // The way out: a copy of what was read, the record as it stands.
     saveAs(*a, "Kept.lst");
