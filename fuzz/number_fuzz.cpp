@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (text.find_first_of(std::string(",\"\r\n\0", 5)) == std::string::npos) {
         const LoadResult read = decodeList(listWithLabelWidth(text));
         const StoredValue& width = read.data.layout(1).labelWidth;
-        if (read.complete() && width.isNumber()) {
+        if (read.complete() && width.kind == StoredValue::Kind::Number) {
             FUZZ_CHECK(n.has_value());
             const double denoted = std::strtod(text.c_str(), nullptr);
             FUZZ_CHECK(std::isfinite(width.number));

@@ -32,8 +32,6 @@ class InputRecord {
     // separator is dropped. A quote never closed is a file that ended inside its item.
     bool next(RawItem& item);
 
-    bool atEnd() const { return pos_ >= in_.size(); }
-
   private:
     void skipSeparator();
 

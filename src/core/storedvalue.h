@@ -29,7 +29,6 @@ struct StoredValue {
     }
 
     bool isEmpty() const { return kind == Kind::Empty; }
-    bool isNumber() const { return kind == Kind::Number; }
     bool isText() const { return kind == Kind::Text; }
 
     bool operator==(const StoredValue&) const = default;

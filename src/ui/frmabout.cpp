@@ -12,7 +12,7 @@ namespace {
 
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
 
-// The texts are the program's own (help/about.h); the licence fills the room between the
+// The texts are the program's own (app/about.h); the licence fills the room between the
 // version and the logo.
 // clang-format off
 constexpr ControlDesign kControls[] = {

@@ -348,6 +348,13 @@ frmMain::frmMain(FileContext context, QWidget* parent)
     txtListName->setFocus();
 }
 
+// The name and alias boxes list what the state holds (TextListModel): they go while it is
+// still there, not with the other children after it.
+frmMain::~frmMain() {
+    delete cmbName;
+    delete cmbAlias;
+}
+
 void frmMain::buildControls() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -408,6 +415,8 @@ void frmMain::buildMenus() {
         case Row::Menu:
             menu = menuBar()->addMenu(QCoreApplication::translate(context, c.caption));
             menu->setObjectName(name);
+            if (menus == static_cast<int>(std::size(kMenus)))
+                qFatal("%s: kMenus names fewer menus than kCommands opens", c.name);
             this->*kMenus[menus++] = menu;
             break;
         case Row::Line:

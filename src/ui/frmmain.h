@@ -47,6 +47,7 @@ class frmMain : public CentredWindow<QMainWindow> {
     static constexpr WindowDesign kDesign{"frmMain", 4320, 5325, {true, true, false}};
 
     explicit frmMain(FileContext context, QWidget* parent = nullptr);
+    ~frmMain() override;
 
     MainWindowState& state() { return state_; }
     const MainWindowState& state() const { return state_; }
@@ -81,7 +82,7 @@ class frmMain : public CentredWindow<QMainWindow> {
             slot->show();
             slot->raise();
             slot->activateWindow();
-            return static_cast<Window*>(slot.data());
+            return windowOf<Window>(slot.data());
         }
         auto* w = new Window(*this, std::forward<Args>(args)...);
         slot = w;
@@ -101,7 +102,17 @@ class frmMain : public CentredWindow<QMainWindow> {
 
     // The open window of a kind, or null.
     template <typename Window, typename... Args> Window* openWindow(const Args&... args) const {
-        return static_cast<Window*>(windows_.value(kindOf<Window>(args...)).data());
+        QWidget* open = windows_.value(kindOf<Window>(args...)).data();
+        return open ? windowOf<Window>(open) : nullptr;
+    }
+    // The window kept under Window's kind is a Window: another is a fault of the window's code
+    // and stops the program.
+    template <typename Window> static Window* windowOf(QWidget* kept) {
+        auto* w = qobject_cast<Window*>(kept);
+        if (!w)
+            qFatal("a %s is kept where a %s belongs", kept->metaObject()->className(),
+                   Window::staticMetaObject.className());
+        return w;
     }
 
     // Controls, named as the window names them (objectName too).

@@ -43,8 +43,6 @@ class SpoolJob {
     static std::unique_ptr<SpoolJob> forDefaultPrinter(const Spooler& spooler);
 
     QPrinter& printer() { return *printer_; }
-    const std::string& printerName() const { return printerName_; }
-    QString fileName() const { return file_.fileName(); }
 
     // After the document ended: "" when the spooler took it, otherwise why not.
     std::string handOver(const std::string& title) const;

@@ -42,8 +42,6 @@ QVariant TextListModel::data(const QModelIndex& index, int role) const {
         return shownText(items_[row]);
     case Qt::EditRole: // as the box shows it when the item becomes current (ui/deferredtext.h)
         return boxForm(items_[row]);
-    case kWholeTextRole:
-        return qs(items_[row]);
     default:
         return {};
     }

@@ -3,8 +3,8 @@
 // The items of the Name and Alias' boxes: a model over the TextList the window's state holds,
 // with no item object or string of its own per item (the alias box may list 10,000). Each item
 // is listed in the drop-down as a label shows a long text (ui/shortened.h); the box shows it
-// as a box shows a long text until it takes it whole (Qt::EditRole, ui/deferredtext.h);
-// kWholeTextRole gives it whole.
+// as a box shows a long text until it takes it whole (Qt::EditRole, ui/deferredtext.h).
+// The TextList outlives the model: the window deletes the boxes before its state.
 #include "app/textlist.h"
 
 #include <QAbstractListModel>
@@ -12,8 +12,6 @@
 #include <cstdint>
 
 namespace quorlyn::ui {
-
-constexpr int kWholeTextRole = Qt::UserRole;
 
 class TextListModel : public QAbstractListModel {
     Q_OBJECT

@@ -183,6 +183,15 @@ QString Controls::key(const char* name, int index) {
     return k;
 }
 
+void Controls::wrongControl(const QString& name, const char* kind) const {
+    const QWidget* made = made_.value(name);
+    qFatal("%s: %s", qPrintable(name),
+           made ? qPrintable(QStringLiteral("is a %1, not a %2")
+                                 .arg(QLatin1String(made->metaObject()->className()),
+                                      QLatin1String(kind)))
+                : "no control of that name");
+}
+
 Controls buildControls(QWidget* parent, std::span<const ControlDesign> table, const char* context) {
     Controls made;
     auto one = [&](const ControlDesign& c, int index) {
@@ -197,8 +206,10 @@ Controls buildControls(QWidget* parent, std::span<const ControlDesign> table, co
             w->setAccessibleName(QCoreApplication::translate(context, c.accessibleName));
         if (c.escape) {
             auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), parent);
-            QObject::connect(escape, &QShortcut::activated, static_cast<QPushButton*>(w),
-                             &QPushButton::click);
+            auto* button = qobject_cast<QPushButton*>(w);
+            if (!button)
+                qFatal("%s: only a button is pressed by Escape", qPrintable(name));
+            QObject::connect(escape, &QShortcut::activated, button, &QPushButton::click);
         }
         if (c.description)
             w->setAccessibleDescription(QCoreApplication::translate(context, c.description));

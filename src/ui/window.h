@@ -138,13 +138,19 @@ struct ControlDesign {
 // its members.
 class Controls {
   public:
+    // The control of that name, which the table made of kind T: a name the table does not
+    // hold or a control of another kind is a fault of the window's code and stops the program.
     template <typename T> T* get(const char* name, int index = -1) const {
-        return static_cast<T*>(made_.value(key(name, index)));
+        const QString k = key(name, index);
+        T* control = qobject_cast<T*>(made_.value(k));
+        if (!control) wrongControl(k, T::staticMetaObject.className());
+        return control;
     }
     void add(const QString& name, QWidget* w) { made_.insert(name, w); }
     static QString key(const char* name, int index);
 
   private:
+    [[noreturn]] void wrongControl(const QString& name, const char* kind) const;
     QHash<QString, QWidget*> made_;
 };
 

@@ -9,9 +9,12 @@
 #include "core/workdir.h"
 #include "support/tempdir.h"
 #include "ui/units.h"
+#include "ui/window.h"
 #include "uitest.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 
 namespace quorlyn::ui {
 namespace {
@@ -188,6 +191,19 @@ TEST(Design, EveryWindowHasItsSizeAndControlsInTwips) {
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+
+// A window's code that asks its table for a control of another kind, or for a name the table
+// does not hold, stops at once with the name, instead of going on with a wrong pointer.
+TEST(DesignDeathTest, AControlOfAnotherKindOrNameStopsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const ControlDesign table[] = {{.name = "cmdOK", .kind = ControlKind::Button}};
+    QWidget window;
+    const Controls made = buildControls(&window, table, "test");
+    EXPECT_NE(made.get<QPushButton>("cmdOK"), nullptr);
+    EXPECT_DEATH(made.get<QLabel>("cmdOK"), "cmdOK: is a QPushButton, not a QLabel");
+    EXPECT_DEATH(made.get<QPushButton>("cmdCancel"), "cmdCancel: no control of that name");
 }
 
 } // namespace
