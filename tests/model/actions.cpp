@@ -70,17 +70,9 @@ struct Open : Action {
     }
 };
 
-// New then Save or Save As, once any list was read: the list New started is taken for one
-// that went missing.
-bool newThenSaveFault(const Model& m) {
-    return pending(Pending::NewThenSave) && m.win.newUnsaved && m.win.everSeen &&
-           m.read(m.windowPath()) == ReadKind::Missing;
-}
-
 struct Save : Action {
     void checkPreconditions(const Model& m) const override {
         RC_PRE(listCommands(m));
-        RC_PRE(!newThenSaveFault(m));
     }
     void model(Model& m) const override { doSave(m); }
     void act(Sut& s) const override { s.key(Qt::Key_S, Qt::ControlModifier); }
@@ -95,8 +87,6 @@ struct SaveAs : Action {
     SaveAs(std::string f, std::string n) : folder(std::move(f)), name(std::move(n)) {}
     void checkPreconditions(const Model& m) const override {
         RC_PRE(listCommands(m));
-        RC_PRE(!newThenSaveFault(m));
-        if (pending(Pending::SaveAsDamaged)) RC_PRE(m.read(m.windowPath()) != ReadKind::EndsEarly);
     }
     void model(Model& m) const override { doSaveAs(m, folder, name); }
     void act(Sut& s) const override {
@@ -193,10 +183,6 @@ struct Edit : Action {
           edit(*rc::gen::element(FieldEdit::EndBackspace, FieldEdit::EndType,
                                  FieldEdit::HomeType, FieldEdit::HomeDelete)) {}
     Edit(int f, FieldEdit e) : field(f), edit(e) {}
-    void checkPreconditions(const Model& m) const override {
-        if (pending(Pending::LongTextEdit))
-            RC_PRE(m.win.fields[static_cast<std::size_t>(field - 1)].size() <= 4096);
-    }
     void model(Model& m) const override { editField(m, field, edit); }
     void act(Sut& s) const override {
         QLineEdit* box = s.w().txtField[static_cast<std::size_t>(field - 1)];
@@ -437,18 +423,6 @@ struct UndoRedo : Action {
     explicit UndoRedo(bool r) : redoing(r) {}
     void checkPreconditions(const Model& m) const override {
         RC_PRE((redoing ? !m.history.undone.empty() : !m.history.done.empty()));
-        if (pending(Pending::UndoKeepsColors)) {
-            const HistoryStep& step = redoing ? m.history.undone.back() : m.history.done.back();
-            const bool look = step.kind == StepKind::Fields || step.kind == StepKind::Layout;
-            const List& shown = *(redoing ? step.after : step.before).list;
-            const Look l = lookOf(shown);
-            const bool more = l.colors != m.win.look.colors ||
-                              (step.kind == StepKind::Layout && l.captions != m.win.look.captions) ||
-                              (step.kind == StepKind::Fields &&
-                               (l.labelWidth != m.win.look.labelWidth ||
-                                l.textboxWidth != m.win.look.textboxWidth));
-            RC_PRE(!(look && more));
-        }
     }
     void model(Model& m) const override {
         if (redoing) redo(m);
@@ -467,10 +441,6 @@ struct CloseWindow : Action {
     char answer;
     explicit CloseWindow(const Model&) : answer(*rc::gen::element('S', 'D', 'C')) {}
     explicit CloseWindow(char a) : answer(a) {}
-    void checkPreconditions(const Model& m) const override {
-        if (pending(Pending::SaveWithoutList))
-            RC_PRE(!(answer == 'S' && m.win.listName.empty() && m.fieldsNotSaved()));
-    }
     void model(Model& m) const override { closeWindow(m, answer); }
     void run(const Model& m, Sut& s) const override {
         Model next = m;
@@ -673,7 +643,6 @@ struct SecondWindow : Action {
     SecondWindow(std::string f, std::string n, std::string a)
         : folder(std::move(f)), name(std::move(n)), added(std::move(a)) {}
     void checkPreconditions(const Model& m) const override {
-        RC_PRE(!pending(Pending::OwnFolder));
         const std::string path = join(folder, name);
         RC_PRE(m.read(path) == ReadKind::Whole);
         bool free = false;
@@ -702,7 +671,6 @@ struct DirDat : Action {
     int to; // 0: the start folder, 1: D1, 2: D2, 3: deleted
     explicit DirDat(const Model&) : to(*rc::gen::inRange(0, 4)) {}
     void checkPreconditions(const Model& m) const override {
-        RC_PRE(!pending(Pending::OwnFolder));
         if (to == 3) RC_PRE(m.files.count("dir.dat") > 0);
     }
     void model(Model& m) const override {

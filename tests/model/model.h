@@ -142,7 +142,6 @@ struct Window {
     Look look = startLook();
     bool newUnsaved = false; // New started it and nothing has written it yet
     bool seen = false;       // the window read it whole or wrote it since it became current
-    bool everSeen = false;   // some list was: for an open fault only (Pending::NewThenSave)
     Status status = Status::Nothing;
     std::string statusPath; // ReadFailed, SaveFailed: the list named
 };

@@ -27,11 +27,9 @@ std::vector<Regression> regressions() {
         {"Save As of a list that ends early writes what was read to the other file",
          {open("D1", "List.lst"), cutShort("D1/List.lst", 50), saveAs("D2", "Copy")}, std::nullopt},
         {"the closing question's Save with no list current writes no file",
-         {open("D2", "List.lst"), close(), editField(1, FieldEdit::HomeType), closeWindow('S')},
-         Pending::SaveWithoutList},
+         {open("D2", "List.lst"), close(), editField(1, FieldEdit::HomeType), closeWindow('S')}, std::nullopt},
         {"Add Name says that it threw away the fields typed for the name before",
-         {open("D2", "List.lst"), pick(0), typeField(1, "x"), typeName("Zed"), addName()},
-         Pending::DroppedTypingTold},
+         {open("D2", "List.lst"), pick(0), typeField(1, "x"), typeName("Zed"), addName()}, std::nullopt},
         {"Colors OK replaces the status line of the command before",
          {newList(), typeField(2, "x"), closeWindow('S'), colors(0, "6")}, std::nullopt},
     };

@@ -43,7 +43,7 @@ const List* readCurrent(Model& m) {
     const std::string path = m.windowPath();
     const ReadKind k = m.read(path);
     if (k == ReadKind::Whole) {
-        m.win.seen = m.win.everSeen = true;
+        m.win.seen = true;
         return &*m.files.at(path).list;
     }
     if (k == ReadKind::Missing && m.win.newUnsaved && !m.win.seen) {
@@ -120,7 +120,7 @@ void record(Model& m, StepKind kind, const Before& b) {
 // Stores the list, a step of the history.
 void store(Model& m, const List& l, StepKind kind, const Before& b) {
     m.write(m.windowPath(), l);
-    m.win.seen = m.win.everSeen = true;
+    m.win.seen = true;
     m.win.newUnsaved = false; // written, the list New started is one no longer
     record(m, kind, b);
 }
@@ -143,38 +143,33 @@ struct PendingFault {
     const char* reason;
     bool open;
 };
-// clang-format off
-const PendingFault kPendingFaults[] = {
-    {Pending::LongTextEdit, "long-text-edit", "an edit of a text over 4 KB drops text", false},
-    {Pending::NewThenSave, "new-then-save", "New then Save after a List.lst opened elsewhere", false},
-    {Pending::OwnFolder, "own-folder", "the window follows dir.dat, not its own folder", false},
-    {Pending::DroppedTypingTold, "dropped-typing", "Add Name throws typed fields away telling only Done", false},
-    {Pending::SaveAsDamaged, "save-as-damaged", "Save As of a list that ends early refuses", false},
-    {Pending::UndoKeepsColors, "undo-keeps-colors", "Undo of Fields or Layout drops unsaved colors", false},
-    {Pending::StaleStatus, "stale-status", "a command that succeeds leaves an old status line", false},
-    {Pending::SaveWithoutList, "save-without-list", "the closing question's Save with no list writes \".lst\"", false},
-};
-// clang-format on
-const PendingFault& entryOf(Pending p) {
+// None is open now. An entry names its fault, e.g. {Pending::LongTextEdit, "long-text-edit",
+// "an edit of a text over 4 KB drops text", true}, and goes once the mend is on main.
+const std::vector<PendingFault> kPendingFaults = {};
+const PendingFault* entryOf(Pending p) {
     for (const PendingFault& f : kPendingFaults)
-        if (f.fault == p) return f;
-    return kPendingFaults[0];
+        if (f.fault == p) return &f;
+    return nullptr;
 }
 } // namespace
 
 // QUORLYN_MODEL_PENDING overrides the table: "none", or the ids of the faults to leave out.
 bool pending(Pending p) {
+    const PendingFault* f = entryOf(p);
+    if (!f) return false;
     const char* env = std::getenv("QUORLYN_MODEL_PENDING");
-    if (!env) return entryOf(p).open;
+    if (!env) return f->open;
     const std::string list = std::string(",") + env + ",";
-    return list.find(std::string(",") + entryOf(p).id + ",") != std::string::npos;
+    return list.find(std::string(",") + f->id + ",") != std::string::npos;
 }
 
 const char* pendingName(Pending p) {
-    return entryOf(p).reason;
+    const PendingFault* f = entryOf(p);
+    return f ? f->reason : "";
 }
 const char* pendingId(Pending p) {
-    return entryOf(p).id;
+    const PendingFault* f = entryOf(p);
+    return f ? f->id : "";
 }
 
 bool listCommands(const Model& m) {
@@ -245,7 +240,7 @@ void doOpen(Model& m, const std::string& folder, const std::string& name) {
     m.win.listName = name;
     m.win.folder = folder;
     m.win.newUnsaved = false;
-    m.win.seen = m.win.everSeen = true;
+    m.win.seen = true;
     m.win.status = Status::Nothing;
     tellDropped(m, t);
     m.history.clear();
@@ -323,7 +318,7 @@ void doSaveAs(Model& m, const std::string& folder, const std::string& name) {
     m.win.listName = name;
     m.win.folder = folder;
     m.win.newUnsaved = false;
-    m.win.seen = m.win.everSeen = true;
+    m.win.seen = true;
     m.win.status = partial ? Status::SavedWhatWasRead : Status::Nothing;
     m.win.statusPath = target;
     m.history.clear();
@@ -443,8 +438,7 @@ void addName(Model& m) {
     if (!added) told = Status::ListFull;
     else told = Status::Done;
     // Typing it throws away (the boxes it empties) is told before its own news.
-    if (m.unsavedTyping() && added)
-        told = pending(Pending::DroppedTypingTold) ? Status::Unknown : Status::TypedFieldsDropped;
+    if (m.unsavedTyping() && added) told = Status::TypedFieldsDropped;
     m.win.nameItems = namesOf(l);
     m.win.nameText.clear();
     m.win.aliasItems = allAliases(l);

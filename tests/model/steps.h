@@ -13,16 +13,9 @@ enum class FieldEdit { EndBackspace, EndType, HomeType, HomeDelete };
 const char* editName(FieldEdit e);
 
 // The open faults the model knows of while they are being mended: each entry, while it is on,
-// keeps the test off the one action or check that would hit it (see pending.cpp).
+// keeps the test off the one action or check that would hit it (kPendingFaults in steps.cpp).
 enum class Pending {
-    LongTextEdit,      // an edit of a text over 4 KB drops text
-    NewThenSave,       // New then Save fails after a List.lst was opened from another folder
-    OwnFolder,         // the window acts on the folder dir.dat names, not its own list's
-    DroppedTypingTold, // typed fields dropped without a word
-    SaveAsDamaged,     // Save As of a list that ends early refuses
-    UndoKeepsColors,   // Undo of Fields or Layout throws away unsaved colors
-    StaleStatus,       // a command that succeeds leaves an old status line
-    SaveWithoutList,   // the closing question's Save with no list writes a file ".lst"
+    // none open now
 };
 bool pending(Pending p);
 const char* pendingName(Pending p);
