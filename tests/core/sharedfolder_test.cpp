@@ -722,9 +722,11 @@ TEST(SharedFolder, ReadsDuringASaveInPlaceAreNeverTorn) {
             for (int i = 0;; ++i)
                 if (!saveList(ctx, "a.lst", lists[i % 2])) ::_exit(3);
         }
-        // A read the saver's lock kept out for longer than a read waits says so (a busy
-        // machine can starve it): never a torn list either.
-        int seen[2] = {0, 0}, torn = 0, locked = 0;
+        // A read the saver's lock kept out for longer than a read waits says so, and so does
+        // one the saver changed under every try (a busy machine can starve a reader either
+        // way): never a torn list either.
+        int seen[2] = {0, 0}, torn = 0, said = 0;
+        std::string firstTorn;
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
         while (std::chrono::steady_clock::now() < end)
             for (const char* name : {"a.lst", "b.lst"}) {
@@ -733,14 +735,18 @@ TEST(SharedFolder, ReadsDuringASaveInPlaceAreNeverTorn) {
                     ++seen[0];
                 else if (r.complete() && r.data == lists[1])
                     ++seen[1];
-                else if (r.fault == Fault::of(FaultKind::Locked))
-                    ++locked;
-                else
-                    ++torn;
+                else if (r.fault == Fault::of(FaultKind::Locked) ||
+                         r.fault == Fault::of(FaultKind::KeepsChanging))
+                    ++said;
+                else if (torn++ == 0)
+                    firstTorn = "fault kind " + std::to_string(static_cast<int>(r.fault.kind)) +
+                                ", errno " + std::to_string(r.fault.error) + ", first name \"" +
+                                r.data.slot(1).name + "\"";
             }
         ::kill(saver, SIGKILL);
         ::waitpid(saver, nullptr, 0);
-        EXPECT_EQ(torn, 0) << locked << " reads said the list was locked";
+        EXPECT_EQ(torn, 0) << "the first: " << firstTorn << "; " << said
+                           << " reads said the list was locked or kept changing";
         EXPECT_GT(seen[0] + seen[1], 10);
     }
 }
