@@ -67,7 +67,7 @@ bool namesADisplay(const std::vector<std::string>& toolkitArgs) {
 
 int main(int argc, char* argv[]) {
     // In the desktop's language from the first word on, --help and a usage message too.
-    quorlyn::ui::programTranslation().load(QLocale::system().uiLanguages());
+    quorlyn::ui::loadDesktopLanguage();
     // Read before the window system is asked for anything, so that --help works without one.
     const quorlyn::CommandLine commandLine =
         quorlyn::parseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc),

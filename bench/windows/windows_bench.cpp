@@ -540,6 +540,7 @@ int startChild(char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     if (!bare) {
+        ui::loadDesktopLanguage();
         ui::setUpApplication(app);
         ui::frmMain w{FileContext::ofProcess()};
         ui::openListAtStart(w, path);
@@ -607,6 +608,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && (std::string(argv[1]) == "--start" || std::string(argv[1]) == "--bare-start"))
         return startChild(argv);
     QApplication app(argc, argv);
+    ui::loadDesktopLanguage();
     ui::setUpApplication(app);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
 

@@ -28,14 +28,6 @@ void takeFieldTexts(const MainWindowState& w, ListData& list) {
     }
 }
 
-// Whether some slot holds the name in cmbName, so that Save stores the field texts.
-bool holdsChosenName(const MainWindowState& w, const ListData& list) {
-    if (w.nameText().empty()) return false;
-    for (int n = 1; n <= kSlotCount; ++n)
-        if (list.slot(n).name == w.nameText()) return true;
-    return false;
-}
-
 WriteResult refused(std::string path, Fault fault) {
     WriteResult r;
     r.path = std::move(path);
@@ -119,7 +111,7 @@ SaveOutcome saveCurrentList(MainWindowState& w, const FileContext& ctx, ListHist
     const ListChangeEnd end =
         changeCurrentList(w, ctx, history, ListStepKind::Save,
                           [&](ListData& list, MainWindowState& w) -> std::optional<Outcome> {
-                              fieldsStored = holdsChosenName(w, list);
+                              fieldsStored = list.holdsName(w.nameText());
                               // The window's look and the chosen name's fields.
                               takeAppearance(w, list);
                               takeFieldTexts(w, list);

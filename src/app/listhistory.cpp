@@ -28,13 +28,6 @@ FileCheck fileHolds(const FileContext& ctx, const std::string& path, std::string
     return {r.bytes == expected, 0};
 }
 
-bool holdsName(const ListData& list, const std::string& name) {
-    if (name.empty()) return false;
-    for (int n = 1; n <= kSlotCount; ++n)
-        if (list.slot(n).name == name) return true;
-    return false;
-}
-
 // What a step does to the field boxes. Undo shows the fields the file holds for the name it
 // chooses (empty when the list no longer holds it); Redo leaves the boxes as the command it
 // redoes does: Add Name empties them, Save shows what it stored, the others leave them alone.
@@ -69,7 +62,7 @@ void showLook(MainWindowState& w, const ListData& list, ListStepKind kind) {
 // of the list puts back what it changed, and only that (see showLook).
 void showWrittenList(MainWindowState& w, const ListData& list, const std::string& name,
                      ListStepKind kind, FieldBoxes boxes) {
-    const bool found = holdsName(list, name);
+    const bool found = list.holdsName(name);
     fillNameBox(w, list);
     if (boxes != FieldBoxes::Kept)
         for (int k = 1; k <= kFieldCount; ++k)
@@ -144,7 +137,7 @@ bool ListHistory::restore(MainWindowState& w, const FileContext& ctx, SavedField
     const ListData list = decodeList(wanted).data;
     const bool typing = saved.typing(w);
     const bool keepTyping =
-        typing && boxes == FieldBoxes::FromFile && name == saved.name() && holdsName(list, name);
+        typing && boxes == FieldBoxes::FromFile && name == saved.name() && list.holdsName(name);
     if (typing && boxes != FieldBoxes::Kept && !keepTyping) {
         w.status = Outcome::about(Happened::TypedFieldsFirst);
         return false;

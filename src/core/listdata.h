@@ -65,6 +65,13 @@ struct ListData {
     const NameSlot& slot(int n) const { return slots_.at(n - 1); }
     FieldLayout& layout(int i) { return layout_.at(i - 1); }
     const FieldLayout& layout(int i) const { return layout_.at(i - 1); }
+    // Whether some slot holds NAME (never an empty one: a free slot's name is empty).
+    bool holdsName(const std::string& name) const {
+        if (name.empty()) return false;
+        for (const NameSlot& s : slots_)
+            if (s.name == name) return true;
+        return false;
+    }
 
     bool operator==(const ListData&) const = default;
 

@@ -60,8 +60,8 @@ class Announcement : public QObject {
     int told = 0;
 };
 
-// A caption that a label naming a box shows as written: a buddy label would take "&" for an
-// access key, so it is doubled.
+// A caption shown as written by a control that takes "&" for an access key (a label naming a
+// box, a check box): the "&" is doubled.
 QString literalCaption(const QString& caption);
 
 // The text drawn on a surface as a screen reader reads it: the lines that show (every line

@@ -72,17 +72,19 @@ double desktopFontPoints() {
 
 } // namespace
 
+void loadDesktopLanguage() {
+    programTranslation().load(QLocale::system().uiLanguages());
+}
+
 void setUpApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Quorlyn"));
     QApplication::setApplicationVersion(qs(kProgramVersion));
     QApplication::setOrganizationName(QStringLiteral("Quorlyn"));
     // The desktop entry the desktop matches the windows with (packaging/).
     QApplication::setDesktopFileName(QStringLiteral("org.quorlyn.quorlyn"));
-    // The windows, the help and the status lines in the desktop's language, the toolkit's
-    // own texts too; English where the program has no translation for it.
-    Translation& translation = programTranslation();
-    translation.load(QLocale::system().uiLanguages());
-    translation.install();
+    // The windows, the help and the status lines in the language loaded before (the toolkit's
+    // own texts too).
+    programTranslation().install();
     // The program's font for its windows and their texts, in its own family and at its own
     // size, which a desktop that asks for larger text scales with the windows.
     setWindowScale(windowScaleForDesktopFont(desktopFontPoints()));

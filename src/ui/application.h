@@ -10,7 +10,12 @@
 namespace quorlyn::ui {
 
 // What every run of the program sets up once: names, the language, the font, the window icon.
+// The language is the one programTranslation() loaded before the toolkit started
+// (loadDesktopLanguage).
 void setUpApplication(QApplication& app);
+// Loads the first language of the desktop's list the program speaks (English where none):
+// the first thing a run does, so that --help and a usage message are in it too.
+void loadDesktopLanguage();
 
 // The font the windows are designed in, as paper gets it.
 QFont programFont();

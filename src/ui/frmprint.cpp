@@ -45,11 +45,6 @@ constexpr ControlDesign kControls[] = {
 };
 // clang-format on
 
-// A check box shows "&" as an access key; a caption keeps its "&" as written.
-QString asCaption(const std::string& text) {
-    return qs(text).replace(u'&', QStringLiteral("&&"));
-}
-
 } // namespace
 
 frmPrint::frmPrint(frmMain& main) : Window(nullptr, kDesign, tr("Print")), main_(&main) {
@@ -123,7 +118,7 @@ void frmPrint::readBoxes() {
 
 void frmPrint::renderCaptions() {
     for (int k = 1; k <= kFieldCount; ++k)
-        showText(ckbField[k - 1], asCaption(boxes_.caption(k)));
+        showText(ckbField[k - 1], literalCaption(qs(boxes_.caption(k))));
 }
 
 void frmPrint::refresh() {

@@ -138,9 +138,7 @@ class PasteRule : public QObject {
 } // namespace
 
 bool isCarriable(const QString& text) {
-    for (char32_t c : text.toUcs4())
-        if (!quorlyn::isCarriable(c)) return false;
-    return true;
+    return !uncarriableIn(text);
 }
 
 QValidator::State ListTextValidator::validate(QString& input, int&) const {

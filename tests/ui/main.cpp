@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The windows in the desktop's language, as the program shows them: the tests compare
     // with the program's texts as translated (uitest.h: tx).
+    quorlyn::ui::loadDesktopLanguage();
     quorlyn::ui::setUpApplication(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
