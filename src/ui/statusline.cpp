@@ -95,11 +95,17 @@ QString shownPiece(const Piece& p, const QFontMetrics& font, int room) {
 QStringList statusLines(const StatusWords& words, const QFontMetrics& font, int width) {
     if (font.horizontalAdvance(words.text) <= width) return {words.text};
     if (!words.paths.empty()) {
-        // The most room every path can have with the line still fitting.
+        // The most room every path can have with the line still fitting; at the least each
+        // keeps its file's own name after an ellipsis, or the words wrap.
         const int ellipsis = font.horizontalAdvance(kEllipsis);
         int low = ellipsis, high = 0;
-        for (const auto& [start, length] : words.paths)
-            high = std::max(high, font.horizontalAdvance(words.text.mid(start, length)));
+        for (const auto& [start, length] : words.paths) {
+            const QString path = words.text.mid(start, length);
+            const QString name = path.mid(std::max<qsizetype>(path.lastIndexOf(u'/'), 0));
+            low = std::max(low, std::min(font.horizontalAdvance(path),
+                                         ellipsis + font.horizontalAdvance(name)));
+            high = std::max(high, font.horizontalAdvance(path));
+        }
         if (font.horizontalAdvance(withPathsIn(words, font, low)) <= width) {
             while (low < high) {
                 const int mid = low + (high - low + 1) / 2;

@@ -10,9 +10,13 @@
 #include "ui/frmmain.h"
 #include "ui/frmopen.h"
 #include "ui/frmsearch.h"
+#include "ui/outcometext.h"
+#include "ui/statusline.h"
+#include "ui/translation.h"
 #include "uitest.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -295,6 +299,94 @@ TEST_F(Outcomes, AHeldUndoKeyNeverTakesAListStep) {
     key(false);
     EXPECT_EQ(status(), tx("Undone: %1").arg(tx("Add Alias")));
     EXPECT_FALSE(quorlyn::testing::readBytes(path) == added);
+}
+
+} // namespace
+} // namespace quorlyn::ui
+
+namespace quorlyn::ui {
+namespace {
+
+// The program in LANGUAGE while the object lives ("" for English), its numbers as there too.
+class Speaking {
+  public:
+    explicit Speaking(const QString& language) {
+        programTranslation().load(language.isEmpty() ? QStringList{} : QStringList{language});
+        programTranslation().install();
+        QLocale::setDefault(language.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                               : QLocale(language));
+    }
+    ~Speaking() {
+        programTranslation().load({});
+        programTranslation().install();
+        QLocale::setDefault(QLocale::system());
+    }
+};
+
+// In every language, every outcome with a long path shows its words whole at the window's
+// designed width: its paths give way, or the line takes a second line.
+TEST(StatusWordsInEveryLanguage, TheWordsAroundAPathShowWhole) {
+    quorlyn::testing::TempDir dir;
+    const std::string path = "/home/someone/" + std::string(90, 'f') + "/Friends.lst";
+    std::vector<Outcome> outcomes;
+    for (int h = static_cast<int>(Happened::Nothing) + 1;
+         h <= static_cast<int>(Happened::TypedFieldsDropped); ++h) {
+        Outcome o = Outcome::about(static_cast<Happened>(h), path);
+        o.fault = Fault::system(ENOENT);
+        o.detail = h == static_cast<int>(Happened::SavedWhatWasRead) ? path : "Ann";
+        o.count = 11003;
+        o.column = 1;
+        o.character = U'\u65e5';
+        outcomes.push_back(o);
+        o.fault = Fault::of(FaultKind::LinkElsewhere); // the longest reason
+        outcomes.push_back(o);
+    }
+    for (const QString& language : {QString(), QStringLiteral("de"), QStringLiteral("fr"),
+                                    QStringLiteral("es")}) {
+        SCOPED_TRACE(language.toStdString());
+        const Speaking speaking(language);
+        frmMain w{FileContext(dir.str())};
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        const QFontMetrics font = w.statusLine->fontMetrics();
+        const int width = w.statusLine->contentsRect().width();
+        for (const Outcome& o : outcomes) {
+            const StatusWords words = outcomeWords(o);
+            const QStringList lines = statusLines(words, font, width);
+            const QString shown = lines.join(u' ');
+            for (const QString& line : lines)
+                EXPECT_LE(font.horizontalAdvance(line), width) << line.toStdString();
+            // The words outside the paths, each whole.
+            QString outside = words.text;
+            for (auto it = words.paths.rbegin(); it != words.paths.rend(); ++it)
+                outside.replace(it->first, it->second, u' ');
+            for (const QString& word : outside.split(u' ', Qt::SkipEmptyParts))
+                EXPECT_TRUE(shown.contains(word))
+                    << "\"" << word.toStdString() << "\" cut from " << words.text.toStdString()
+                    << " shown as " << lines.join(u'|').toStdString();
+            // A line of one path shows the file's own name.
+            if (words.paths.size() == 1 && lines.size() == 1) {
+                EXPECT_TRUE(shown.contains(QStringLiteral("Friends.lst"))) << shown.toStdString();
+            }
+        }
+    }
+}
+
+// Counts and line numbers shown are written as the user's locale writes them; the file is
+// the same in every language.
+TEST(StatusWordsInEveryLanguage, NumbersFollowTheLocale) {
+    Outcome o = Outcome::about(Happened::UnusableLayoutRecord, "/l/Friends.lst");
+    o.count = 11003;
+    const std::pair<const char*, QString> expected[] = {
+        {"", QStringLiteral("11,003")}, {"de", QStringLiteral("11.003")},
+        {"es", QLocale(QStringLiteral("es")).toString(11003)},
+        {"fr", QLocale(QStringLiteral("fr")).toString(11003)}};
+    for (const auto& [language, figure] : expected) {
+        SCOPED_TRACE(language);
+        const Speaking speaking(QString::fromLatin1(language));
+        EXPECT_TRUE(outcomeText(o).contains(figure)) << outcomeText(o).toStdString();
+        EXPECT_FALSE(outcomeText(o).contains(QStringLiteral("11003"))) << outcomeText(o).toStdString();
+    }
 }
 
 } // namespace
