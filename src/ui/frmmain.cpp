@@ -298,22 +298,32 @@ class UndoKeys : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        const QEvent::Type type = event->type();
+        if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress &&
+            type != QEvent::KeyRelease)
             return false;
-        auto* edit = qobject_cast<QLineEdit*>(watched);
-        if (auto* box = qobject_cast<QComboBox*>(watched)) edit = box->lineEdit();
-        if (!edit) return false;
-        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
         const bool undoKey = undo_->shortcuts().contains(pressed);
         if (!undoKey && !redo_->shortcuts().contains(pressed)) return false;
-        const bool own = undoKey ? edit->isUndoAvailable() : edit->isRedoAvailable();
+        if (type == QEvent::KeyRelease) {
+            released_ = key->timestamp();
+            return false;
+        }
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (auto* box = qobject_cast<QComboBox*>(watched)) edit = box->lineEdit();
+        const bool own = edit && (undoKey ? edit->isUndoAvailable() : edit->isRedoAvailable());
         // A held key undoes or redoes the box's own typing only: a step of the list is taken
-        // by a press of its own, never by the key's repeat.
-        if (!own && static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        // by a press of its own, never by the key's repeat. The system repeats a key as a
+        // release and a press at the same moment, which the toolkit does not always mark.
+        const bool repeat = key->isAutoRepeat() ||
+                            (key->timestamp() != 0 && released_ != 0 &&
+                             key->timestamp() - released_ < kRepeatGapMs);
+        if (!own && repeat) {
             event->accept();
             return true;
         }
-        if (event->type() == QEvent::ShortcutOverride) {
+        if (type == QEvent::ShortcutOverride) {
             // Accepted, the key goes to the box; ignored, the shortcut triggers the action.
             event->setAccepted(own);
             return true;
@@ -327,8 +337,11 @@ class UndoKeys : public QObject {
     }
 
   private:
+    // A press this soon after the key's release is its repeat: no hand is that quick.
+    static constexpr quint64 kRepeatGapMs = 15;
     QAction* undo_;
     QAction* redo_;
+    quint64 released_ = 0;
 };
 
 } // namespace
@@ -504,6 +517,10 @@ void frmMain::connectEvents() {
         box->installEventFilter(undoKeys);
     for (auto* t : txtField)
         t->installEventFilter(undoKeys);
+    // The buttons have no typing of their own: a held key there is one step too.
+    for (QWidget* b : std::initializer_list<QWidget*>{cmdNameAdd, cmdDeleteName, cmdRenameName,
+                                                      cmdAddAlias, cmdDeleteAlias, cmdRenameAlias})
+        b->installEventFilter(undoKeys);
     // Permission to ask is asked of the session only when the question comes, and given
     // back after it.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {

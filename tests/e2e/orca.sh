@@ -9,7 +9,9 @@
 # texts (List Info's figures, About's name and version, Notes), the boxes named by what they
 # hold in full words (Layout, Colors, the drive list, the current folder), in English and in
 # German; the drawn texts taken by the focus and gone through with the arrows, a red line's
-# color, every search result reached.
+# color, every search result reached; every outcome told each time its command runs (a success
+# briefly, a search with its count, typing thrown away named), no false name while a box is
+# filled again, and a held Ctrl+Z that takes no step of the list.
 # Usage: tests/e2e/orca.sh [BUILD_DIR]. Skips (exit 0) when a tool is missing, except under CI.
 # A run that fails is tried once more from the start. QUORLYN_ORCA_LOG=FILE keeps what Orca said.
 set -euo pipefail
@@ -238,11 +240,15 @@ sys.exit(g["main"]())' >"$s/orca.log" 2>&1 &
   settle
 
   window_checks
+  outcome_checks
 
-  # A Save that fails (a folder stands where the list was) is told without a key.
+  # A Save that fails (a folder stands where the list was) is told without a key, and again
+  # each time it fails.
   rm -f List.lst && mkdir List.lst
   keys ctrl+s
   check "the failed Save, unasked" "^notification Could not save .*List\.lst"
+  keys ctrl+s
+  check "the same failed Save, told again" "^notification Could not save .*List\.lst"
 
   kill "$app" 2>/dev/null || true
   wait "$app" 2>/dev/null || true
@@ -405,6 +411,65 @@ say_all_count() {
     echo "FAIL: $what: $got lines, not $want" >&2
     fails=$((fails + 1))
   fi
+}
+
+# What each command came to, told every time it runs: a success briefly, a search with its count,
+# typing thrown away named; no name spoken that nobody chose while a box is filled again; a held
+# Ctrl+Z never takes a step of the list. Starts and ends with the focus in the Name box on Ann.
+outcome_checks() {
+  keys End shift+Home BackSpace type:Cyd F2
+  check "Add Name, told" "^notification Name added"
+  keys type:Dee F2
+  check "the next Add Name, told again" "^notification Name added"
+  keys ctrl+s
+  check "Save, told" "^notification Saved"
+  keys ctrl+s
+  check "the next Save, told again" "^notification Saved"
+  settle
+
+  # Bob, the second name, deleted: the box is empty, and the first name is never said.
+  keys Down Down
+  check "Bob chosen" "^Bob\.?$"
+  keys F3
+  check "Delete Name, told" "^notification Name deleted"
+  unheard "no false name after Delete Name" "^Ann"
+  keys ctrl+z
+  check "Undo, told with its step" "^notification Undone: Delete Name"
+  keys ctrl+y
+  check "Redo, told with its step" "^notification Redone: Delete Name"
+  unheard "no false name after Redo" "^Ann"
+
+  # Every search is told with its count, also when it finds nothing, again and again.
+  keys alt+t s
+  check "the Search window again" "^Search dialog"
+  settle
+  keys type:zzz Return
+  check "a search that finds nothing" "^notification No matches"
+  keys type:zzz Return
+  check "the same search, told again" "^notification No matches"
+  keys type:annie Return
+  check "a search with one hit" "^notification 1 match"
+  keys Escape
+  settle
+
+  # Typing in Ann's fields, then another name chosen: what was thrown away is named.
+  keys Down Tab Tab type:42 shift+Tab shift+Tab Down
+  check "typing thrown away by a choice" "^notification Typed fields of Ann were not saved"
+  keys Up
+  settle
+
+  # Held Ctrl+Z in a field: the field's typing goes, and no step of the list with it; the next
+  # press of its own takes the list's last step.
+  keys Tab Tab type:xy
+  settle
+  xdotool keydown ctrl+z
+  sleep 2
+  xdotool keyup ctrl+z
+  unheard "no list step while Ctrl+Z is held" "^notification Undone"
+  keys ctrl+z
+  check "the next press undoes the list's step" "^notification Undone: Delete Name"
+  keys shift+Tab shift+Tab
+  settle
 }
 
 # The same in German, from a program of its own in a folder of its own, on a new list.
