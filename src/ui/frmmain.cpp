@@ -33,6 +33,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QDropEvent>
 #include <QFile>
 #include <QKeyEvent>
@@ -294,7 +295,9 @@ void pointAtShownItem(QComboBox* box, TextListModel* model, const std::string& t
 class UndoKeys : public QObject {
   public:
     UndoKeys(QAction* undo, QAction* redo, QObject* parent)
-        : QObject(parent), undo_(undo), redo_(redo) {}
+        : QObject(parent), undo_(undo), redo_(redo) {
+        clock_.start();
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -307,7 +310,8 @@ class UndoKeys : public QObject {
         const bool undoKey = undo_->shortcuts().contains(pressed);
         if (!undoKey && !redo_->shortcuts().contains(pressed)) return false;
         if (type == QEvent::KeyRelease) {
-            released_ = key->timestamp();
+            releasedAt_ = clock_.elapsed();
+            released_ = undoKey;
             return false;
         }
         auto* edit = qobject_cast<QLineEdit*>(watched);
@@ -315,10 +319,12 @@ class UndoKeys : public QObject {
         const bool own = edit && (undoKey ? edit->isUndoAvailable() : edit->isRedoAvailable());
         // A held key undoes or redoes the box's own typing only: a step of the list is taken
         // by a press of its own, never by the key's repeat. The system repeats a key as a
-        // release and a press at the same moment, which the toolkit does not always mark.
+        // release and a press at the same moment, which the toolkit does not always mark (and
+        // a screen reader's bridge hands the keys on without their time), so the time they
+        // arrive is measured here.
         const bool repeat = key->isAutoRepeat() ||
-                            (key->timestamp() != 0 && released_ != 0 &&
-                             key->timestamp() - released_ < kRepeatGapMs);
+                            (releasedAt_ >= 0 && released_ == undoKey &&
+                             clock_.elapsed() - releasedAt_ < kRepeatGapMs);
         if (!own && repeat) {
             event->accept();
             return true;
@@ -338,10 +344,12 @@ class UndoKeys : public QObject {
 
   private:
     // A press this soon after the key's release is its repeat: no hand is that quick.
-    static constexpr quint64 kRepeatGapMs = 15;
+    static constexpr qint64 kRepeatGapMs = 15;
     QAction* undo_;
     QAction* redo_;
-    quint64 released_ = 0;
+    QElapsedTimer clock_;
+    qint64 releasedAt_ = -1;
+    bool released_ = false; // the key released last was the undo key (else the redo key)
 };
 
 } // namespace
