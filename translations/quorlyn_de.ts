@@ -908,6 +908,14 @@ und ihrer Nummer.</translation>
         <translation>%1 Treffer</translation>
     </message>
     <message>
+        <source>%1 is now in the list twice</source>
+        <translation>%1 ist jetzt zweimal in der Liste</translation>
+    </message>
+    <message>
+        <source>%1 is now in the list %2 times</source>
+        <translation>%1 ist jetzt %2-mal in der Liste</translation>
+    </message>
+    <message>
         <source>Typed fields were not saved</source>
         <translation>Die eingegebenen Felder wurden nicht gespeichert</translation>
     </message>

@@ -903,6 +903,14 @@ termina con el nombre de la lista y su número.</translation>
         <translation>%1 coincidencias</translation>
     </message>
     <message>
+        <source>%1 is now in the list twice</source>
+        <translation>%1 está ahora dos veces en la lista</translation>
+    </message>
+    <message>
+        <source>%1 is now in the list %2 times</source>
+        <translation>%1 está ahora %2 veces en la lista</translation>
+    </message>
+    <message>
         <source>Typed fields were not saved</source>
         <translation>Los campos escritos no se guardaron</translation>
     </message>

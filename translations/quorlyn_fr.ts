@@ -909,6 +909,14 @@ son numéro.</translation>
         <translation>%1 résultats</translation>
     </message>
     <message>
+        <source>%1 is now in the list twice</source>
+        <translation>%1 figure maintenant deux fois dans la liste</translation>
+    </message>
+    <message>
+        <source>%1 is now in the list %2 times</source>
+        <translation>%1 figure maintenant %2 fois dans la liste</translation>
+    </message>
+    <message>
         <source>Typed fields were not saved</source>
         <translation>Les champs saisis n&apos;ont pas été enregistrés</translation>
     </message>

@@ -73,7 +73,17 @@ void addAlias(MainWindowState& w, const FileContext& ctx, ListHistory* history) 
                               news.detail = name;
                               news.count = full;
                           } else if (added) {
-                              news = Outcome::done(ListStepKind::AddAlias);
+                              // Taken twice, under this name or another: the user hears of it.
+                              int held = 0;
+                              for (int n = 1; n <= kSlotCount; ++n) {
+                                  const NameSlot& s = list.slot(n);
+                                  if (s.name.empty()) continue;
+                                  for (int j = 1; j <= kAliasCount; ++j)
+                                      held += s.alias(j) == alias;
+                              }
+                              news = held > 1
+                                         ? Outcome::nowTwice(ListStepKind::AddAlias, alias, held)
+                                         : Outcome::done(ListStepKind::AddAlias);
                           }
                           return news;
                       });

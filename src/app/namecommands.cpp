@@ -42,7 +42,12 @@ void addName(MainWindowState& w, const FileContext& ctx, ListHistory* history) {
                               news = Outcome::about(Happened::ListFull);
                               news.count = kSlotCount;
                           } else if (!name.empty()) {
-                              news = Outcome::done(ListStepKind::AddName);
+                              // Duplicates are taken, but the user hears of them.
+                              int held = 0;
+                              for (int n = 1; n <= kSlotCount; ++n)
+                                  held += list.slot(n).name == name;
+                              news = held > 1 ? Outcome::nowTwice(ListStepKind::AddName, name, held)
+                                              : Outcome::done(ListStepKind::AddName);
                           }
                           return news;
                       });

@@ -54,6 +54,8 @@ enum class Happened {
     Undone,             // Undo (Redo when redo) of step went through
     Found,              // a search found count
     TypedFieldsDropped, // the fields typed for the name detail ("" for none) were not saved
+    NowTwice,           // Add Name or Add Alias of step put detail in, which the list now
+                        // holds count times
 };
 
 struct Outcome {
@@ -63,16 +65,16 @@ struct Outcome {
     ListStepKind step = ListStepKind::Save; // the Step... outcomes
     bool redo = false;                      // the Step... outcomes: Redo rather than Undo
     char32_t character = 0;                 // NotPasted, NotTyped
-    std::string detail;                     // PrintFailed, AliasesFull, NotANumber
+    std::string detail;                     // PrintFailed, AliasesFull, NotANumber, NowTwice
     int count = 0;                          // a line, or how many
     int column = 0; // NotANumber: 1 the label's width, 2 the text box's width
 
     bool none() const { return what == Happened::Nothing; }
     // Whether it tells of a command that went through: nothing went wrong.
     bool success() const {
-        return what == Happened::Nothing || what == Happened::Done ||
-               what == Happened::Undone || what == Happened::Found ||
-               what == Happened::TypedFieldsDropped;
+        return what == Happened::Nothing || what == Happened::Done || what == Happened::Undone ||
+               what == Happened::Found || what == Happened::TypedFieldsDropped ||
+               what == Happened::NowTwice;
     }
     // Whether it tells of a list that could not be read (a read that works takes it back).
     bool failedRead() const {
@@ -103,6 +105,13 @@ struct Outcome {
     static Outcome done(ListStepKind step) {
         Outcome o = about(Happened::Done);
         o.step = step;
+        return o;
+    }
+    static Outcome nowTwice(ListStepKind step, std::string text, int count) {
+        Outcome o = done(step);
+        o.what = Happened::NowTwice;
+        o.detail = std::move(text);
+        o.count = count;
         return o;
     }
     static Outcome found(int count) {

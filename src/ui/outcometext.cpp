@@ -227,6 +227,10 @@ QString markedText(const Outcome& o) {
         if (o.count == 0) return StatusText::tr("No matches");
         if (o.count == 1) return StatusText::tr("1 match");
         return StatusText::tr("%1 matches").arg(grouped(o.count));
+    case Happened::NowTwice:
+        if (o.count == 2) return StatusText::tr("%1 is now in the list twice").arg(qs(o.detail));
+        return StatusText::tr("%1 is now in the list %2 times")
+            .arg(qs(o.detail), grouped(o.count));
     case Happened::TypedFieldsDropped:
         if (o.detail.empty()) return StatusText::tr("Typed fields were not saved");
         return StatusText::tr("Typed fields of %1 were not saved").arg(qs(o.detail));

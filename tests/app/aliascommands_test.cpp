@@ -233,6 +233,7 @@ TEST_F(AliasCommands, ADuplicateIsStoredTwiceAndDeleteFreesBoth) {
     show(*list, "Ann", "dup");
     addAlias(w, ctx);
     EXPECT_EQ(w.aliasItems(), (Items{"a1", "dup", "dup"}));
+    EXPECT_EQ(w.status, Outcome::nowTwice(ListStepKind::AddAlias, "dup", 2));
     list->slot(1).setAlias(3, "dup");
     expectFile(*list);
 
@@ -242,6 +243,19 @@ TEST_F(AliasCommands, ADuplicateIsStoredTwiceAndDeleteFreesBoth) {
     list->slot(1).setAlias(3, "");
     expectFile(*list);
     EXPECT_EQ(w.aliasItems(), Items{"a1"});
+}
+
+// An alias held under another name is a duplicate too; one only a free slot holds is not.
+TEST_F(AliasCommands, AnAliasUnderAnotherNameIsToldAsTwice) {
+    auto list = std::make_unique<ListData>(listOf({"Ann", "Bob", ""}));
+    giveAliases(list->slot(2), {"as"});
+    giveAliases(list->slot(3), {"free"});
+    show(*list, "Ann", "as");
+    addAlias(w, ctx);
+    EXPECT_EQ(w.status, Outcome::nowTwice(ListStepKind::AddAlias, "as", 2));
+    w.setAliasText("free");
+    addAlias(w, ctx);
+    EXPECT_EQ(w.status, Outcome::done(ListStepKind::AddAlias));
 }
 
 TEST_F(AliasCommands, RenameFindsTheListShownWithoutItsExtension) {

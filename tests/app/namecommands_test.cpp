@@ -240,12 +240,20 @@ TEST_F(NameCommands, ADuplicateTakesASecondSlotAndDeleteFreesBoth) {
     ListData want = listOf({"Ann", "Bob", "Ann"});
     expectFile(want);
     EXPECT_EQ(w.nameItems(), (Items{"Ann", "Bob", "Ann"}));
+    EXPECT_EQ(w.status, Outcome::nowTwice(ListStepKind::AddName, "Ann", 2));
+    w.setNameText("Ann");
+    addName(w, ctx);
+    EXPECT_EQ(w.status, Outcome::nowTwice(ListStepKind::AddName, "Ann", 3));
 
     w.chooseName("Ann");
     w.buttonenable();
     deleteName(w, ctx);
     expectFile(listOf({"", "Bob"}));
     EXPECT_EQ(w.nameItems(), (Items{"Bob"}));
+    // A name like another but not the same is no duplicate of it here.
+    w.setNameText("ann");
+    addName(w, ctx);
+    EXPECT_EQ(w.status, Outcome::done(ListStepKind::AddName));
 }
 
 TEST_F(NameCommands, TheCommandStatesFollowTheEmptiedNameBox) {

@@ -172,6 +172,7 @@ const char* statusName(Status s) {
     case Status::Done: return "done";
     case Status::Undone: return "undone";
     case Status::TypedFieldsDropped: return "typed fields not saved";
+    case Status::NowTwice: return "now in the list more than once";
     case Status::Unknown: return "(any)";
     }
     return "?";

@@ -96,6 +96,7 @@ enum class Status {
     Done,               // the command changed the list as asked
     Undone,             // Undo or Redo went through
     TypedFieldsDropped, // the command threw away fields typed and not saved
+    NowTwice,           // Add Name or Add Alias put in a text the list held already
     Unknown, // the model does not say (an open fault the rules have no outcome for yet)
 };
 const char* statusName(Status s);

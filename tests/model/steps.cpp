@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "steps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -435,8 +436,10 @@ void addName(Model& m) {
             added = true;
             break;
         }
+    const auto times = std::count_if(l.slot.begin(), l.slot.end(),
+                                     [&](const Slot& s) { return s.name == m.win.nameText; });
     if (!added) told = Status::ListFull;
-    else told = Status::Done;
+    else told = times > 1 ? Status::NowTwice : Status::Done;
     // Typing it throws away (the boxes it empties) is told before its own news.
     if (m.unsavedTyping() && added) told = Status::TypedFieldsDropped;
     m.win.nameItems = namesOf(l);
@@ -488,10 +491,17 @@ void addAlias(Model& m) {
             }
         if (added) break;
     }
+    // An alias the list's names held already is told.
+    long times = 0;
+    for (const Slot& s : l.slot)
+        if (!s.name.empty())
+            times += std::count(s.aliases.begin(), s.aliases.end(), m.win.aliasText);
     m.win.aliasItems = aliasesOf(l, m.win.nameText);
     m.win.aliasText.clear();
     store(m, l, StepKind::AddAlias, b);
-    m.win.status = held && !added ? Status::AliasesFull : added ? Status::Done : Status::Nothing;
+    m.win.status = held && !added ? Status::AliasesFull
+                   : added        ? (times > 1 ? Status::NowTwice : Status::Done)
+                                  : Status::Nothing;
     m.pointBoxes();
 }
 

@@ -360,6 +360,7 @@ void Sut::check(const Model& m) {
         case Happened::Done: got = Status::Done; break;
         case Happened::Undone: got = Status::Undone; break;
         case Happened::TypedFieldsDropped: got = Status::TypedFieldsDropped; break;
+        case Happened::NowTwice: got = Status::NowTwice; break;
         case Happened::ReadFailed: got = Status::ReadFailed; break;
         case Happened::NotSavedYet: got = Status::NotSavedYet; break;
         case Happened::SaveFailed: got = Status::SaveFailed; break;

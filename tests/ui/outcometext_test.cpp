@@ -141,6 +141,9 @@ TEST(OutcomeText, EachOutcomeInWords) {
         {Outcome::found(1), "1 match"},
         {Outcome::found(12345), "12,345 matches"},
         {said(Happened::TypedFieldsDropped, "Ann"), "Typed fields of Ann were not saved"},
+        {Outcome::nowTwice(ListStepKind::AddName, "Ann Smith", 2),
+         "Ann Smith is now in the list twice"},
+        {Outcome::nowTwice(ListStepKind::AddAlias, "annie", 3), "annie is now in the list 3 times"},
         {said(Happened::TypedFieldsDropped, ""), "Typed fields were not saved"},
         // A path that holds what looks like a place for a word stays as it is.
         {couldNotSave("/l/100%1 %2.lst", ENOSPC), "Could not save /l/100%1 %2.lst: " + sys(ENOSPC)},
