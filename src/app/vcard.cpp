@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/vcard.h"
 
+#include "app/bytescan.h"
+
 #include "app/about.h"
 
 #include <array>
@@ -74,9 +76,14 @@ FieldKind fieldKindOf(std::string_view caption) {
     return FieldKind::Other;
 }
 
-std::string vcardText(std::string_view value) {
-    std::string out;
-    out.reserve(value.size());
+namespace {
+
+// The value as vcardText gives it, appended.
+void appendText(std::string& out, std::string_view value) {
+    if (!containsAnyOf<'\\', ',', ';', '\r', '\n'>(value)) {
+        out.append(value);
+        return;
+    }
     for (std::size_t i = 0; i < value.size(); ++i) {
         const char c = value[i];
         switch (c) {
@@ -91,13 +98,11 @@ std::string vcardText(std::string_view value) {
         default: out += c;
         }
     }
-    return out;
 }
 
-std::string foldedLine(std::string_view line) {
+// The line as foldedLine gives it, appended.
+void appendFolded(std::string& out, std::string_view line) {
     constexpr std::size_t kMaxOctets = 75;
-    std::string out;
-    out.reserve(line.size() + line.size() / 70 * 3 + 2);
     std::size_t room = kMaxOctets;
     while (line.size() > room) {
         std::size_t cut = room;
@@ -112,6 +117,19 @@ std::string foldedLine(std::string_view line) {
     }
     out.append(line);
     out += "\r\n";
+}
+
+} // namespace
+
+std::string vcardText(std::string_view value) {
+    std::string out;
+    appendText(out, value);
+    return out;
+}
+
+std::string foldedLine(std::string_view line) {
+    std::string out;
+    appendFolded(out, line);
     return out;
 }
 
@@ -131,28 +149,34 @@ std::string encodeVcards(const ListData& list) {
                                       ";X-CAPTION=" + paramValue(caption) + ":"
                                 : std::string(kProperty[static_cast<int>(kind)]) + ":";
         if (k > 1) captions += ';';
-        captions += vcardText(caption);
+        appendText(captions, caption);
     }
     const std::string captionLine = foldedLine(captions);
     const std::string prodid = "PRODID:-//Quorlyn//Quorlyn " + std::string(kProgramVersion) +
                                "//EN\r\n";
     std::string out;
+    std::string line; // one content line before it is folded
     for (int n = 1; n <= kSlotCount; ++n) {
         const NameSlot& slot = list.slot(n);
         if (slot.name.empty()) continue;
         out += "BEGIN:VCARD\r\nVERSION:4.0\r\n";
         out += prodid;
-        out += foldedLine("FN:" + vcardText(slot.name));
-        std::string nicknames;
+        line.assign("FN:");
+        appendText(line, slot.name);
+        appendFolded(out, line);
+        line.assign("NICKNAME:");
         for (int j = 1; j <= kAliasCount; ++j)
             if (!slot.alias(j).empty()) {
-                if (!nicknames.empty()) nicknames += ',';
-                nicknames += vcardText(slot.alias(j));
+                if (line.size() > 9) line += ',';
+                appendText(line, slot.alias(j));
             }
-        if (!nicknames.empty()) out += foldedLine("NICKNAME:" + nicknames);
+        if (line.size() > 9) appendFolded(out, line);
         for (int k = 1; k <= kFieldCount; ++k)
-            if (!slot.field(k).empty())
-                out += foldedLine(fieldStart[k - 1] + vcardText(slot.field(k)));
+            if (!slot.field(k).empty()) {
+                line.assign(fieldStart[k - 1]);
+                appendText(line, slot.field(k));
+                appendFolded(out, line);
+            }
         out += captionLine;
         out += "END:VCARD\r\n";
     }

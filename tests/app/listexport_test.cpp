@@ -52,6 +52,26 @@ TEST(VcardText, EscapesWhatSeparatesValues) {
     EXPECT_EQ(vcardText("Zo\xC3\xAB"), "Zo\xC3\xAB");
 }
 
+// The scan for what needs escapes or quotes goes eight bytes at a time: a separator is found
+// wherever it stands, and bytes of accented letters are none.
+TEST(ExportScan, FindsASeparatorAtEveryPlace) {
+    for (std::size_t at = 0; at < 21; ++at) {
+        std::string text(21, 'a');
+        text[at] = ',';
+        EXPECT_EQ(csvCell(text), "\"" + text + "\"") << at;
+        std::string escaped = text;
+        escaped.insert(at, 1, '\\');
+        EXPECT_EQ(vcardText(text), escaped) << at;
+        text[at] = ';';
+        EXPECT_EQ(csvCell(text), text) << at;
+    }
+    std::string accents;
+    for (int i = 0; i < 12; ++i)
+        accents += "\xC3\xA9\xE2\x82\xAC\xFF";
+    EXPECT_EQ(csvCell(accents), accents);
+    EXPECT_EQ(vcardText(accents), accents);
+}
+
 TEST(VcardFieldKind, CaptionsInFourLanguages) {
     struct Case {
         const char* caption;
