@@ -161,6 +161,29 @@ werden konnte, oder 2, wenn die Befehlszeile nicht verstanden wurde.
         <translation>„%1“ ist kein Exportformat (vcard oder csv)</translation>
     </message>
     <message>
+        <source>  %1 --duplicates LIST...
+                 print the names that are the same or alike (differing only
+                 in case, spacing, accents or punctuation) and the aliases
+                 held twice or under several names, in all the LISTs, a
+                 group a paragraph
+</source>
+        <translation>  %1 --duplicates LISTE...
+                 die Namen ausgeben, die gleich oder ähnlich sind (nur in
+                 Groß- und Kleinschreibung, Leerraum, Akzenten oder
+                 Satzzeichen verschieden), und die Aliasnamen, die zweimal
+                 oder unter mehreren Namen stehen, in allen LISTEN, eine
+                 Gruppe je Absatz
+</translation>
+    </message>
+    <message>
+        <source>--duplicates and --export go one at a time</source>
+        <translation>--duplicates und --export gehen nur einzeln</translation>
+    </message>
+    <message>
+        <source>no list to search for duplicates given</source>
+        <translation>keine Liste zur Suche nach Duplikaten angegeben</translation>
+    </message>
+    <message>
         <source>no list to export given</source>
         <translation>keine Liste zum Exportieren angegeben</translation>
     </message>

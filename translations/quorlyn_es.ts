@@ -160,6 +160,28 @@ si no se entendió la línea de órdenes.
         <translation>«%1» no es un formato de exportación (vcard o csv)</translation>
     </message>
     <message>
+        <source>  %1 --duplicates LIST...
+                 print the names that are the same or alike (differing only
+                 in case, spacing, accents or punctuation) and the aliases
+                 held twice or under several names, in all the LISTs, a
+                 group a paragraph
+</source>
+        <translation>  %1 --duplicates LISTA...
+                 mostrar los nombres iguales o parecidos (que solo difieren
+                 en mayúsculas, espacios, acentos o puntuación) y los alias
+                 que están dos veces o bajo varios nombres, en todas las
+                 LISTAS, un grupo por párrafo
+</translation>
+    </message>
+    <message>
+        <source>--duplicates and --export go one at a time</source>
+        <translation>--duplicates y --export van de uno en uno</translation>
+    </message>
+    <message>
+        <source>no list to search for duplicates given</source>
+        <translation>no se ha indicado ninguna lista en la que buscar duplicados</translation>
+    </message>
+    <message>
         <source>no list to export given</source>
         <translation>no se ha indicado ninguna lista que exportar</translation>
     </message>

@@ -162,6 +162,29 @@ la ligne de commande n’a pas été comprise.
         <translation>« %1 » n’est pas un format d’export (vcard ou csv)</translation>
     </message>
     <message>
+        <source>  %1 --duplicates LIST...
+                 print the names that are the same or alike (differing only
+                 in case, spacing, accents or punctuation) and the aliases
+                 held twice or under several names, in all the LISTs, a
+                 group a paragraph
+</source>
+        <translation>  %1 --duplicates LISTE...
+                 afficher les noms identiques ou semblables (qui ne diffèrent
+                 que par la casse, les espaces, les accents ou la
+                 ponctuation) et les alias présents deux fois ou sous
+                 plusieurs noms, dans toutes les LISTES, un groupe par
+                 paragraphe
+</translation>
+    </message>
+    <message>
+        <source>--duplicates and --export go one at a time</source>
+        <translation>--duplicates et --export s’utilisent l’un sans l’autre</translation>
+    </message>
+    <message>
+        <source>no list to search for duplicates given</source>
+        <translation>aucune liste où chercher les doublons</translation>
+    </message>
+    <message>
         <source>no list to export given</source>
         <translation>aucune liste à exporter</translation>
     </message>

@@ -16,7 +16,8 @@
 namespace quorlyn {
 namespace {
 
-constexpr std::string_view kOptions[] = {"--help", "--version", "--desktop", "--export"};
+constexpr std::string_view kOptions[] = {"--help", "--version", "--desktop", "--export",
+                                         "--duplicates"};
 
 // The toolkit's options for --help, in lines of fewer than 80 columns.
 std::string toolkitLines(std::span<const ToolkitOption> toolkit) {
@@ -60,6 +61,14 @@ std::string helpText(std::span<const ToolkitOption> toolkit) {
                   "                 write LIST as vCard 4.0 cards or as a CSV table (UTF-8) to\n"
                   "                 OUTPUT, replacing it safely, or to standard output when\n"
                   "                 OUTPUT is absent or -\n"),
+        kProgramName);
+    t += replaceArg(
+        translate("CommandLine",
+                  "  %1 --duplicates LIST...\n"
+                  "                 print the names that are the same or alike (differing only\n"
+                  "                 in case, spacing, accents or punctuation) and the aliases\n"
+                  "                 held twice or under several names, in all the LISTs, a\n"
+                  "                 group a paragraph\n"),
         kProgramName);
     t += "\n";
     t += toolkitLines(toolkit);
@@ -174,6 +183,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args,
     bool desktop = false;
     bool optionsEnded = false;
     std::optional<ExportFormat> exportAs;
+    bool duplicates = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         // A lone "-" is a name, as in other programs that take files.
@@ -234,7 +244,28 @@ CommandLine parseCommandLine(const std::vector<std::string>& args,
             desktop = true;
             continue;
         }
+        if (found[0] == "--duplicates") {
+            duplicates = true;
+            continue;
+        }
         return answer(found[0] == "--help" ? helpText(toolkit) : versionText());
+    }
+    if (duplicates && exportAs)
+        return usageError(translate("CommandLine", "--duplicates and --export go one at a time"));
+    if (duplicates) {
+        if (lists.empty())
+            return usageError(translate("CommandLine", "no list to search for duplicates given"));
+        CommandLine c;
+        c.run = false;
+        c.duplicates = true;
+        for (const std::string& given : lists) {
+            const std::optional<std::string> path = localPath(given);
+            if (!path)
+                return usageError(replaceArg(
+                    translate("CommandLine", "'%1' is no file of this computer"), given));
+            c.duplicateLists.push_back(*path);
+        }
+        return c;
     }
     if (exportAs) {
         if (lists.empty()) return usageError(translate("CommandLine", "no list to export given"));

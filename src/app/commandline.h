@@ -33,6 +33,9 @@ struct CommandLine {
     std::optional<ExportFormat> exportAs;
     std::string exportList;
     std::optional<std::string> exportOutput; // absent: standard output
+    // --duplicates LIST...: no window, the duplicates of the lists printed (run is false then).
+    bool duplicates = false;
+    std::vector<std::string> duplicateLists;
     std::string out; // for standard output
     std::string err; // for standard error
     int exitCode = 0;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/duplicates.h"
 
+#include "core/listfile.h"
+
 #include <algorithm>
 #include <map>
 #include <unordered_map>
@@ -238,6 +240,24 @@ std::string duplicateGroupText(const DuplicateGroup& g, std::span<const Searched
         out += "  fields that differ: " + joinedNumbers(g.differingFields) + "\n";
     out += '\n';
     return out;
+}
+
+ConsoleResult duplicatesFromCommandLine(const FileContext& ctx,
+                                        std::span<const std::string> lists) {
+    ConsoleResult r;
+    std::vector<SearchedList> read;
+    for (const std::string& path : lists) {
+        LoadResult load = loadList(ctx, path);
+        if (!load.complete()) {
+            r.exitCode = 1;
+            r.err += readFailureText(ctx, path, load);
+            continue;
+        }
+        read.push_back({path, std::move(load.data)});
+    }
+    for (const DuplicateGroup& g : findDuplicates(read))
+        r.out += duplicateGroupText(g, read);
+    return r;
 }
 
 } // namespace quorlyn

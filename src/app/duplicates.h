@@ -4,6 +4,8 @@
 // byte (as the commands compare them), names that are alike (they differ only in case,
 // spacing, accents or punctuation), aliases that stand twice under one name and aliases that
 // stand under several names. Nothing here changes a list.
+#include "app/listexport.h"
+#include "core/filecontext.h"
 #include "core/listdata.h"
 
 #include <span>
@@ -60,5 +62,11 @@ std::vector<DuplicateGroup> findDuplicates(std::span<const SearchedList> lists);
 // A group as `quorlyn --duplicates` prints it: a heading line, then one line per entry with
 // its list, slot, name and aliases (and the fields that differ), then an empty line.
 std::string duplicateGroupText(const DuplicateGroup& g, std::span<const SearchedList> lists);
+
+// `--duplicates LIST...`: each list as given (relative to the current directory) read whole,
+// then the groups of those read for standard output, a group a paragraph (nothing when there
+// are none). A list not read whole is one line on standard error and exit status 1; the
+// others are still searched.
+ConsoleResult duplicatesFromCommandLine(const FileContext& ctx, std::span<const std::string> lists);
 
 } // namespace quorlyn

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/duplicates.h"
 
+#include "app/commandline.h"
+
 #include "listfixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace quorlyn {
 namespace {
@@ -91,6 +95,58 @@ TEST(Duplicates, AliasesTwiceAndUnderSeveralNamesAcrossLists) {
 TEST(Duplicates, NoneInAListOfDistinctNames) {
     const auto l = lists({listOf({"Ann", "Anna", "Bob"}), ListData{}});
     EXPECT_TRUE(findDuplicates(l).empty());
+}
+
+} // namespace
+} // namespace quorlyn
+
+namespace quorlyn {
+namespace {
+
+TEST(DuplicatesCommandLine, TakesOneOrMoreListsAndNothingElse) {
+    const CommandLine two = parseCommandLine({"--duplicates", "a.lst", "file:///tmp/b.lst"});
+    EXPECT_FALSE(two.run);
+    EXPECT_TRUE(two.duplicates);
+    EXPECT_EQ(two.duplicateLists, (std::vector<std::string>{"a.lst", "/tmp/b.lst"}));
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } refused[] = {
+        {{"--duplicates"}, "no list to search for duplicates given"},
+        {{"--duplicates", "--export=csv", "a.lst"}, "--duplicates and --export go one at a time"},
+        {{"--duplicates=yes", "a.lst"}, "option '--duplicates' doesn't allow an argument"},
+        {{"--d", "a.lst"}, "unrecognized option '--d'"}, // --desktop or --duplicates
+    };
+    for (const auto& c : refused) {
+        const CommandLine r = parseCommandLine(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.error;
+        EXPECT_TRUE(r.err.starts_with(std::string("quorlyn: ") + c.error)) << r.err;
+    }
+}
+
+TEST(DuplicatesCommandLine, PrintsTheGroupsOfTheListsReadAndNamesTheOthers) {
+    testing::TempDir dir;
+    const FileContext ctx{dir.str()};
+    ASSERT_TRUE(saveList(ctx, "a.lst", listOf({"Ann Smith", "Bob"})));
+    ASSERT_TRUE(saveList(ctx, "b.lst", listOf({"ann smith"})));
+    const std::vector<std::string> both = {"a.lst", "b.lst"};
+    ConsoleResult r = duplicatesFromCommandLine(ctx, both);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out,
+              "Alike names: Ann Smith\n  a.lst, slot 1: Ann Smith\n  b.lst, slot 1: ann smith\n\n");
+
+    const std::vector<std::string> one = {"a.lst"};
+    r = duplicatesFromCommandLine(ctx, one);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, ""); // no duplicates: nothing printed
+
+    const std::vector<std::string> missing = {"a.lst", "gone.lst", "b.lst"};
+    r = duplicatesFromCommandLine(ctx, missing);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("gone.lst"), std::string::npos);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+    EXPECT_NE(r.out.find("Alike names: Ann Smith"), std::string::npos);
 }
 
 } // namespace
