@@ -112,21 +112,25 @@ QColor readableColor(std::int32_t color, const QColor& back) {
     return isSystem(color) ? fitted(c, back, kReadableContrast) : c;
 }
 
-void paintLabel(QWidget* w, std::int32_t back, std::int32_t text) {
+namespace {
+// BACK and TEXT, fitted to each other, as the palette's roles BACKROLE and TEXTROLE.
+void paintPair(QWidget* w, QPalette::ColorRole backRole, QPalette::ColorRole textRole,
+               std::int32_t back, std::int32_t text) {
     const Pair c = fittedPair(back, text);
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, c.back);
-    p.setColor(QPalette::WindowText, c.text);
-    w->setAutoFillBackground(true);
+    p.setColor(backRole, c.back);
+    p.setColor(textRole, c.text);
     w->setPalette(p);
+}
+} // namespace
+
+void paintLabel(QWidget* w, std::int32_t back, std::int32_t text) {
+    w->setAutoFillBackground(true);
+    paintPair(w, QPalette::Window, QPalette::WindowText, back, text);
 }
 
 void paintTextBox(QWidget* w, std::int32_t back, std::int32_t text) {
-    const Pair c = fittedPair(back, text);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, c.back);
-    p.setColor(QPalette::Text, c.text);
-    w->setPalette(p);
+    paintPair(w, QPalette::Base, QPalette::Text, back, text);
 }
 
 void paintBackground(QWidget* w, std::int32_t back) {

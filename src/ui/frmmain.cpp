@@ -479,6 +479,19 @@ void frmMain::buildMenus() {
 }
 
 void frmMain::connectEvents() {
+    // A box of this window or of a window it opened refused a character: the status line
+    // names it.
+    connect(&RefusedCharacters::news(), &RefusedCharacters::refused, this,
+            [this](QWidget* box, char32_t c, bool pasted) {
+                for (QWidget* w = box; w; w = w->parentWidget()) {
+                    if (w != this) continue;
+                    Outcome refused =
+                        Outcome::about(pasted ? Happened::NotPasted : Happened::NotTyped);
+                    refused.character = c;
+                    report(refused);
+                    return;
+                }
+            });
     // Change: only what the user types; a text set by a command is a Change in the state.
     connect(txtListName, &QLineEdit::textEdited, this, [this](const QString& t) {
         typeListName(state_, context_, t.toStdString());

@@ -2,7 +2,6 @@
 #include "ui/listtext.h"
 
 #include "core/codepage.h"
-#include "ui/frmmain.h"
 #include "ui/qtext.h"
 
 #include <QAction>
@@ -23,13 +22,6 @@
 namespace quorlyn::ui {
 namespace {
 
-// The main window a box belongs to (its own or the one of the dialog it is in), or null.
-frmMain* mainWindowOf(QWidget* w) {
-    for (; w; w = w->parentWidget())
-        if (auto* main = qobject_cast<frmMain*>(w)) return main;
-    return nullptr;
-}
-
 // The first character of TEXT that a list cannot keep, or nothing.
 std::optional<char32_t> uncarriableIn(const QString& text) {
     for (const char32_t c : text.toUcs4())
@@ -39,11 +31,7 @@ std::optional<char32_t> uncarriableIn(const QString& text) {
 
 // The status line names a character the box refused, and whether it came by paste or by typing.
 void sayRefused(QLineEdit* edit, char32_t c, bool pasted) {
-    frmMain* main = mainWindowOf(edit);
-    if (!main) return;
-    Outcome refused = Outcome::about(pasted ? Happened::NotPasted : Happened::NotTyped);
-    refused.character = c;
-    main->report(refused);
+    emit RefusedCharacters::news().refused(edit, c, pasted);
 }
 
 // Pastes as the box would, with the paste rule applied first. A text that still holds a
@@ -174,6 +162,11 @@ void removeLengthLimit(QLineEdit* edit) {
     for (QObject* child : edit->children())
         if (qstrcmp(child->metaObject()->className(), "QWidgetLineControl") == 0)
             child->installEventFilter(new SteadyCaret(edit));
+}
+
+RefusedCharacters& RefusedCharacters::news() {
+    static RefusedCharacters one;
+    return one;
 }
 
 void refuseUncarriable(QLineEdit* edit) {

@@ -14,6 +14,16 @@ class ListTextValidator : public QValidator {
     State validate(QString& input, int& pos) const override;
 };
 
+// Tells of every character a box of refuseUncarriable's refused, and whether it came by paste
+// or by typing: the window the box belongs to says so on its status line.
+class RefusedCharacters : public QObject {
+    Q_OBJECT
+  public:
+    static RefusedCharacters& news();
+  signals:
+    void refused(QWidget* box, char32_t c, bool pasted);
+};
+
 // Fits a line edit with the validator (one shared instance per box), the paste rule and no
 // length limit.
 void refuseUncarriable(QLineEdit* edit);
