@@ -203,20 +203,11 @@ std::vector<DuplicateGroup> findDuplicates(std::span<const SearchedList> lists) 
 
 std::string duplicateGroupText(const DuplicateGroup& g, std::span<const SearchedList> lists) {
     std::string out;
-    switch (g.kind) {
-    case DuplicateKind::SameName:
-        out += "Same name: ";
-        break;
-    case DuplicateKind::AlikeNames:
-        out += "Alike names: ";
-        break;
-    case DuplicateKind::AliasTwice:
-        out += "Alias twice under one name: ";
-        break;
-    case DuplicateKind::AliasUnderSeveralNames:
-        out += "Alias under several names: ";
-        break;
-    }
+    // Kept whole in a table: the words stay one string in the program.
+    static constexpr const char* kHeadings[] = {
+        "Same name: ", "Alike names: ", "Alias twice under one name: ",
+        "Alias under several names: "};
+    out += kHeadings[static_cast<int>(g.kind)];
     out += g.text;
     out += '\n';
     for (const DuplicateEntry& e : g.entries) {
