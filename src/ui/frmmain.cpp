@@ -343,8 +343,10 @@ class UndoKeys : public QObject {
     }
 
   private:
-    // A press this soon after the key's release is its repeat: no hand is that quick.
-    static constexpr qint64 kRepeatGapMs = 15;
+    // A press this soon after the key's release is its repeat: the system sends both at one
+    // moment, a screen reader's bridge hands them on some tens of milliseconds apart, and a
+    // hand lifts a key and presses it again no sooner than this.
+    static constexpr qint64 kRepeatGapMs = 100;
     QAction* undo_;
     QAction* redo_;
     QElapsedTimer clock_;

@@ -296,7 +296,7 @@ TEST_F(Outcomes, AHeldUndoKeyNeverTakesAListStep) {
     EXPECT_EQ(w.txtField[1]->text(), "");
     EXPECT_TRUE(quorlyn::testing::readBytes(path) == added) << "a held key undid a list step";
     EXPECT_EQ(w.cmbName->currentText(), "Ann");
-    QTest::qWait(100); // a hand's press, not the key's repeat
+    QTest::qWait(150); // a hand's press, not the key's repeat
     key(false);
     EXPECT_EQ(status(), tx("Undone: %1").arg(tx("Add Alias")));
     EXPECT_FALSE(quorlyn::testing::readBytes(path) == added);

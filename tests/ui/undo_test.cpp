@@ -153,7 +153,7 @@ TEST_F(UndoRedo, CtrlZInAFieldUndoesTheTypingOnly) {
     EXPECT_TRUE(readBytes(listPath()) == afterDelete);
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w.txtField[1]->text(), "");
-    QTest::qWait(50); // a press of its own: the key's repeat would take no list step
+    QTest::qWait(150); // a press of its own: the key's repeat would take no list step
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(readBytes(listPath()) == original);
     EXPECT_EQ(w.cmbName->currentText(), "Bob");
