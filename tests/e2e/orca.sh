@@ -463,9 +463,11 @@ outcome_checks() {
   keys Tab Tab type:xy
   settle
   xdotool keydown ctrl+z
-  sleep 2
+  sleep 1.5
   xdotool keyup ctrl+z
   unheard "no list step while Ctrl+Z is held" "^notification Undone"
+  # Behind the screen reader the key's repeats come late; the press of its own waits for them.
+  sleep 6
   keys ctrl+z
   check "the next press undoes the list's step" "^notification Undone: Delete Name"
   keys shift+Tab shift+Tab
