@@ -4,7 +4,6 @@
 #include "app/about.h"
 #include "ui/accessibility.h"
 #include "ui/artwork.h"
-#include "ui/frmmain.h"
 #include "ui/qtext.h"
 
 namespace quorlyn::ui {
@@ -33,8 +32,8 @@ constexpr ControlDesign kControls[] = {
 
 } // namespace
 
-frmAbout::frmAbout(frmMain& main)
-    : Window(&main, kDesign, QCoreApplication::translate(kAboutContext, kAboutCaption)) {
+frmAbout::frmAbout(QWidget& owner)
+    : Window(&owner, kDesign, QCoreApplication::translate(kAboutContext, kAboutCaption)) {
     const Controls c = buildControls(this, kControls, staticMetaObject.className());
     lblTitle = c.get<QLabel>("lblTitle");
     lblTitle->setText(qs(kAboutTitle));

@@ -11,7 +11,6 @@
 
 namespace quorlyn::ui {
 
-class frmMain;
 
 class frmAbout : public Window<QDialog> {
     Q_OBJECT
@@ -19,7 +18,7 @@ class frmAbout : public Window<QDialog> {
     // A dialog of the main window with a system menu.
     static constexpr WindowDesign kDesign{"frmAbout", 3915, 3120, {false, true, false}};
 
-    explicit frmAbout(frmMain& main);
+    explicit frmAbout(QWidget& owner);
 
     QLabel* lblTitle;
     QLabel* lblVersion;

@@ -4,7 +4,6 @@
 #include "app/helptopics.h"
 #include "ui/application.h"
 #include "ui/fitfont.h"
-#include "ui/frmmain.h"
 #include "ui/qtext.h"
 
 #include <QApplication>
@@ -59,7 +58,7 @@ constexpr ControlDesign kControls[] = {
 
 } // namespace
 
-frmHelp::frmHelp(frmMain& main) : Window(&main, kDesign, qs(helpText(kHelpCaption))) {
+frmHelp::frmHelp(QWidget& owner) : Window(&owner, kDesign, qs(helpText(kHelpCaption))) {
     const Controls c = buildControls(this, kControls, staticMetaObject.className());
     surface = c.get<WidgetSurface>("surface");
     // The topic is drawn from the window's corner, inset so that no letter touches the frame.

@@ -12,7 +12,6 @@
 
 namespace quorlyn::ui {
 
-class frmMain;
 
 class frmHelp : public Window<QWidget> {
     Q_OBJECT
@@ -20,7 +19,7 @@ class frmHelp : public Window<QWidget> {
     // A window of its own with a system menu; the client area is its size in twips.
     static constexpr WindowDesign kDesign{"frmHelp", 6240, 6705, {true, true, false}};
 
-    explicit frmHelp(frmMain& main);
+    explicit frmHelp(QWidget& owner);
 
     // The topic text is drawn here, from the window's top-left corner.
     WidgetSurface* surface;

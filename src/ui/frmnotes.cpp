@@ -5,7 +5,6 @@
 #include "app/notes.h"
 #include "ui/application.h"
 #include "ui/fitfont.h"
-#include "ui/frmmain.h"
 #include "ui/qtext.h"
 
 #include <QApplication>
@@ -35,7 +34,7 @@ constexpr ControlDesign kControls[] = {
 
 } // namespace
 
-frmNotes::frmNotes(frmMain& main) : Window(&main, kDesign, note(kNotesCaption)) {
+frmNotes::frmNotes(QWidget& owner) : Window(&owner, kDesign, note(kNotesCaption)) {
     const Controls c = buildControls(this, kControls, staticMetaObject.className());
     lblNotesTitle = c.get<QLabel>("lblNotesTitle");
     lblNotesTitle->setText(note(kNotesTitle).arg(qs(kProgramVersion)));

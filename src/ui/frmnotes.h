@@ -11,7 +11,6 @@
 
 namespace quorlyn::ui {
 
-class frmMain;
 
 class frmNotes : public Window<QWidget> {
     Q_OBJECT
@@ -19,7 +18,7 @@ class frmNotes : public Window<QWidget> {
     // A dialog of the main window with a system menu.
     static constexpr WindowDesign kDesign{"frmNotes", 4680, 4575, {false, true, false}};
 
-    explicit frmNotes(frmMain& main);
+    explicit frmNotes(QWidget& owner);
 
     QLabel* lblNotesTitle;
     std::array<QLabel*, 14> lblNotes{};
