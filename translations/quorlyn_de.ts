@@ -931,6 +931,22 @@ und ihrer Nummer.</translation>
         <translation>%1 Treffer</translation>
     </message>
     <message>
+        <source>Duplicates merged</source>
+        <translation>Duplikate zusammengeführt</translation>
+    </message>
+    <message>
+        <source>Merge Duplicates</source>
+        <translation>Duplikate zusammenführen</translation>
+    </message>
+    <message>
+        <source>%1: %2 slots merged into one</source>
+        <translation>%1: %2 Plätze zu einem zusammengeführt</translation>
+    </message>
+    <message>
+        <source>Not merged: the list changed since the duplicates were read; read them again</source>
+        <translation>Nicht zusammengeführt: die Liste hat sich geändert, seit die Duplikate gelesen wurden; lesen Sie sie neu</translation>
+    </message>
+    <message>
         <source>%1 is now in the list twice</source>
         <translation>%1 ist jetzt zweimal in der Liste</translation>
     </message>

@@ -925,6 +925,22 @@ termina con el nombre de la lista y su número.</translation>
         <translation>%1 coincidencias</translation>
     </message>
     <message>
+        <source>Duplicates merged</source>
+        <translation>Duplicados combinados</translation>
+    </message>
+    <message>
+        <source>Merge Duplicates</source>
+        <translation>Combinar duplicados</translation>
+    </message>
+    <message>
+        <source>%1: %2 slots merged into one</source>
+        <translation>%1: %2 posiciones combinadas en una</translation>
+    </message>
+    <message>
+        <source>Not merged: the list changed since the duplicates were read; read them again</source>
+        <translation>No combinado: la lista cambió desde que se leyeron los duplicados; vuelva a leerlos</translation>
+    </message>
+    <message>
         <source>%1 is now in the list twice</source>
         <translation>%1 está ahora dos veces en la lista</translation>
     </message>

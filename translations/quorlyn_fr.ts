@@ -932,6 +932,22 @@ son numéro.</translation>
         <translation>%1 résultats</translation>
     </message>
     <message>
+        <source>Duplicates merged</source>
+        <translation>Doublons fusionnés</translation>
+    </message>
+    <message>
+        <source>Merge Duplicates</source>
+        <translation>Fusionner les doublons</translation>
+    </message>
+    <message>
+        <source>%1: %2 slots merged into one</source>
+        <translation>%1 : %2 emplacements fusionnés en un</translation>
+    </message>
+    <message>
+        <source>Not merged: the list changed since the duplicates were read; read them again</source>
+        <translation>Non fusionné : la liste a changé depuis la lecture des doublons ; relisez-les</translation>
+    </message>
+    <message>
         <source>%1 is now in the list twice</source>
         <translation>%1 figure maintenant deux fois dans la liste</translation>
     </message>

@@ -20,6 +20,7 @@ enum class ListStepKind {
     Save,
     Fields,
     Layout,
+    MergeDuplicates,
 };
 
 enum class Happened {
@@ -54,6 +55,8 @@ enum class Happened {
     Undone,             // Undo (Redo when redo) of step went through
     Found,              // a search found count
     TypedFieldsDropped, // the fields typed for the name detail ("" for none) were not saved
+    Merged,             // count slots of the name detail were merged into one
+    ChangedSinceRead,   // a merge of duplicates refused: the list changed since they were read
     NowTwice,           // Add Name or Add Alias of step put detail in, which the list now
                         // holds count times
 };
@@ -74,7 +77,7 @@ struct Outcome {
     bool success() const {
         return what == Happened::Nothing || what == Happened::Done || what == Happened::Undone ||
                what == Happened::Found || what == Happened::TypedFieldsDropped ||
-               what == Happened::NowTwice;
+               what == Happened::NowTwice || what == Happened::Merged;
     }
     // Whether it tells of a list that could not be read (a read that works takes it back).
     bool failedRead() const {

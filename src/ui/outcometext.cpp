@@ -104,6 +104,8 @@ QString doneText(ListStepKind step) {
         return StatusText::tr("Field names saved");
     case ListStepKind::Layout:
         return StatusText::tr("Layout saved");
+    case ListStepKind::MergeDuplicates:
+        return StatusText::tr("Duplicates merged");
     }
     return {};
 }
@@ -130,6 +132,8 @@ QString stepName(ListStepKind step) {
         return StatusText::tr("Fields");
     case ListStepKind::Layout:
         return StatusText::tr("Layout");
+    case ListStepKind::MergeDuplicates:
+        return StatusText::tr("Merge Duplicates");
     }
     return {};
 }
@@ -227,6 +231,11 @@ QString markedText(const Outcome& o) {
         if (o.count == 0) return StatusText::tr("No matches");
         if (o.count == 1) return StatusText::tr("1 match");
         return StatusText::tr("%1 matches").arg(grouped(o.count));
+    case Happened::Merged:
+        return StatusText::tr("%1: %2 slots merged into one").arg(qs(o.detail), grouped(o.count));
+    case Happened::ChangedSinceRead:
+        return StatusText::tr("Not merged: the list changed since the duplicates were read; "
+                              "read them again");
     case Happened::NowTwice:
         if (o.count == 2) return StatusText::tr("%1 is now in the list twice").arg(qs(o.detail));
         return StatusText::tr("%1 is now in the list %2 times")

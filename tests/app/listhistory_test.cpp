@@ -93,6 +93,8 @@ void runRecorded(CommandWindow& s, ListHistory& h, const Command& c) {
         s.w.field(1).text = c.text;
         saveCurrentList(s.w, s.ctx, &h);
         return;
+    case ListStepKind::MergeDuplicates: // its own tests run it (duplicatemerge_test.cpp)
+        return;
     }
 }
 

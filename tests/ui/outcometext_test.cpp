@@ -144,6 +144,9 @@ TEST(OutcomeText, EachOutcomeInWords) {
         {Outcome::nowTwice(ListStepKind::AddName, "Ann Smith", 2),
          "Ann Smith is now in the list twice"},
         {Outcome::nowTwice(ListStepKind::AddAlias, "annie", 3), "annie is now in the list 3 times"},
+        {counted(said(Happened::Merged, "Ann Smith"), 3), "Ann Smith: 3 slots merged into one"},
+        {Outcome::about(Happened::ChangedSinceRead),
+         "Not merged: the list changed since the duplicates were read; read them again"},
         {said(Happened::TypedFieldsDropped, ""), "Typed fields were not saved"},
         // A path that holds what looks like a place for a word stays as it is.
         {couldNotSave("/l/100%1 %2.lst", ENOSPC), "Could not save /l/100%1 %2.lst: " + sys(ENOSPC)},
