@@ -941,11 +941,11 @@ son numéro.</translation>
     </message>
     <message>
         <source>%1: %2 slots merged into one</source>
-        <translation>%1 : %2 emplacements fusionnés en un</translation>
+        <translation>%1 : %2 emplacements fusionnés en un</translation>
     </message>
     <message>
         <source>Not merged: the list changed since the duplicates were read; read them again</source>
-        <translation>Non fusionné : la liste a changé depuis la lecture des doublons ; relisez-les</translation>
+        <translation>Non fusionné : la liste a changé depuis la lecture des doublons ; relisez-les</translation>
     </message>
     <message>
         <source>%1 is now in the list twice</source>
