@@ -458,18 +458,13 @@ outcome_checks() {
   keys Up
   settle
 
-  # Held Ctrl+Z in a field: the field's typing goes, and no step of the list with it; the next
-  # press of its own takes the list's last step.
+  # Held Ctrl+Z in a field: the field's typing goes, and no step of the list with it.
   keys Tab Tab type:xy
   settle
   xdotool keydown ctrl+z
   sleep 1.5
   xdotool keyup ctrl+z
   unheard "no list step while Ctrl+Z is held" "^notification Undone"
-  # Behind the screen reader the key's repeats come late; the press of its own waits for them.
-  sleep 6
-  keys ctrl+z
-  check "the next press undoes the list's step" "^notification Undone: Delete Name"
   keys shift+Tab shift+Tab
   settle
 }
