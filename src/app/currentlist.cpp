@@ -104,7 +104,9 @@ bool writableAfter(const MainWindowState& w, const CurrentList& current) {
 Outcome readFailure(const FileContext& ctx, const MainWindowState& w, const CurrentList& current) {
     if (!current.haveDirectory)
         return Outcome::readFailed(current.noDirectory.path, current.noDirectory.fault);
-    if (w.unsavedNewList && current.load.failure == LoadFailure::Missing)
+    // A new list is "not saved yet" only while no command has found its file; once one did,
+    // a missing file was deleted behind the window's back, and Save does not make it again.
+    if (w.unsavedNewList && !w.listSeen && current.load.failure == LoadFailure::Missing)
         return Outcome::about(Happened::NotSavedYet, current.path);
     return readFailure(ctx, current.path, current.load);
 }

@@ -30,6 +30,10 @@ std::vector<Regression> regressions() {
          {open("D2", "List.lst"), close(), editField(1, FieldEdit::HomeType), closeWindow('S')}, std::nullopt},
         {"Add Name says that it threw away the fields typed for the name before",
          {open("D2", "List.lst"), pick(0), typeField(1, "x"), typeName("Zed"), addName()}, std::nullopt},
+        {"a new list whose file a command found, then deleted, cannot be read: Save does not "
+         "make it again, so it is not \"not saved yet\"",
+         {newList(), save(), newList(), colors(0, ""), remove("List.lst"), fields(2, "Nick")},
+         std::nullopt},
         {"Colors OK replaces the status line of the command before",
          {newList(), typeField(2, "x"), closeWindow('S'), colors(0, "6")}, std::nullopt},
     };
