@@ -2,6 +2,7 @@
 // Quorlyn: lists of people who go by several names.
 #include "app/commandline.h"
 #include "app/duplicates.h"
+#include "app/listimport.h"
 #include "core/filecontext.h"
 #include "core/workdir.h"
 #include "ui/application.h"
@@ -77,6 +78,14 @@ int main(int argc, char* argv[]) {
         const quorlyn::ConsoleResult r =
             quorlyn::exportFromCommandLine(quorlyn::FileContext::ofProcess(), *commandLine.exportAs,
                                            commandLine.exportList, commandLine.exportOutput);
+        if (!r.out.empty() && std::fwrite(r.out.data(), 1, r.out.size(), stdout) != r.out.size())
+            return 1;
+        std::fputs(r.err.c_str(), stderr);
+        return std::fflush(stdout) == 0 ? r.exitCode : 1;
+    }
+    if (commandLine.importFile) {
+        const quorlyn::ConsoleResult r = quorlyn::importFromCommandLine(
+            quorlyn::FileContext::ofProcess(), *commandLine.importFile, commandLine.importList);
         if (!r.out.empty() && std::fwrite(r.out.data(), 1, r.out.size(), stdout) != r.out.size())
             return 1;
         std::fputs(r.err.c_str(), stderr);

@@ -235,6 +235,60 @@ werden konnte, oder 2, wenn die Befehlszeile nicht verstanden wurde.
         <source>is the list itself; the export is not written over it</source>
         <translation>ist die Liste selbst; der Export wird nicht darüber geschrieben</translation>
     </message>
+    <message>
+        <source>  %1 --import=FILE LIST
+                 merge the vCard or CSV FILE into LIST and print what was
+                 added, merged and left out
+</source>
+        <translation>  %1 --import=DATEI LISTE
+                 die vCard- oder CSV-DATEI in LISTE übernehmen und ausgeben,
+                 was hinzugefügt, zusammengeführt und ausgelassen wurde
+</translation>
+    </message>
+    <message>
+        <source>--import, --export and --duplicates go one at a time</source>
+        <translation>--import, --export und --duplicates gehen nur einzeln</translation>
+    </message>
+    <message>
+        <source>--import takes one list to merge into</source>
+        <translation>--import braucht genau eine Liste, in die übernommen wird</translation>
+    </message>
+    <message>
+        <source>line %1: neither a vCard nor a CSV table with a name column</source>
+        <translation>Zeile %1: weder eine vCard noch eine CSV-Tabelle mit einer Namensspalte</translation>
+    </message>
+    <message>
+        <source>line %1: a card that does not end</source>
+        <translation>Zeile %1: eine Karte, die nicht endet</translation>
+    </message>
+    <message>
+        <source>line %1: a charset that cannot be read</source>
+        <translation>Zeile %1: ein Zeichensatz, der nicht gelesen werden kann</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted cell that does not end</source>
+        <translation>Zeile %1: eine Zelle in Anführungszeichen, die nicht endet</translation>
+    </message>
+    <message>
+        <source>added: %1</source>
+        <translation>hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>merged: %1</source>
+        <translation>zusammengeführt: %1</translation>
+    </message>
+    <message>
+        <source>left out, no free slot: %1</source>
+        <translation>ausgelassen, kein freier Platz: %1</translation>
+    </message>
+    <message>
+        <source>left out, a character the list cannot keep: %1</source>
+        <translation>ausgelassen, ein Zeichen, das die Liste nicht speichern kann: %1</translation>
+    </message>
+    <message>
+        <source>left out, no room for more aliases: %1</source>
+        <translation>ausgelassen, kein Platz für weitere Aliasse: %1</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -233,6 +233,60 @@ si no se entendió la línea de órdenes.
         <source>is the list itself; the export is not written over it</source>
         <translation>es la propia lista; la exportación no se escribe encima</translation>
     </message>
+    <message>
+        <source>  %1 --import=FILE LIST
+                 merge the vCard or CSV FILE into LIST and print what was
+                 added, merged and left out
+</source>
+        <translation>  %1 --import=ARCHIVO LISTA
+                 combinar el ARCHIVO vCard o CSV en LISTA e imprimir lo que
+                 se ha añadido, combinado y dejado fuera
+</translation>
+    </message>
+    <message>
+        <source>--import, --export and --duplicates go one at a time</source>
+        <translation>--import, --export y --duplicates van de uno en uno</translation>
+    </message>
+    <message>
+        <source>--import takes one list to merge into</source>
+        <translation>--import necesita una sola lista en la que combinar</translation>
+    </message>
+    <message>
+        <source>line %1: neither a vCard nor a CSV table with a name column</source>
+        <translation>línea %1: ni una vCard ni una tabla CSV con una columna de nombre</translation>
+    </message>
+    <message>
+        <source>line %1: a card that does not end</source>
+        <translation>línea %1: una tarjeta que no termina</translation>
+    </message>
+    <message>
+        <source>line %1: a charset that cannot be read</source>
+        <translation>línea %1: un juego de caracteres que no se puede leer</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted cell that does not end</source>
+        <translation>línea %1: una celda entre comillas que no termina</translation>
+    </message>
+    <message>
+        <source>added: %1</source>
+        <translation>añadido: %1</translation>
+    </message>
+    <message>
+        <source>merged: %1</source>
+        <translation>combinado: %1</translation>
+    </message>
+    <message>
+        <source>left out, no free slot: %1</source>
+        <translation>dejado fuera, no hay un hueco libre: %1</translation>
+    </message>
+    <message>
+        <source>left out, a character the list cannot keep: %1</source>
+        <translation>dejado fuera, un carácter que la lista no puede guardar: %1</translation>
+    </message>
+    <message>
+        <source>left out, no room for more aliases: %1</source>
+        <translation>dejados fuera, no hay sitio para más alias: %1</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -236,6 +236,60 @@ la ligne de commande n’a pas été comprise.
         <source>is the list itself; the export is not written over it</source>
         <translation>est la liste elle-même ; l’export n’est pas écrit par-dessus</translation>
     </message>
+    <message>
+        <source>  %1 --import=FILE LIST
+                 merge the vCard or CSV FILE into LIST and print what was
+                 added, merged and left out
+</source>
+        <translation>  %1 --import=FICHIER LISTE
+                 fusionner le FICHIER vCard ou CSV dans LISTE et afficher ce
+                 qui a été ajouté, fusionné et laissé de côté
+</translation>
+    </message>
+    <message>
+        <source>--import, --export and --duplicates go one at a time</source>
+        <translation>--import, --export et --duplicates s’emploient un seul à la fois</translation>
+    </message>
+    <message>
+        <source>--import takes one list to merge into</source>
+        <translation>--import demande une seule liste où fusionner</translation>
+    </message>
+    <message>
+        <source>line %1: neither a vCard nor a CSV table with a name column</source>
+        <translation>ligne %1 : ni une fiche vCard ni un tableau CSV avec une colonne de nom</translation>
+    </message>
+    <message>
+        <source>line %1: a card that does not end</source>
+        <translation>ligne %1 : une fiche qui ne se termine pas</translation>
+    </message>
+    <message>
+        <source>line %1: a charset that cannot be read</source>
+        <translation>ligne %1 : un jeu de caractères illisible</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted cell that does not end</source>
+        <translation>ligne %1 : une cellule entre guillemets qui ne se termine pas</translation>
+    </message>
+    <message>
+        <source>added: %1</source>
+        <translation>ajouté : %1</translation>
+    </message>
+    <message>
+        <source>merged: %1</source>
+        <translation>fusionné : %1</translation>
+    </message>
+    <message>
+        <source>left out, no free slot: %1</source>
+        <translation>laissé de côté, aucun emplacement libre : %1</translation>
+    </message>
+    <message>
+        <source>left out, a character the list cannot keep: %1</source>
+        <translation>laissé de côté, un caractère que la liste ne peut pas garder : %1</translation>
+    </message>
+    <message>
+        <source>left out, no room for more aliases: %1</source>
+        <translation>laissés de côté, plus de place pour d’autres alias : %1</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -17,7 +17,7 @@ namespace quorlyn {
 namespace {
 
 constexpr std::string_view kOptions[] = {"--help", "--version", "--desktop", "--export",
-                                         "--duplicates"};
+                                         "--import", "--duplicates"};
 
 // The toolkit's options for --help, in lines of fewer than 80 columns.
 std::string toolkitLines(std::span<const ToolkitOption> toolkit) {
@@ -61,6 +61,12 @@ std::string helpText(std::span<const ToolkitOption> toolkit) {
                   "                 write LIST as vCard 4.0 cards or as a CSV table (UTF-8) to\n"
                   "                 OUTPUT, replacing it safely, or to standard output when\n"
                   "                 OUTPUT is absent or -\n"),
+        kProgramName);
+    t += replaceArg(
+        translate("CommandLine",
+                  "  %1 --import=FILE LIST\n"
+                  "                 merge the vCard or CSV FILE into LIST and print what was\n"
+                  "                 added, merged and left out\n"),
         kProgramName);
     t += replaceArg(
         translate("CommandLine",
@@ -183,6 +189,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args,
     bool desktop = false;
     bool optionsEnded = false;
     std::optional<ExportFormat> exportAs;
+    std::optional<std::string> importFile;
     bool duplicates = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -237,6 +244,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& args,
                     value));
             continue;
         }
+        if (found[0] == "--import") {
+            if (eq != std::string::npos)
+                importFile = a.substr(eq + 1);
+            else if (i + 1 < args.size())
+                importFile = args[++i];
+            else
+                return usageError(replaceArg(
+                    translate("CommandLine", "option '%1' requires an argument"), found[0]));
+            continue;
+        }
         if (eq != std::string::npos)
             return usageError(replaceArg(
                 translate("CommandLine", "option '%1' doesn't allow an argument"), found[0]));
@@ -252,6 +269,23 @@ CommandLine parseCommandLine(const std::vector<std::string>& args,
     }
     if (duplicates && exportAs)
         return usageError(translate("CommandLine", "--duplicates and --export go one at a time"));
+    if (importFile && (duplicates || exportAs))
+        return usageError(
+            translate("CommandLine", "--import, --export and --duplicates go one at a time"));
+    if (importFile) {
+        if (lists.size() != 1)
+            return usageError(translate("CommandLine", "--import takes one list to merge into"));
+        const std::optional<std::string> file = localPath(*importFile);
+        const std::optional<std::string> path = localPath(lists.front());
+        if (!file || !path)
+            return usageError(replaceArg(translate("CommandLine", "'%1' is no file of this computer"),
+                                         file ? lists.front() : *importFile));
+        CommandLine c;
+        c.run = false;
+        c.importFile = *file;
+        c.importList = *path;
+        return c;
+    }
     if (duplicates) {
         if (lists.empty())
             return usageError(translate("CommandLine", "no list to search for duplicates given"));

@@ -33,6 +33,9 @@ struct CommandLine {
     std::optional<ExportFormat> exportAs;
     std::string exportList;
     std::optional<std::string> exportOutput; // absent: standard output
+    // --import=FILE LIST: no window, FILE merged into LIST (run is false then too).
+    std::optional<std::string> importFile;
+    std::string importList;
     // --duplicates LIST...: no window, the duplicates of the lists printed (run is false then).
     bool duplicates = false;
     std::vector<std::string> duplicateLists;
