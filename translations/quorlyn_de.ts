@@ -857,6 +857,10 @@ und ihrer Nummer.</translation>
         <translation>%1 gespeichert mit dem, was von %2 gelesen werden konnte: %3 Namen</translation>
     </message>
     <message>
+        <source>Saved %1 with what could be read of %2: one name</source>
+        <translation>%1 gespeichert mit dem, was von %2 gelesen werden konnte: ein Name</translation>
+    </message>
+    <message>
         <source>The list is full: it holds %1 names</source>
         <translation>Die Liste ist voll: sie enthält %1 Namen</translation>
     </message>

@@ -851,6 +851,10 @@ termina con el nombre de la lista y su número.</translation>
         <translation>Se guardó %1 con lo que se pudo leer de %2: %3 nombres</translation>
     </message>
     <message>
+        <source>Saved %1 with what could be read of %2: one name</source>
+        <translation>Se guardó %1 con lo que se pudo leer de %2: un nombre</translation>
+    </message>
+    <message>
         <source>The list is full: it holds %1 names</source>
         <translation>La lista está llena: tiene %1 nombres</translation>
     </message>

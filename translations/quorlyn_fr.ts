@@ -858,6 +858,10 @@ son numéro.</translation>
         <translation>%1 enregistré avec ce qui a pu être lu de %2 : %3 noms</translation>
     </message>
     <message>
+        <source>Saved %1 with what could be read of %2: one name</source>
+        <translation>%1 enregistré avec ce qui a pu être lu de %2 : un nom</translation>
+    </message>
+    <message>
         <source>The list is full: it holds %1 names</source>
         <translation>La liste est pleine : elle contient %1 noms</translation>
     </message>

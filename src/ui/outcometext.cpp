@@ -174,6 +174,9 @@ QString markedText(const Outcome& o) {
                               "keeps the list under another name")
             .arg(path, grouped(o.count));
     case Happened::SavedWhatWasRead:
+        if (o.count == 1)
+            return StatusText::tr("Saved %1 with what could be read of %2: one name")
+                .arg(path, QString(QChar{kOtherMark}));
         return StatusText::tr("Saved %1 with what could be read of %2: %3 names")
             .arg(path, QString(QChar{kOtherMark}), grouped(o.count));
     case Happened::ListFull:

@@ -39,6 +39,13 @@ Outcome counted(Outcome o, int count) {
     return o;
 }
 
+// Save As of a list read only in part: what it wrote, from which list, and how many names.
+Outcome readInPart(int names) {
+    Outcome o = counted(Outcome::about(Happened::SavedWhatWasRead, "/l/fresh.lst"), names);
+    o.detail = "/l/List.lst";
+    return o;
+}
+
 Outcome said(Happened what, std::string detail) {
     Outcome o = Outcome::about(what);
     o.detail = std::move(detail);
@@ -106,6 +113,8 @@ TEST(OutcomeText, EachOutcomeInWords) {
          "Could not open /l/Wide.lst: line 11,002 is not a layout record"},
         {counted(Outcome::about(Happened::UnusableColorRecord, "/l/Odd.lst"), 11010),
          "Could not open /l/Odd.lst: line 11,010 is not a color record"},
+        {readInPart(37), "Saved fresh.lst with what could be read of List.lst: 37 names"},
+        {readInPart(1), "Saved fresh.lst with what could be read of List.lst: one name"},
         {counted(Outcome::about(Happened::ListFull), 100), "The list is full: it holds 100 names"},
         {aliasesFull("Ann", 100), "Ann has 100 aliases: no more can be added"},
         {Outcome::about(Happened::FieldsNotStored),
