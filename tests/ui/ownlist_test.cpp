@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <optional>
 
 namespace quorlyn::ui {
@@ -174,6 +175,42 @@ TEST_F(OwnList, TwoWindowsEachWriteTheListTheyShow) {
     settle();
     EXPECT_EQ(load(d2 + "/friends.lst").data.slot(1).alias(1), "z");
     EXPECT_EQ(load(d1 + "/friends.lst").data.slot(1).alias(1), "annie");
+}
+
+// A list the user may write, in a folder the user may not: Add Alias and Save change it
+// where it stands (the same file, nothing made beside it), and say so as anywhere else.
+TEST_F(OwnList, AListInAFolderTheUserMayNotWriteIsChangedInPlace) {
+    const std::string d1 = folder("D1");
+    put(d1 + "/friends.lst", listOf({"Ann"}));
+    ASSERT_EQ(open(*a, "D1", "friends.lst"), nullptr);
+    struct stat before{};
+    ASSERT_EQ(::stat((d1 + "/friends.lst").c_str(), &before), 0);
+    ASSERT_EQ(::chmod(d1.c_str(), 0555), 0);
+    struct Writable {
+        std::string folder;
+        ~Writable() { ::chmod(folder.c_str(), 0755); }
+    } restore{d1};
+
+    activate(*a);
+    choose(*a, "Ann");
+    typeInto(a->cmbAlias->lineEdit(), "annie");
+    QTest::mouseClick(a->cmdAddAlias, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(a->statusLine->text(), tx("Alias added"));
+    typeInto(a->txtField[0], "Nan");
+    press(*a, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(a->statusLine->text(), tx("Saved"));
+
+    const LoadResult mine = load(d1 + "/friends.lst");
+    ASSERT_TRUE(mine.complete());
+    EXPECT_EQ(mine.data.slot(1).alias(1), "annie");
+    EXPECT_EQ(mine.data.slot(1).field(1), "Nan");
+    struct stat after{};
+    ASSERT_EQ(::stat((d1 + "/friends.lst").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "written where it stands";
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(d1)) ++files;
+    EXPECT_EQ(files, 1u) << "nothing left beside the list";
 }
 
 // An Open that stopped at a record shows the names under the captions it did not replace;
