@@ -1020,6 +1020,34 @@ und ihrer Nummer.</translation>
         <source>Typed fields of %1 were not saved</source>
         <translation>Die eingegebenen Felder von %1 wurden nicht gespeichert</translation>
     </message>
+    <message>
+        <source>the printer could not start the document</source>
+        <translation>der Drucker konnte das Dokument nicht beginnen</translation>
+    </message>
+    <message>
+        <source>the printer could not start a new page</source>
+        <translation>der Drucker konnte keine neue Seite beginnen</translation>
+    </message>
+    <message>
+        <source>the printer could not finish the document</source>
+        <translation>der Drucker konnte das Dokument nicht abschließen</translation>
+    </message>
+    <message>
+        <source>the printer reported an error</source>
+        <translation>der Drucker hat einen Fehler gemeldet</translation>
+    </message>
+    <message>
+        <source>the printer %1 is not set up any more</source>
+        <translation>der Drucker %1 ist nicht mehr eingerichtet</translation>
+    </message>
+    <message>
+        <source>the printer %1 is stopped</source>
+        <translation>der Drucker %1 ist angehalten</translation>
+    </message>
+    <message>
+        <source>the print spooler did not take the job</source>
+        <translation>die Druckwarteschlange hat den Auftrag nicht angenommen</translation>
+    </message>
 </context>
 <context>
     <name>quorlyn::ui::FileDialog</name>
@@ -1046,40 +1074,6 @@ und ihrer Nummer.</translation>
     <message>
         <source>Current folder: %1</source>
         <translation>Aktueller Ordner: %1</translation>
-    </message>
-</context>
-<context>
-    <name>quorlyn::ui::PrinterSurface</name>
-    <message>
-        <source>the printer could not start the document</source>
-        <translation>der Drucker konnte das Dokument nicht beginnen</translation>
-    </message>
-    <message>
-        <source>the printer could not start a new page</source>
-        <translation>der Drucker konnte keine neue Seite beginnen</translation>
-    </message>
-    <message>
-        <source>the printer could not finish the document</source>
-        <translation>der Drucker konnte das Dokument nicht abschließen</translation>
-    </message>
-    <message>
-        <source>the printer reported an error</source>
-        <translation>der Drucker hat einen Fehler gemeldet</translation>
-    </message>
-</context>
-<context>
-    <name>quorlyn::ui::Spooler</name>
-    <message>
-        <source>the printer %1 is not set up any more</source>
-        <translation>der Drucker %1 ist nicht mehr eingerichtet</translation>
-    </message>
-    <message>
-        <source>the printer %1 is stopped</source>
-        <translation>der Drucker %1 ist angehalten</translation>
-    </message>
-    <message>
-        <source>the print spooler did not take the job</source>
-        <translation>die Druckwarteschlange hat den Auftrag nicht angenommen</translation>
     </message>
 </context>
 <context>

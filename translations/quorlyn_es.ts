@@ -1014,6 +1014,34 @@ termina con el nombre de la lista y su número.</translation>
         <source>Typed fields of %1 were not saved</source>
         <translation>Los campos escritos de %1 no se guardaron</translation>
     </message>
+    <message>
+        <source>the printer could not start the document</source>
+        <translation>la impresora no pudo empezar el documento</translation>
+    </message>
+    <message>
+        <source>the printer could not start a new page</source>
+        <translation>la impresora no pudo empezar una página nueva</translation>
+    </message>
+    <message>
+        <source>the printer could not finish the document</source>
+        <translation>la impresora no pudo terminar el documento</translation>
+    </message>
+    <message>
+        <source>the printer reported an error</source>
+        <translation>la impresora informó de un error</translation>
+    </message>
+    <message>
+        <source>the printer %1 is not set up any more</source>
+        <translation>la impresora %1 ya no está configurada</translation>
+    </message>
+    <message>
+        <source>the printer %1 is stopped</source>
+        <translation>la impresora %1 está detenida</translation>
+    </message>
+    <message>
+        <source>the print spooler did not take the job</source>
+        <translation>la cola de impresión no aceptó el trabajo</translation>
+    </message>
 </context>
 <context>
     <name>quorlyn::ui::FileDialog</name>
@@ -1040,40 +1068,6 @@ termina con el nombre de la lista y su número.</translation>
     <message>
         <source>Current folder: %1</source>
         <translation>Carpeta actual: %1</translation>
-    </message>
-</context>
-<context>
-    <name>quorlyn::ui::PrinterSurface</name>
-    <message>
-        <source>the printer could not start the document</source>
-        <translation>la impresora no pudo empezar el documento</translation>
-    </message>
-    <message>
-        <source>the printer could not start a new page</source>
-        <translation>la impresora no pudo empezar una página nueva</translation>
-    </message>
-    <message>
-        <source>the printer could not finish the document</source>
-        <translation>la impresora no pudo terminar el documento</translation>
-    </message>
-    <message>
-        <source>the printer reported an error</source>
-        <translation>la impresora informó de un error</translation>
-    </message>
-</context>
-<context>
-    <name>quorlyn::ui::Spooler</name>
-    <message>
-        <source>the printer %1 is not set up any more</source>
-        <translation>la impresora %1 ya no está configurada</translation>
-    </message>
-    <message>
-        <source>the printer %1 is stopped</source>
-        <translation>la impresora %1 está detenida</translation>
-    </message>
-    <message>
-        <source>the print spooler did not take the job</source>
-        <translation>la cola de impresión no aceptó el trabajo</translation>
     </message>
 </context>
 <context>

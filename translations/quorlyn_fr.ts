@@ -1021,6 +1021,34 @@ son numéro.</translation>
         <source>Typed fields of %1 were not saved</source>
         <translation>Les champs saisis de %1 n&apos;ont pas été enregistrés</translation>
     </message>
+    <message>
+        <source>the printer could not start the document</source>
+        <translation>l&apos;imprimante n&apos;a pas pu commencer le document</translation>
+    </message>
+    <message>
+        <source>the printer could not start a new page</source>
+        <translation>l&apos;imprimante n&apos;a pas pu commencer une nouvelle page</translation>
+    </message>
+    <message>
+        <source>the printer could not finish the document</source>
+        <translation>l&apos;imprimante n&apos;a pas pu terminer le document</translation>
+    </message>
+    <message>
+        <source>the printer reported an error</source>
+        <translation>l&apos;imprimante a signalé une erreur</translation>
+    </message>
+    <message>
+        <source>the printer %1 is not set up any more</source>
+        <translation>l&apos;imprimante %1 n&apos;est plus configurée</translation>
+    </message>
+    <message>
+        <source>the printer %1 is stopped</source>
+        <translation>l&apos;imprimante %1 est arrêtée</translation>
+    </message>
+    <message>
+        <source>the print spooler did not take the job</source>
+        <translation>le spouleur d&apos;impression n&apos;a pas pris la tâche</translation>
+    </message>
 </context>
 <context>
     <name>quorlyn::ui::FileDialog</name>
@@ -1047,40 +1075,6 @@ son numéro.</translation>
     <message>
         <source>Current folder: %1</source>
         <translation>Dossier actuel : %1</translation>
-    </message>
-</context>
-<context>
-    <name>quorlyn::ui::PrinterSurface</name>
-    <message>
-        <source>the printer could not start the document</source>
-        <translation>l&apos;imprimante n&apos;a pas pu commencer le document</translation>
-    </message>
-    <message>
-        <source>the printer could not start a new page</source>
-        <translation>l&apos;imprimante n&apos;a pas pu commencer une nouvelle page</translation>
-    </message>
-    <message>
-        <source>the printer could not finish the document</source>
-        <translation>l&apos;imprimante n&apos;a pas pu terminer le document</translation>
-    </message>
-    <message>
-        <source>the printer reported an error</source>
-        <translation>l&apos;imprimante a signalé une erreur</translation>
-    </message>
-</context>
-<context>
-    <name>quorlyn::ui::Spooler</name>
-    <message>
-        <source>the printer %1 is not set up any more</source>
-        <translation>l&apos;imprimante %1 n&apos;est plus configurée</translation>
-    </message>
-    <message>
-        <source>the printer %1 is stopped</source>
-        <translation>l&apos;imprimante %1 est arrêtée</translation>
-    </message>
-    <message>
-        <source>the print spooler did not take the job</source>
-        <translation>le spouleur d&apos;impression n&apos;a pas pris la tâche</translation>
     </message>
 </context>
 <context>

@@ -390,7 +390,7 @@ bool printListing(const PrintWindowState& boxes, const FileContext& ctx, MainWin
         layOutOnPaper(*printer, w.listName(), current.path, current.load.data, boxes);
     if (!printer->print(pages)) {
         w.status = Outcome::about(Happened::PrintFailed);
-        w.status.detail = printer->failure();
+        w.status.printFault = printer->failure();
         return false;
     }
     // A print that worked takes back what an earlier one that failed said; other news stays.

@@ -102,7 +102,7 @@ class PrintDocument {
     // Puts the pages on paper and hands the document to the printer. False when the printer
     // failed at any point; failure() says why.
     virtual bool print(const PrintedListing& listing) = 0;
-    virtual std::string failure() const = 0;
+    virtual PrintFault failure() const = 0;
 };
 
 // The listing laid out on the printer's paper (pageFrame): every line that would pass the

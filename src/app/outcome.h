@@ -42,7 +42,7 @@ enum class Happened {
     TypedFieldsFirst,     // Undo or Redo would throw away field texts typed and not saved
     NoPrinter,            // Print with no printer set up
     NoDefaultPrinter,     // Print with printers set up but none of them the default
-    PrintFailed,          // the printer failed; detail is its own reason ("" when it gave none)
+    PrintFailed,          // the printer failed, for the reason printFault
     StepUnreadable,       // Undo or Redo of step: path could not be read: fault
     StepChangedOutside,   // Undo or Redo of step: path holds what another program wrote
     StepNotSaved,         // Undo or Redo of step: path could not be written: fault
@@ -61,6 +61,25 @@ enum class Happened {
                         // holds count times
 };
 
+// Why the printer failed, as the printer side found it; the windows word it.
+struct PrintFault {
+    enum class Kind {
+        None,        // no fault (or none the printer could say)
+        NotStarted,  // the document could not be started
+        NoNewPage,   // a new page could not be started
+        NotFinished, // the document could not be finished
+        Error,       // the printer reported an error
+        NotSetUp,    // printer is not set up any more
+        Stopped,     // printer is stopped
+        Refused,     // the spooler did not take the job; systemText is its own reason, if any
+    };
+    Kind kind = Kind::None;
+    std::string printer;    // NotSetUp, Stopped
+    std::string systemText; // Refused: as the spooler gave it
+    bool none() const { return kind == Kind::None; }
+    bool operator==(const PrintFault&) const = default;
+};
+
 struct Outcome {
     Happened what = Happened::Nothing;
     std::string path; // resolved
@@ -68,7 +87,8 @@ struct Outcome {
     ListStepKind step = ListStepKind::Save; // the Step... outcomes
     bool redo = false;                      // the Step... outcomes: Redo rather than Undo
     char32_t character = 0;                 // NotPasted, NotTyped
-    std::string detail;                     // PrintFailed, AliasesFull, NotANumber, NowTwice
+    std::string detail;                     // AliasesFull, NotANumber, NowTwice
+    PrintFault printFault;                  // PrintFailed
     int count = 0;                          // a line, or how many
     int column = 0; // NotANumber: 1 the label's width, 2 the text box's width
 

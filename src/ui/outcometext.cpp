@@ -36,6 +36,31 @@ Fault causeOf(const Fault& fault) {
     return cause;
 }
 
+// Why the printer failed, as the user reads it.
+QString printFaultWords(const PrintFault& f) {
+    using K = PrintFault::Kind;
+    switch (f.kind) {
+    case K::None:
+        break;
+    case K::NotStarted:
+        return StatusText::tr("the printer could not start the document");
+    case K::NoNewPage:
+        return StatusText::tr("the printer could not start a new page");
+    case K::NotFinished:
+        return StatusText::tr("the printer could not finish the document");
+    case K::Error:
+        return StatusText::tr("the printer reported an error");
+    case K::NotSetUp:
+        return StatusText::tr("the printer %1 is not set up any more").arg(qs(f.printer));
+    case K::Stopped:
+        return StatusText::tr("the printer %1 is stopped").arg(qs(f.printer));
+    case K::Refused:
+        return f.systemText.empty() ? StatusText::tr("the print spooler did not take the job")
+                                    : qs(f.systemText);
+    }
+    return StatusText::tr("the printer failed");
+}
+
 } // namespace
 
 QString faultText(const Fault& fault) {
@@ -193,8 +218,7 @@ QString markedText(const Outcome& o) {
     case Happened::NoDefaultPrinter:
         return StatusText::tr("Could not print: no default printer is set");
     case Happened::PrintFailed:
-        return StatusText::tr("Could not print: %1")
-            .arg(o.detail.empty() ? StatusText::tr("the printer failed") : qs(o.detail));
+        return StatusText::tr("Could not print: %1").arg(printFaultWords(o.printFault));
     case Happened::StepUnreadable:
         return (o.redo ? StatusText::tr("Could not redo %1: could not read %2: %3")
                        : StatusText::tr("Could not undo %1: could not read %2: %3"))

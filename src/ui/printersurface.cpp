@@ -58,10 +58,9 @@ double PrinterSurface::textWidth(std::string_view text) const {
     return measuredWidth_;
 }
 
-void PrinterSurface::fail(const char* why) {
-    // The reason as the user reads it, in the user's language.
-    if (!failed_)
-        failure_ = QCoreApplication::translate("quorlyn::ui::PrinterSurface", why).toStdString();
+void PrinterSurface::fail(PrintFault::Kind why) {
+    // The first reason is the one the user is told.
+    if (!failed_) failure_ = {why, {}, {}};
     failed_ = true;
     // A document the printer failed in is dropped, not handed over with pages missing.
     if (painter_.isActive()) {
@@ -77,11 +76,10 @@ void PrinterSurface::draw(const QPointF& at, std::int32_t color, std::string_vie
 
 bool PrinterSurface::print(const PrintedListing& listing) {
     failed_ = false;
-    failure_.clear();
+    failure_ = {};
     pages_ = 0;
     if (!painter_.begin(&printer_)) {
-        fail(QT_TRANSLATE_NOOP("quorlyn::ui::PrinterSurface",
-                               "the printer could not start the document"));
+        fail(PrintFault::Kind::NotStarted);
         return finish();
     }
     painter_.setFont(font_);
@@ -93,8 +91,7 @@ bool PrinterSurface::print(const PrintedListing& listing) {
     const double ascent = metrics_.ascent();
     for (const std::vector<TextRun>& page : listing.pages) {
         if (pages_ > 0 && !printer_.newPage()) {
-            fail(QT_TRANSLATE_NOOP("quorlyn::ui::PrinterSurface",
-                                   "the printer could not start a new page"));
+            fail(PrintFault::Kind::NoNewPage);
             return finish();
         }
         ++pages_;
@@ -109,17 +106,16 @@ bool PrinterSurface::finish() {
     bool ok = !failed_;
     if (painter_.isActive() && !painter_.end()) {
         ok = false;
-        fail(QT_TRANSLATE_NOOP("quorlyn::ui::PrinterSurface",
-                               "the printer could not finish the document"));
+        fail(PrintFault::Kind::NotFinished);
     }
     if (printer_.printerState() == QPrinter::Error ||
         printer_.printerState() == QPrinter::Aborted) {
         ok = false;
-        fail(QT_TRANSLATE_NOOP("quorlyn::ui::PrinterSurface", "the printer reported an error"));
+        fail(PrintFault::Kind::Error);
     }
     if (ok && handOver_) {
         failure_ = handOver_();
-        ok = failure_.empty();
+        ok = failure_.none();
     }
     return ok;
 }

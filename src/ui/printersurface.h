@@ -29,11 +29,11 @@ class PrinterSurface : public PrintDocument {
     PaperFont font() const override;
     double textWidth(std::string_view text) const override;
     bool print(const PrintedListing& listing) override;
-    std::string failure() const override { return failure_; }
+    PrintFault failure() const override { return failure_; }
 
     // A step that takes the finished output on (the PDF file to the print spooler) and says
-    // why it could not, "" when it could. It runs at the end of a document that went well.
-    using HandOver = std::function<std::string()>;
+    // why it could not, no fault when it could. It runs at the end of a document that went well.
+    using HandOver = std::function<PrintFault()>;
     void setHandOver(HandOver handOver) { handOver_ = std::move(handOver); }
 
     // Width of one column and height of one line, in printer pixels.
@@ -48,7 +48,7 @@ class PrinterSurface : public PrintDocument {
     virtual void draw(const QPointF& at, std::int32_t color, std::string_view text);
 
   private:
-    void fail(const char* why);
+    void fail(PrintFault::Kind why);
     bool finish();
 
     QPrinter& printer_;
@@ -63,7 +63,7 @@ class PrinterSurface : public PrintDocument {
     mutable std::optional<std::string> measured_;
     mutable double measuredWidth_ = 0.0;
     bool failed_ = false;
-    std::string failure_;
+    PrintFault failure_;
     int pages_ = 0;
 };
 

@@ -3,7 +3,6 @@
 
 #include "ui/qtext.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QPrinterInfo>
 
@@ -13,13 +12,6 @@
 
 namespace quorlyn::ui {
 namespace {
-
-// A reason the spooler gives, in the user's language; %1 is the printer's name.
-std::string text(const char* source, const std::string& printer = {}) {
-    QString t = QCoreApplication::translate("quorlyn::ui::Spooler", source);
-    if (!printer.empty()) t = t.arg(qs(printer));
-    return t.toStdString();
-}
 
 // A destination of the spooler, freed on every path.
 struct Destination {
@@ -71,27 +63,21 @@ class CupsSpooler : public Spooler {
         return page;
     }
 
-    std::string submit(const std::string& printer, const std::string& pdfPath,
-                       const std::string& title) const override {
+    PrintFault submit(const std::string& printer, const std::string& pdfPath,
+                      const std::string& title) const override {
         const Destination d(printer);
-        if (!d.dest)
-            return text(
-                QT_TRANSLATE_NOOP("quorlyn::ui::Spooler", "the printer %1 is not set up any more"),
-                printer);
+        if (!d.dest) return {PrintFault::Kind::NotSetUp, printer, {}};
         // A stopped printer would keep the job in its queue without a word, and print it
         // whenever it is started again, perhaps after the user has printed once more.
         const char* state = d.option("printer-state");
         if (state && std::atoi(state) == IPP_PSTATE_STOPPED)
-            return text(QT_TRANSLATE_NOOP("quorlyn::ui::Spooler", "the printer %1 is stopped"),
-                        printer);
+            return {PrintFault::Kind::Stopped, printer, {}};
         // The printer's own defaults and the user's (lpoptions) go with the job, as with lp.
         const int job = cupsPrintFile(d.dest->name, pdfPath.c_str(), title.c_str(),
                                       d.dest->num_options, d.dest->options);
-        if (job > 0) return "";
+        if (job > 0) return {};
         const char* why = cupsLastErrorString();
-        return why && *why ? why
-                           : text(QT_TRANSLATE_NOOP("quorlyn::ui::Spooler",
-                                                    "the print spooler did not take the job"));
+        return {PrintFault::Kind::Refused, printer, why ? why : ""};
     }
 };
 
@@ -124,7 +110,7 @@ std::unique_ptr<SpoolJob> SpoolJob::forDefaultPrinter(const Spooler& spooler) {
     return job;
 }
 
-std::string SpoolJob::handOver(const std::string& title) const {
+PrintFault SpoolJob::handOver(const std::string& title) const {
     return spooler_.submit(printerName_, QFile::encodeName(file_.fileName()).toStdString(), title);
 }
 

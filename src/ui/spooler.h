@@ -3,6 +3,8 @@
 // The system's print spooler as Print uses it. The printer surface writes the pages into a
 // temporary PDF file, which goes to the spooler whole once the document is finished, so that
 // the spooler's answer (a job, or why not) comes back to the program.
+#include "app/outcome.h"
+
 #include <QPageLayout>
 #include <QPrinter>
 #include <QTemporaryFile>
@@ -26,8 +28,8 @@ class Spooler {
     // system does not know the printer's paper.
     virtual std::optional<QPageLayout> defaultPage(const std::string& printer) const = 0;
     // Hands the PDF file to the printer as one job called TITLE: "" when the spooler took
-    // it, otherwise why not.
-    virtual std::string submit(const std::string& printer, const std::string& pdfPath,
+    // it (no fault), otherwise why not.
+    virtual PrintFault submit(const std::string& printer, const std::string& pdfPath,
                                const std::string& title) const = 0;
 };
 
@@ -44,8 +46,8 @@ class SpoolJob {
 
     QPrinter& printer() { return *printer_; }
 
-    // After the document ended: "" when the spooler took it, otherwise why not.
-    std::string handOver(const std::string& title) const;
+    // After the document ended: no fault when the spooler took it, otherwise why not.
+    PrintFault handOver(const std::string& title) const;
 
   private:
     SpoolJob(const Spooler& spooler, std::string printerName);

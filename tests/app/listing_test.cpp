@@ -364,7 +364,9 @@ class FakePrinter : public PrintDocument {
         listing = pages;
         return !fail;
     }
-    std::string failure() const override { return fail ? "the printer is out of paper" : ""; }
+    PrintFault failure() const override {
+        return fail ? PrintFault{PrintFault::Kind::Refused, "Office", "out of paper"} : PrintFault{};
+    }
 };
 
 // Where the text goes on paper: half an inch from every edge, or farther where the printer
@@ -610,7 +612,7 @@ TEST_F(PrintWindow, PrintSendsTheListingAndEmptiesThePreview) {
     ASSERT_TRUE(refreshprint(boxes, ctx, w, preview));
     const auto shown = preview.runs();
     w.status = Outcome::about(Happened::PrintFailed);
-    w.status.detail = "the printer is out of paper";
+    w.status.printFault = {PrintFault::Kind::Refused, "Office", "out of paper"};
 
     FakePrinter printer;
     EXPECT_TRUE(printListing(boxes, ctx, w, preview, &printer));
@@ -645,7 +647,7 @@ TEST_F(PrintWindow, PrintFailuresAreOnTheStatusLine) {
     broken.fail = true;
     EXPECT_FALSE(printListing(boxes, ctx, w, preview, &broken));
     Outcome outOfPaper = Outcome::about(Happened::PrintFailed);
-    outOfPaper.detail = "the printer is out of paper";
+    outOfPaper.printFault = {PrintFault::Kind::Refused, "Office", "out of paper"};
     EXPECT_EQ(w.status, outOfPaper);
 }
 

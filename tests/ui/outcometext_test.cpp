@@ -58,8 +58,10 @@ Outcome notANumber(int field, int column, std::string text) {
     return o;
 }
 
-Outcome printFailed(std::string why) {
-    return said(Happened::PrintFailed, std::move(why));
+Outcome printFailed(PrintFault::Kind kind, std::string systemText = {}) {
+    Outcome o = Outcome::about(Happened::PrintFailed);
+    o.printFault = {kind, "Office", std::move(systemText)};
+    return o;
 }
 
 Outcome aliasesFull(std::string name, int count) {
@@ -122,9 +124,21 @@ TEST(OutcomeText, EachOutcomeInWords) {
         {Outcome::about(Happened::TypedFieldsFirst), "Save or clear the typed fields first"},
         {Outcome::about(Happened::NoPrinter), "Could not print: no printer is set up"},
         {Outcome::about(Happened::NoDefaultPrinter), "Could not print: no default printer is set"},
-        {printFailed("the printer is out of paper"),
-         "Could not print: the printer is out of paper"},
-        {printFailed(""), "Could not print: the printer failed"},
+        {printFailed(PrintFault::Kind::None), "Could not print: the printer failed"},
+        {printFailed(PrintFault::Kind::NotStarted),
+         "Could not print: the printer could not start the document"},
+        {printFailed(PrintFault::Kind::NoNewPage),
+         "Could not print: the printer could not start a new page"},
+        {printFailed(PrintFault::Kind::NotFinished),
+         "Could not print: the printer could not finish the document"},
+        {printFailed(PrintFault::Kind::Error), "Could not print: the printer reported an error"},
+        {printFailed(PrintFault::Kind::NotSetUp),
+         "Could not print: the printer Office is not set up any more"},
+        {printFailed(PrintFault::Kind::Stopped), "Could not print: the printer Office is stopped"},
+        {printFailed(PrintFault::Kind::Refused),
+         "Could not print: the print spooler did not take the job"},
+        {printFailed(PrintFault::Kind::Refused, "Destination \"Office\" is not accepting jobs."),
+         "Could not print: Destination \"Office\" is not accepting jobs."},
         {Outcome::ofStep(Happened::StepUnreadable, ListStepKind::DeleteName, false,
                          "/l/Friends.lst", Fault::system(EIO)),
          "Could not undo Delete Name: could not read /l/Friends.lst: " + sys(EIO)},

@@ -456,13 +456,14 @@ struct FakeSpooler : Spooler {
         EXPECT_EQ(to, printer);
         return page;
     }
-    std::string submit(const std::string& to, const std::string& pdf,
+    PrintFault submit(const std::string& to, const std::string& pdf,
                        const std::string& title) const override {
         EXPECT_EQ(to, printer);
         files.push_back(pdf);
         titles.push_back(title);
         if (!keepAs.empty()) std::filesystem::copy_file(pdf, keepAs);
-        return answer;
+        if (answer.empty()) return {};
+        return {PrintFault::Kind::Refused, to, answer};
     }
 };
 
@@ -600,7 +601,7 @@ TEST_F(PaperTest, ColumnsAreAverageCharacterWidthsOfThePrinterFont) {
     PrintWindowState boxes;
     for (int k = 1; k <= 5; ++k)
         boxes.field(k) = true;
-    ASSERT_TRUE(printOn(paper, "L.lst", list, boxes)) << paper.failure();
+    ASSERT_TRUE(printOn(paper, "L.lst", list, boxes)) << static_cast<int>(paper.failure().kind);
     EXPECT_EQ(paper.pages(), 1);
 
     const auto words = pdfWords(file);
@@ -638,7 +639,7 @@ TEST_F(PaperTest, ALongListRunsOntoSeveralPages) {
         list.slot(i).setField(6, "town" + std::to_string(i));
         list.slot(i).setAlias(1, "alias" + std::to_string(i));
     }
-    ASSERT_TRUE(printOn(paper, "Big.lst", list, boxes)) << paper.failure();
+    ASSERT_TRUE(printOn(paper, "Big.lst", list, boxes)) << static_cast<int>(paper.failure().kind);
 
     std::vector<Page> pages;
     const auto words = pdfWords(file, &pages);
@@ -705,7 +706,7 @@ TEST_F(PaperTest, AFullListIsOnPaperWholeWhateverThePaper) {
         printer = pdfPrinter(file, c.size);
         ASSERT_TRUE(printer->setPageMargins(c.margins, QPageLayout::Point));
         PrinterSurface paper(*printer);
-        ASSERT_TRUE(printOn(paper, "Full.lst", list, boxes)) << paper.failure();
+        ASSERT_TRUE(printOn(paper, "Full.lst", list, boxes)) << static_cast<int>(paper.failure().kind);
         expectWholeListIn(file, list, "List");
 
         std::vector<Page> pages;
@@ -746,7 +747,7 @@ TEST_F(PaperTest, NamesAreRedAndAliasesBlue) {
     list.slot(2).name = "Bob";
     PrintWindowState boxes;
     boxes.alias = boxes.field(1) = true;
-    ASSERT_TRUE(printOn(paper, "List.lst", list, boxes)) << paper.failure();
+    ASSERT_TRUE(printOn(paper, "List.lst", list, boxes)) << static_cast<int>(paper.failure().kind);
 
     const QString png = QString::fromStdString(dir / "page");
     poppler("pdftoppm", {"-png", "-r", "100", "-f", "1", "-l", "1", "-singlefile", file, png});

@@ -622,6 +622,15 @@ TEST_F(PseudoLanguage, EveryStatusLineIsTranslated) {
             }
         }
     }
+    // And every reason the printer can give (the spooler's own words aside).
+    for (int k = static_cast<int>(PrintFault::Kind::None);
+         k <= static_cast<int>(PrintFault::Kind::Refused); ++k) {
+        Outcome o = Outcome::about(Happened::PrintFailed);
+        o.printFault = {static_cast<PrintFault::Kind>(k), "Sam", {}};
+        const QString line = outcomeText(o);
+        EXPECT_TRUE(untranslated.leftIn(line).isEmpty())
+            << "printer fault " << k << ": " << line.toStdString();
+    }
 }
 
 // --help, --version and a usage message on the terminal.
