@@ -601,8 +601,10 @@ void frmMain::dropEvent(QDropEvent* event) {
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     if (takeFileDrag(*this, event)) return true;
+    // Checked: while the window takes its boxes down, their events still pass here, and a box
+    // half destroyed is no combo box any more.
     auto* box =
-        watched == cmbName || watched == cmbAlias ? static_cast<QComboBox*>(watched) : nullptr;
+        watched == cmbName || watched == cmbAlias ? qobject_cast<QComboBox*>(watched) : nullptr;
     // The wheel over the Name or Alias' box changes its choice only when the box has the
     // focus; otherwise it would choose a name the user only passed over.
     if (box && event->type() == QEvent::Wheel) {
